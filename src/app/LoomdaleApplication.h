@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/QuitSignalWatcher.h"
+#include "model/AppLookAndFeel.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+class QuessaAudioProcessor;
+class MainComp;
+
+/** The application object: builds the processor, the main window and its main screen,
+    and quits the normal way on a close request or on SIGTERM/SIGINT. */
+class LoomdaleApplication : public juce::JUCEApplication
+{
+public:
+    LoomdaleApplication();
+    ~LoomdaleApplication() override;
+
+    const juce::String getApplicationName() override;
+    const juce::String getApplicationVersion() override;
+    bool moreThanOneInstanceAllowed() override;
+
+    void initialise (const juce::String& commandLine) override;
+    void shutdown() override;
+    void systemRequestedQuit() override;
+    void anotherInstanceStarted (const juce::String& commandLine) override;
+
+    /** The main window: a document window without system title bar whose content is
+        the main screen. Keeps a pointer to the processor, which it does not own. */
+    class MainWindow : public juce::DocumentWindow
+    {
+    public:
+        explicit MainWindow (const juce::String& name);
+        ~MainWindow() override;
+
+        void closeButtonPressed() override;
+
+        QuessaAudioProcessor* processor = nullptr;
+
+    private:
+        JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainWindow)
+    };
+
+private:
+    AppLookAndFeel lookAndFeel;
+    std::unique_ptr<QuessaAudioProcessor> processor;
+    std::unique_ptr<MainWindow> mainWindow;
+    QuitSignalWatcher quitSignals;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <optional>
+#include <sys/types.h>
+
+/** A program started as a child process, with its pid, for tests that drive the real
+    application binary: wait for its exit code or send it a signal. */
+class ChildApp
+{
+public:
+    ChildApp() = default;
+    ~ChildApp(); // kills a child still running
+
+    bool start (const juce::String& path, const juce::StringArray& args = {});
+    pid_t pid() const { return childPid; }
+    bool isRunning();
+
+    /** The exit code once the child has ended by itself within the time; empty if it is
+        still running, or -signal if a signal ended it. */
+    std::optional<int> waitForExit (int timeoutMs);
+
+    void sendSignal (int signalNumber);
+
+private:
+    pid_t childPid = -1;
+    std::optional<int> exitCode;
+};

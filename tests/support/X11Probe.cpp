@@ -1,0 +1,129 @@
+#include "support/X11Probe.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#define DPY static_cast<Display*> (display)
+
+X11Probe::X11Probe()
+{
+    display = XOpenDisplay (nullptr);
+}
+
+X11Probe::~X11Probe()
+{
+    if (display != nullptr)
+        XCloseDisplay (DPY);
+}
+
+juce::String X11Probe::titleOf (unsigned long window)
+{
+    const Atom netName = XInternAtom (DPY, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom (DPY, "UTF8_STRING", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    juce::String result;
+    if (XGetWindowProperty (DPY, window, netName, 0, 1024, False, utf8, &type, &format, &items, &after, &data)
+            == Success
+        && data != nullptr)
+    {
+        result = juce::String::fromUTF8 (reinterpret_cast<const char*> (data), (int) items);
+        XFree (data);
+    }
+    if (result.isEmpty())
+    {
+        char* name = nullptr;
+        if (XFetchName (DPY, window, &name) && name != nullptr)
+        {
+            result = name;
+            XFree (name);
+        }
+    }
+    return result;
+}
+
+std::optional<unsigned long> X11Probe::search (unsigned long from, const juce::String& title)
+{
+    XWindowAttributes attrs {};
+    if (XGetWindowAttributes (DPY, from, &attrs) && attrs.map_state == IsViewable && titleOf (from) == title)
+        return from;
+
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (! XQueryTree (DPY, from, &root, &parent, &children, &count))
+        return std::nullopt;
+    std::optional<unsigned long> found;
+    for (unsigned int i = 0; i < count && ! found; ++i)
+        found = search (children[i], title);
+    if (children != nullptr)
+        XFree (children);
+    return found;
+}
+
+std::optional<unsigned long> X11Probe::findWindow (const juce::String& title, int timeoutMs)
+{
+    if (display == nullptr)
+        return std::nullopt;
+    const auto end = juce::Time::getMillisecondCounterHiRes() + timeoutMs;
+    for (;;)
+    {
+        XSync (DPY, False);
+        if (auto w = search (DefaultRootWindow (DPY), title))
+            return w;
+        if (juce::Time::getMillisecondCounterHiRes() >= end)
+            return std::nullopt;
+        juce::Thread::sleep (50);
+    }
+}
+
+juce::Rectangle<int> X11Probe::boundsOf (unsigned long window)
+{
+    XWindowAttributes attrs {};
+    if (! XGetWindowAttributes (DPY, window, &attrs))
+        return {};
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates (DPY, window, DefaultRootWindow (DPY), 0, 0, &x, &y, &child);
+    return { x, y, attrs.width, attrs.height };
+}
+
+void X11Probe::requestClose (unsigned long window)
+{
+    XEvent ev {};
+    ev.xclient.type = ClientMessage;
+    ev.xclient.window = window;
+    ev.xclient.message_type = XInternAtom (DPY, "WM_PROTOCOLS", False);
+    ev.xclient.format = 32;
+    ev.xclient.data.l[0] = (long) XInternAtom (DPY, "WM_DELETE_WINDOW", False);
+    ev.xclient.data.l[1] = CurrentTime;
+    XSendEvent (DPY, window, False, NoEventMask, &ev);
+    XFlush (DPY);
+}
+
+juce::Image X11Probe::grab (unsigned long window)
+{
+    XWindowAttributes attrs {};
+    if (! XGetWindowAttributes (DPY, window, &attrs) || attrs.width <= 0 || attrs.height <= 0)
+        return {};
+    XImage* xi = XGetImage (DPY, window, 0, 0, (unsigned) attrs.width, (unsigned) attrs.height, AllPlanes, ZPixmap);
+    if (xi == nullptr)
+        return {};
+    juce::Image image (juce::Image::RGB, attrs.width, attrs.height, false);
+    {
+        juce::Image::BitmapData bits (image, juce::Image::BitmapData::writeOnly);
+        for (int y = 0; y < attrs.height; ++y)
+            for (int x = 0; x < attrs.width; ++x)
+            {
+                const auto p = XGetPixel (xi, x, y);
+                bits.setPixelColour (x, y,
+                                     juce::Colour ((juce::uint8) ((p >> 16) & 0xff), (juce::uint8) ((p >> 8) & 0xff),
+                                                   (juce::uint8) (p & 0xff)));
+            }
+    }
+    XDestroyImage (xi);
+    return image;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+#include <optional>
+
+/** A minimal look at the X display for whole-window tests: find a top-level window by
+    its title, read where it is, ask it to close the way a window manager would, and
+    grab it as an image. */
+class X11Probe
+{
+public:
+    X11Probe();  // opens $DISPLAY
+    ~X11Probe();
+
+    bool isOpen() const { return display != nullptr; }
+
+    /** Waits until a window with this exact title (WM_NAME or _NET_WM_NAME) is mapped. */
+    std::optional<unsigned long> findWindow (const juce::String& title, int timeoutMs);
+
+    /** The window's bounds in root coordinates. */
+    juce::Rectangle<int> boundsOf (unsigned long window);
+
+    /** Sends WM_DELETE_WINDOW, the close request of a window manager. */
+    void requestClose (unsigned long window);
+
+    /** The window's pixels as they are on screen now. */
+    juce::Image grab (unsigned long window);
+
+private:
+    juce::String titleOf (unsigned long window);
+    std::optional<unsigned long> search (unsigned long from, const juce::String& title);
+
+    void* display = nullptr;
+};
