@@ -46,8 +46,8 @@ TEST_F (MainWindowTest, OpensAtItsPlaceAndQuitsCleanlyOnClose)
     const auto shot = probe.grab (window);
     ASSERT_TRUE (shot.isValid());
     saveTestImage (shot, "main-window");
-    // No system title bar: the page colour reaches the top edge.
-    EXPECT_EQ (shot.getPixelAt (512, 2).getARGB(), 0xff10181eu);
+    // No system title bar: the main screen's colour starts right below the resizable border.
+    EXPECT_EQ (shot.getPixelAt (512, 12).getARGB(), 0xff10181eu);
 
     probe.requestClose (window);
     const auto code = app.waitForExit (10000);

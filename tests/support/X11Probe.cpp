@@ -9,6 +9,13 @@
 X11Probe::X11Probe()
 {
     display = XOpenDisplay (nullptr);
+    if (display == nullptr)
+        return;
+    // A bare X server has no window manager to create these atoms, and the framework only
+    // announces close requests it can name: create them before any window is made.
+    for (const char* atom : { "WM_PROTOCOLS", "WM_DELETE_WINDOW", "WM_TAKE_FOCUS", "_NET_WM_PING" })
+        XInternAtom (DPY, atom, False);
+    XSync (DPY, False);
 }
 
 X11Probe::~X11Probe()
@@ -19,30 +26,26 @@ X11Probe::~X11Probe()
 
 juce::String X11Probe::titleOf (unsigned long window)
 {
-    const Atom netName = XInternAtom (DPY, "_NET_WM_NAME", False);
-    const Atom utf8 = XInternAtom (DPY, "UTF8_STRING", False);
-    Atom type = 0;
-    int format = 0;
-    unsigned long items = 0, after = 0;
-    unsigned char* data = nullptr;
-    juce::String result;
-    if (XGetWindowProperty (DPY, window, netName, 0, 1024, False, utf8, &type, &format, &items, &after, &data)
-            == Success
-        && data != nullptr)
+    // The framework stores the title as UTF-8 text; read either property with any type.
+    for (const char* property : { "_NET_WM_NAME", "WM_NAME" })
     {
-        result = juce::String::fromUTF8 (reinterpret_cast<const char*> (data), (int) items);
-        XFree (data);
-    }
-    if (result.isEmpty())
-    {
-        char* name = nullptr;
-        if (XFetchName (DPY, window, &name) && name != nullptr)
+        Atom type = 0;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        const Atom atom = XInternAtom (DPY, property, False);
+        if (XGetWindowProperty (DPY, window, atom, 0, 1024, False, AnyPropertyType, &type, &format, &items, &after,
+                                &data)
+                == Success
+            && data != nullptr)
         {
-            result = name;
-            XFree (name);
+            auto text = juce::String::fromUTF8 (reinterpret_cast<const char*> (data), (int) items);
+            XFree (data);
+            if (text.isNotEmpty())
+                return text;
         }
     }
-    return result;
+    return {};
 }
 
 std::optional<unsigned long> X11Probe::search (unsigned long from, const juce::String& title)
