@@ -20,7 +20,7 @@ protected:
         ASSERT_NE (std::getenv ("DISPLAY"), nullptr) << "whole-window tests need an X display (run under Xvfb)";
         ASSERT_TRUE (probe.isOpen()) << "cannot open the X display";
         ASSERT_TRUE (app.start (VX7_APP_PATH)) << VX7_APP_PATH;
-        auto w = probe.findWindow (kTitle, 15000);
+        auto w = probe.findWindow (kTitle, 15000, app.pid());
         ASSERT_TRUE (w.has_value()) << "no window titled \"" << kTitle << "\" appeared";
         window = *w;
     }
@@ -62,7 +62,7 @@ TEST_F (MainWindowTest, TerminateSignalRunsTheNormalShutdown)
         if (sig == SIGINT)
         {
             ASSERT_TRUE (app.start (VX7_APP_PATH));
-            ASSERT_TRUE (probe.findWindow (kTitle, 15000).has_value());
+            ASSERT_TRUE (probe.findWindow (kTitle, 15000, app.pid()).has_value());
         }
         juce::Thread::sleep (200);
         app.sendSignal (sig);

@@ -48,10 +48,30 @@ juce::String X11Probe::titleOf (unsigned long window)
     return {};
 }
 
-std::optional<unsigned long> X11Probe::search (unsigned long from, const juce::String& title)
+long X11Probe::pidOf (unsigned long window)
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    long pid = -1;
+    const Atom atom = XInternAtom (DPY, "_NET_WM_PID", False);
+    if (XGetWindowProperty (DPY, window, atom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after, &data)
+            == Success
+        && data != nullptr)
+    {
+        if (items == 1)
+            pid = (long) *reinterpret_cast<unsigned long*> (data);
+        XFree (data);
+    }
+    return pid;
+}
+
+std::optional<unsigned long> X11Probe::search (unsigned long from, const juce::String& title, long pid)
 {
     XWindowAttributes attrs {};
-    if (XGetWindowAttributes (DPY, from, &attrs) && attrs.map_state == IsViewable && titleOf (from) == title)
+    if (XGetWindowAttributes (DPY, from, &attrs) && attrs.map_state == IsViewable && titleOf (from) == title
+        && (pid < 0 || pidOf (from) == pid))
         return from;
 
     Window root = 0, parent = 0;
@@ -61,13 +81,13 @@ std::optional<unsigned long> X11Probe::search (unsigned long from, const juce::S
         return std::nullopt;
     std::optional<unsigned long> found;
     for (unsigned int i = 0; i < count && ! found; ++i)
-        found = search (children[i], title);
+        found = search (children[i], title, pid);
     if (children != nullptr)
         XFree (children);
     return found;
 }
 
-std::optional<unsigned long> X11Probe::findWindow (const juce::String& title, int timeoutMs)
+std::optional<unsigned long> X11Probe::findWindow (const juce::String& title, int timeoutMs, long pid)
 {
     if (display == nullptr)
         return std::nullopt;
@@ -75,7 +95,7 @@ std::optional<unsigned long> X11Probe::findWindow (const juce::String& title, in
     for (;;)
     {
         XSync (DPY, False);
-        if (auto w = search (DefaultRootWindow (DPY), title))
+        if (auto w = search (DefaultRootWindow (DPY), title, pid))
             return w;
         if (juce::Time::getMillisecondCounterHiRes() >= end)
             return std::nullopt;
