@@ -243,7 +243,7 @@ void paintWheelFrame (Graphics& g, Rectangle<float> cell, int frame, int frames)
     }
 
     // ribs turn with the wheel: the middle frame has the centre mark in the middle
-    const float maxTurn = juce::degreesToRadians (62.0f);
+    const float maxTurn = juce::degreesToRadians (56.0f);
     const float half = (float)(frames - 1) * 0.5f;
     const float turn = ((float)frame - half) / half * maxTurn;
     const float ribStep = juce::degreesToRadians (9.0f);
