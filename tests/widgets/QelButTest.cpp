@@ -236,3 +236,22 @@ TEST (QelBut, DropDownsDrawTheirBodyAndCaption)
     EXPECT_LT (pixel (d, 20, 12).getBrightness(), 0.35f);
     EXPECT_GT (pixel (l, 20, 12).getBrightness(), 0.6f);
 }
+
+TEST (QelBut, TinyAndUnplacedButtonsPaintSafely)
+{
+    for (int style : {6, 7, 23, 24, 25, 140, 3, 99})
+        for (int w : {0, 1, 3, 4, 5})
+        {
+            QelBut b ("Caption", 1, style, false, 20, 12.0f);
+            b.setSize (w + 1, 30); // without layout bounds: captions have no room
+            EXPECT_TRUE (paintOf (b).isValid());
+            b.setLayoutBounds (0, 0, w, w);
+            b.pressed = true;
+            b.lit = true;
+            b.litVariant = -2;
+            if (w > 0)
+            {
+                EXPECT_TRUE (paintOf (b).isValid());
+            }
+        }
+}
