@@ -1,6 +1,7 @@
 #include "widgets/QelBut.h"
 
 #include "WidgetTestSupport.h"
+#include "widgets/WidgetPaint.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -254,4 +255,15 @@ TEST (QelBut, TinyAndUnplacedButtonsPaintSafely)
                 EXPECT_TRUE (paintOf (b).isValid());
             }
         }
+}
+
+TEST (WidgetPaint, ArialResolvesToLiberationSans)
+{
+    const auto font = WidgetPaint::arial (12.0f);
+    EXPECT_EQ (font.getTypefaceName(), "Arial");
+    ASSERT_NE (font.getTypefacePtr(), nullptr);
+    EXPECT_EQ (font.getTypefacePtr()->getName(), "Liberation Sans");
+    // metric-compatible widths: "OK" at 12 is about 16 pixels wide
+    EXPECT_NEAR (font.getStringWidthFloat ("OK"), 16.0f, 1.5f);
+    EXPECT_EQ (WidgetPaint::font ("", 12.0f).getTypefaceName(), juce::Font::getDefaultSansSerifFontName());
 }
