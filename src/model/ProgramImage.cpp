@@ -61,3 +61,31 @@ juce::String ProgramImage::getName() const
     }
     return name;
 }
+
+juce::String ProgramImage::infoText() const
+{
+    const int k = recordCount();
+    if (k > maxListedRecords)
+        return "***";
+
+    auto position = recordStart (0);
+    for (int j = 0; j < k && position >= 0 && position < bytes.size(); ++j)
+    {
+        const int length = recordTextLength (position);
+        if ((bytes.u32 (position) & 0xff) == (juce::uint32)infoRecordId)
+        {
+            juce::String text;
+            const auto textStart = position + recordHeaderSize;
+            const auto textEnd = juce::jmin (textStart + length, bytes.size());
+            for (auto i = textStart; i < textEnd; ++i)
+            {
+                const int c = bytes.u8 (i);
+                text << (c < 32 || c > 127 || c == '@' ? juce::String (" ")
+                                                       : juce::String::charToString ((juce::juce_wchar)c));
+            }
+            return text;
+        }
+        position += recordHeaderSize + length;
+    }
+    return "-";
+}

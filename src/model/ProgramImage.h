@@ -71,6 +71,12 @@ public:
     /** The 20 name bytes, bytes 1..127 as characters, others skipped. */
     juce::String getName() const;
 
+    /** The program's info text for list views: "***" for more than 100 records, "-" when no
+        record among them has 128 in the low byte of its id, else that record's text with
+        control bytes, bytes above 127 and the at sign shown as blanks. */
+    juce::String infoText() const;
+    static constexpr int maxListedRecords = 100;
+
     bool isOrgan() const { return bytes.u8 (programTypeByte) == organProgramType; }
 
     const ImageBytes& image() const { return bytes; }

@@ -91,6 +91,29 @@ TEST (ProgramImageTest, RecordWalkWithHugeCountsStopsAtTheImageEnd)
     EXPECT_EQ (program.rawAssignmentCount(), 0);
 }
 
+TEST (ProgramImageTest, InfoTextFindsTheFirstInfoRecord)
+{
+    const auto text = [] (const ByteImage& p)
+    { return ProgramImage (ImageBytes (p.bytes.data(), p.size())).infoText(); };
+
+    EXPECT_EQ (text (makeProgram (2, {{1, "Drive"}, {0x10080, "Bright\n@stage\x90"}, {128, "Second"}}, {})),
+               "Bright  stage ");
+    EXPECT_EQ (text (makeProgram (2, {{1, "Drive"}}, {})), "-");
+    EXPECT_EQ (text (makeProgram (2, {}, {})), "-");
+    EXPECT_EQ (text (makeProgram (2, {{128, ""}}, {})), "");
+    EXPECT_EQ (text (ByteImage()), "-");
+
+    std::vector<std::pair<uint32_t, std::string>> many (101, {1, "x"});
+    EXPECT_EQ (text (makeProgram (1, many, {})), "***");
+    many.resize (100);
+    many.back() = {128, "Last"};
+    EXPECT_EQ (text (makeProgram (1, many, {})), "Last");
+
+    auto cut = makeProgram (1, {{128, "Truncated text"}}, {});
+    cut.bytes.resize (cut.size() - 10); // text runs past the image
+    EXPECT_EQ (text (cut), "Truncate"); // 6 text bytes and the 4-byte list head cut off
+}
+
 TEST_F (EditFixture, LoadProgramFillsLayersAndKeepsHigherOnes)
 {
     edit.loadProgram (makeProgram (14, {}, {}).block());
