@@ -2,11 +2,14 @@
 #include "model/ObjFXChainClass.h"
 #include "model/ObjMultiClass.h"
 #include "model/ObjProgramBankClass.h"
+#include "model/ObjProgramEditClass.h"
 #include "model/ObjSetupBankClass.h"
 #include "model/TaggedBankFile.h"
 
 #include <gtest/gtest.h>
+#include <atomic>
 #include <map>
+#include <thread>
 
 namespace
 {
@@ -94,6 +97,59 @@ TEST_F (BankFixture, FxChainIndexAndParameterBlockOfTheChainIndexedLast)
     EXPECT_EQ (chains.findEffectListStart (3), -1);
     EXPECT_EQ (chains.getParameterBlockSize (3), 4);
     EXPECT_EQ (chains.findEffectListStart (-5), -1);
+}
+
+TEST_F (BankFixture, MoreEffectsThanTheIndexRoomAreAllIndexed)
+{
+    const auto many = makeChain (30, std::vector<int> (40, 1), { "Mix" });
+    ASSERT_TRUE (chains.bankData.loadBytes (156, bankOf (156, 2, { { 1, many.block() } })));
+    chains.indexEffects (1);
+    EXPECT_EQ (chains.effectCount, 40);
+    EXPECT_EQ (chains.effectOffsets[39], 380 + 39 * 10);
+    EXPECT_EQ (chains.effectCodes[39], 40);
+    EXPECT_EQ (chains.effectListEnd, 380 + 400);
+    EXPECT_EQ (chains.getParameterBlockSize (1), 4 + 11);
+}
+
+TEST_F (BankFixture, ReceivesOnAnotherThreadNeverTearTheEditObjects)
+{
+    ObjProgramEditClass edit (storeLock);
+    const auto program = makeProgram (4, { { 1, "Drive" }, { 2, "Tone" } },
+                                      { { 1, 1, 1, 71 }, { 1, 2, 2, 72 }, { 1, 1, 3, 73 }, { 1, 2, 4, 74 } });
+    edit.loadProgram (program.block());
+    ByteImage common;
+    common.padTo (462).set (67, 2);
+    multi.common->image = common.block();
+    const auto zone = makeZone (bigZone (1)).block();
+    ASSERT_TRUE (multi.setZoneData (zone, 1));
+
+    std::atomic<bool> done { false };
+    std::thread receiver (
+        [&]
+        {
+            juce::MemoryBlock layer (318, true);
+            for (int i = 0; i < 2000; ++i)
+            {
+                edit.setLayerData (layer, i % 32);
+                multi.setZoneData (zone, 1);
+                const juce::ScopedLock sl (storeLock);
+                edit.padSettings.setSize ((size_t) (i % 2 == 0 ? 100 : 400), true);
+            }
+            done = true;
+        });
+
+    int reads = 0;
+    while (! done || reads < 100)
+    {
+        EXPECT_EQ (edit.getAssignmentCount(), 4);
+        EXPECT_EQ (edit.getVirtualParameterName (1), "Tone");
+        EXPECT_EQ (multi.zones[1]->getMainValue (3), 1);
+        edit.getPadSetting (136, 7, 15);
+        edit.takeChangeCodes();
+        multi.takeChangeCodes();
+        ++reads;
+    }
+    receiver.join();
 }
 
 TEST_F (BankFixture, LoadSetupIntoLoadsEveryZoneAndNeverReusesAnEarlierSetupsZones)
