@@ -6,8 +6,8 @@
 #include "model/ObjSetupBankClass.h"
 #include "model/TaggedBankFile.h"
 
-#include <gtest/gtest.h>
 #include <atomic>
+#include <gtest/gtest.h>
 #include <map>
 #include <thread>
 
@@ -101,8 +101,8 @@ TEST_F (BankFixture, FxChainIndexAndParameterBlockOfTheChainIndexedLast)
 
 TEST_F (BankFixture, MoreEffectsThanTheIndexRoomAreAllIndexed)
 {
-    const auto many = makeChain (30, std::vector<int> (40, 1), { "Mix" });
-    ASSERT_TRUE (chains.bankData.loadBytes (156, bankOf (156, 2, { { 1, many.block() } })));
+    const auto many = makeChain (30, std::vector<int> (40, 1), {"Mix"});
+    ASSERT_TRUE (chains.bankData.loadBytes (156, bankOf (156, 2, {{1, many.block()}})));
     chains.indexEffects (1);
     EXPECT_EQ (chains.effectCount, 40);
     EXPECT_EQ (chains.effectOffsets[39], 380 + 39 * 10);
@@ -114,8 +114,8 @@ TEST_F (BankFixture, MoreEffectsThanTheIndexRoomAreAllIndexed)
 TEST_F (BankFixture, ReceivesOnAnotherThreadNeverTearTheEditObjects)
 {
     ObjProgramEditClass edit (storeLock);
-    const auto program = makeProgram (4, { { 1, "Drive" }, { 2, "Tone" } },
-                                      { { 1, 1, 1, 71 }, { 1, 2, 2, 72 }, { 1, 1, 3, 73 }, { 1, 2, 4, 74 } });
+    const auto program =
+        makeProgram (4, {{1, "Drive"}, {2, "Tone"}}, {{1, 1, 1, 71}, {1, 2, 2, 72}, {1, 1, 3, 73}, {1, 2, 4, 74}});
     edit.loadProgram (program.block());
     ByteImage common;
     common.padTo (462).set (67, 2);
@@ -123,7 +123,7 @@ TEST_F (BankFixture, ReceivesOnAnotherThreadNeverTearTheEditObjects)
     const auto zone = makeZone (bigZone (1)).block();
     ASSERT_TRUE (multi.setZoneData (zone, 1));
 
-    std::atomic<bool> done { false };
+    std::atomic<bool> done{false};
     std::thread receiver (
         [&]
         {
@@ -133,7 +133,7 @@ TEST_F (BankFixture, ReceivesOnAnotherThreadNeverTearTheEditObjects)
                 edit.setLayerData (layer, i % 32);
                 multi.setZoneData (zone, 1);
                 const juce::ScopedLock sl (storeLock);
-                edit.padSettings.setSize ((size_t) (i % 2 == 0 ? 100 : 400), true);
+                edit.padSettings.setSize ((size_t)(i % 2 == 0 ? 100 : 400), true);
             }
             done = true;
         });
