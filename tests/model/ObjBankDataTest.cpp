@@ -3,8 +3,10 @@
 #include "model/TaggedBankFile.h"
 #include "support/AppDataSandbox.h"
 
+#include <atomic>
 #include <gtest/gtest.h>
 #include <map>
+#include <thread>
 #include <vector>
 
 namespace
@@ -384,4 +386,30 @@ TEST (SliceBytes, Cases)
     EXPECT_TRUE (sliceBytes (src, 0, 11).isEmpty());
     // a range running past the end reads 0 there
     EXPECT_EQ (sliceBytes (src, 8, 4), juce::MemoryBlock ("89\0\0", 4));
+}
+
+TEST_F (ObjBankDataTest, ReadersNeverSeeAHalfReplacedBank)
+{
+    // The MIDI input thread replaces payloads while the message thread reads: every read sees
+    // either the old or the new payload, and the neighbours never move under it.
+    auto x = object ("X", 300), y = object ("Y", 500), z = object ("Z", 200);
+    load (138, range (1, 200), {{2, x}, {3, z}});
+    std::atomic<bool> done{false};
+    std::thread writer (
+        [&]
+        {
+            for (int i = 0; i < 2000; ++i)
+                bank.replaceRecord (2, i % 2 == 0 ? y : x, nullptr, 0);
+            done = true;
+        });
+    int reads = 0, torn = 0;
+    while (! done || reads < 100)
+    {
+        auto r = bank.getRecord (2);
+        torn += (r == x || r == y) ? 0 : 1;
+        torn += bank.getRecord (3) == z ? 0 : 1;
+        ++reads;
+    }
+    writer.join();
+    EXPECT_EQ (torn, 0);
 }
