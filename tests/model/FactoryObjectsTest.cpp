@@ -1,5 +1,6 @@
 #include "model/FactoryBankBlob.h"
 #include "model/FxChainImage.h"
+#include "model/MR2Class.h"
 #include "model/ObjFXChainClass.h"
 #include "model/ObjMultiClass.h"
 #include "model/ObjProgramBankClass.h"
@@ -7,6 +8,7 @@
 #include "model/ObjSetupBankClass.h"
 #include "model/ProgramImage.h"
 #include "model/SetupImage.h"
+#include "support/AppDataSandbox.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -188,4 +190,35 @@ TEST_F (FactoryFixture, ArpeggiatorRecordsAreReadableByTheirTypeBytes)
         modes.insert (mode);
     }
     EXPECT_EQ (modes.size(), 2u); // classic and step-sequencer presets
+}
+
+class StoreFactoryTest : public AppDataTest
+{
+};
+
+TEST_F (StoreFactoryTest, TheStoreLoadsProgramOneOnEveryChannelAndMultiOneForEditing)
+{
+    MR2Class store;
+    for (int type : {138, 155, 156})
+        store.loadBank (type);
+
+    for (auto* channel : store.channelPrograms)
+        channel->loadProgram (store.programBank->bankData.getRecord (1));
+    EXPECT_EQ (store.channelPrograms[15]->getName().trim(), store.programBank->getProgramName (1).trim());
+    EXPECT_EQ (ProgramImage (ImageBytes (store.channelPrograms[0]->image)).layerCount(), 32);
+    EXPECT_EQ (store.channelPrograms[0]->layers[31]->data.getSize(), 318u);
+
+    store.setupBank->loadSetupInto (store.currentMulti, *store.editMulti);
+    EXPECT_EQ (store.editMulti->common->getName(), store.setupBank->getSetupName (1));
+    EXPECT_GE (store.editMulti->getZoneCount(), 1);
+    EXPECT_TRUE (store.editMulti->zones[0]->indexed);
+
+    const int chain = ImageBytes (store.channelPrograms[0]->image).u16 (ProgramImage::insertChainWord);
+    const juce::ScopedLock sl (store.storeLock);
+    store.fxChainBank->indexEffects (chain);
+    const auto block = store.fxChainBank->bankData.getRecordBytes (chain, store.fxChainBank->effectListEnd,
+                                                                   store.fxChainBank->getParameterBlockSize (chain));
+    ASSERT_GE (block.getSize(), 10u);
+    EXPECT_EQ ((int)block[0], 1);
+    EXPECT_EQ ((int)block[1], 2);
 }
