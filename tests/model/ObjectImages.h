@@ -35,7 +35,7 @@ inline ByteImage makeProgram (int layers, const std::vector<std::pair<uint32_t, 
     return p;
 }
 
-struct ZoneSpec
+struct ZoneShape
 {
     int number = 0;
     std::vector<bool> controllersEmpty;
@@ -53,7 +53,7 @@ struct ZoneExpect
     size_t switchList, arp, riff, length;
 };
 
-inline ByteImage makeZone (const ZoneSpec& s, ZoneExpect* expect = nullptr)
+inline ByteImage makeZone (const ZoneShape& s, ZoneExpect* expect = nullptr)
 {
     ByteImage z;
     z.fill (40, 0);
@@ -142,9 +142,9 @@ inline ByteImage makeZone (const ZoneSpec& s, ZoneExpect* expect = nullptr)
 }
 
 /** A zone big enough to be indexed (six full switch entries) with a riff list [1, 7, 10]. */
-inline ZoneSpec bigZone (int number)
+inline ZoneShape bigZone (int number)
 {
-    ZoneSpec s;
+    ZoneShape s;
     s.number = number;
     s.controllersEmpty = {false, true, false};
     s.switchesEmpty = {true, false, false, false, false, false, false, true};

@@ -17,10 +17,10 @@ TEST (SetupImageTest, ZoneWalkCoversEveryEntryFormAndBlockType)
 {
     for (bool longArp : {true, false})
     {
-        auto spec = bigZone (0);
-        spec.longArp = longArp;
+        auto shape = bigZone (0);
+        shape.longArp = longArp;
         ZoneExpect expect{};
-        const auto zone = makeZone (spec, &expect);
+        const auto zone = makeZone (shape, &expect);
         const auto layout = SetupImage::walkZone (ImageBytes (zone.bytes.data(), zone.size()), 0);
         SCOPED_TRACE (longArp);
         EXPECT_EQ (layout.controllerCount, 3);
@@ -34,7 +34,7 @@ TEST (SetupImageTest, ZoneWalkCoversEveryEntryFormAndBlockType)
 
 TEST (SetupImageTest, EmptyEntriesTakeThreeAndFourBytes)
 {
-    ZoneSpec s;
+    ZoneShape s;
     s.controllersEmpty = std::vector<bool> (5, true);
     s.switchesEmpty = std::vector<bool> (7, true);
     ZoneExpect expect{};
@@ -227,9 +227,9 @@ TEST_F (MultiFixture, ZoneValuesByGroupAndId)
 
 TEST_F (MultiFixture, TempoValues)
 {
-    auto spec = bigZone (0);
-    spec.tempoWord = 12345;
-    multi.zones[0]->loadZone (makeZone (spec).block());
+    auto shape = bigZone (0);
+    shape.tempoWord = 12345;
+    multi.zones[0]->loadZone (makeZone (shape).block());
     EXPECT_EQ (multi.zones[0]->getTailValue (17), 12345);
     EXPECT_EQ (multi.zones[0]->getTailValue (18), 45);
 }
@@ -275,7 +275,7 @@ TEST_F (MultiFixture, ShortZoneGivesZeroFromEverythingThatNeedsTheWalk)
     zone.loadZone (makeZone (bigZone (2)).block());
     ASSERT_NE (zone.getEntryValue (0), 0);
 
-    ZoneSpec tiny;
+    ZoneShape tiny;
     tiny.number = 9;
     tiny.controllersEmpty = {false};
     tiny.riffEntries = {{0, 7, 100, 0}};
