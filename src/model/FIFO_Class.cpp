@@ -1,24 +1,14 @@
 #include "model/FIFO_Class.h"
 
-#include "model/ByteCopy.h"
 #include "model/ObjectMessage.h"
-#include "model/SevenBitPacking.h"
 
 namespace
 {
 /** Decodes the data of a kept object message, as the reply handlers do before they drop
-    it; a message too short to hold data gives nothing. */
+    it; a message too short to hold its head gives nothing. */
 juce::MemoryBlock decodeKeptData (const juce::MemoryBlock& kept)
 {
-    juce::MemoryBlock packed, data;
-
-    if ((int)kept.getSize() > ObjectMessage::keptDataStart)
-    {
-        copyBytesFrom (packed, ObjectMessage::keptDataStart, kept);
-        unpack7BitData (data, packed);
-    }
-
-    return data;
+    return ObjectMessage::holdsHead (kept) ? ObjectMessage::unpackKeptData (kept) : juce::MemoryBlock();
 }
 } // namespace
 

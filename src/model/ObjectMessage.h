@@ -39,4 +39,18 @@ struct ObjectMessage
     static constexpr bool isObjectId (int id) noexcept { return id >= 0 && id <= largestObjectId; }
     static constexpr juce::uint8 idHigh (int id) noexcept { return (juce::uint8) ((id >> 7) & 0x7f); }
     static constexpr juce::uint8 idLow (int id) noexcept { return (juce::uint8) (id & 0x7f); }
+
+    /** The smallest kept object message: the head and the closing F7. Every receive
+        operation ignores a shorter one, so none of them reads past a short message. */
+    static constexpr int minimumKeptSize = keptDataStart + 1;
+
+    static bool holdsHead (const juce::MemoryBlock& kept) noexcept { return (int)kept.getSize() >= minimumKeptSize; }
+
+    /** The object id of a kept message (bytes 5 and 6 as high and low 7 bits); 0 when the
+        message is too short to hold it. */
+    static int keptObjectId (const juce::MemoryBlock& kept) noexcept;
+
+    /** Decodes the packed bytes of a kept message from position start to its end (a closing
+        F7 left out); empty when the message ends before start. */
+    static juce::MemoryBlock unpackKeptData (const juce::MemoryBlock& kept, int start = keptDataStart);
 };
