@@ -132,24 +132,6 @@ static void BM_IndexElevenBanksInMemory (benchmark::State& state)
 }
 BENCHMARK (BM_IndexElevenBanksInMemory)->Unit (benchmark::kMillisecond);
 
-static void BM_ReadAndIndexByHand (benchmark::State& state)
-{
-    auto& folder = FullBankFolder::get();
-    juce::CriticalSection lock;
-    std::vector<std::unique_ptr<ObjBankData>> banks;
-    for (size_t i = 0; i < folder.files.size(); ++i)
-        banks.push_back (std::make_unique<ObjBankData> (lock));
-    for (auto _ : state)
-        for (size_t i = 0; i < folder.files.size(); ++i)
-        {
-            juce::FileInputStream in (folder.files[i]);
-            juce::MemoryBlock data ((size_t)folder.files[i].getSize());
-            benchmark::DoNotOptimize (in.read (data.getData(), (int)data.getSize()));
-            banks[i]->loadBytes (fullBanks[i].type, std::move (data));
-        }
-}
-BENCHMARK (BM_ReadAndIndexByHand)->Unit (benchmark::kMillisecond);
-
 static void BM_ReplaceRecordFullProgramBank (benchmark::State& state)
 {
     FullBankFolder::get();

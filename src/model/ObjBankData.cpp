@@ -71,30 +71,77 @@ ObjBankData::ObjBankData (juce::CriticalSection& lock) : storeLock (lock)
 
 namespace
 {
-constexpr int readChunk = 256 * 1024;
+constexpr int readChunk = 64 * 1024;
+} // namespace
+
+namespace
+{
+/** The number of the four digits at d, or -1 when one of them is no digit. */
+int slotNumberAt (const juce::uint8* d)
+{
+    for (int i = 0; i < 4; ++i)
+        if (d[i] < '0' || d[i] > '9')
+            return -1;
+    return (d[0] - '0') * 1000 + (d[1] - '0') * 100 + (d[2] - '0') * 10 + (d[3] - '0');
+}
+
+/** Sixteen bytes compared at once (vector extension of GCC and Clang, on SSE2 and NEON alike). */
+typedef juce::uint8 Bytes16 __attribute__ ((vector_size (16)));
 } // namespace
 
 /** Adds the opening tags (the 10-byte prefix and four digits) that start at positions from ..
-    lastStart. The scan looks for the ">" of the prefix, a byte that names and most payload bytes
-    are not, and checks the rest there. */
+    lastStart, in rising order. Sixteen start positions at a time are tested for the prefix's last
+    two bytes (the ">" and the byte before it, a pair that payloads seldom hold); only where both
+    match is the whole tag compared. */
 void ObjBankData::collectTags (const juce::uint8* data, int from, int lastStart, const juce::uint8* prefix,
                                std::vector<TagHit>& hits)
 {
-    constexpr int pivot = 9;
-    int pos = from;
-    while (pos <= lastStart)
+    auto testAt = [&] (int q)
     {
-        auto* hit = static_cast<const juce::uint8*> (
-            std::memchr (data + pos + pivot, prefix[pivot], (size_t)(lastStart - pos + 1)));
-        if (hit == nullptr)
-            return;
-        const int q = (int)(hit - data) - pivot;
-        const auto* d = data + q + 10;
-        if (std::memcmp (data + q, prefix, pivot) == 0 && d[0] >= '0' && d[0] <= '9' && d[1] >= '0' && d[1] <= '9' &&
-            d[2] >= '0' && d[2] <= '9' && d[3] >= '0' && d[3] <= '9')
-            hits.push_back ({q, (d[0] - '0') * 1000 + (d[1] - '0') * 100 + (d[2] - '0') * 10 + (d[3] - '0')});
-        pos = q + 1;
+        if (std::memcmp (data + q, prefix, 10) == 0)
+        {
+            const int slot = slotNumberAt (data + q + 10);
+            if (slot >= 0)
+                hits.push_back ({q, slot});
+        }
+    };
+
+    Bytes16 last, beforeLast;
+    for (int i = 0; i < 16; ++i)
+    {
+        last[i] = prefix[9];
+        beforeLast[i] = prefix[8];
     }
+    auto matchAt = [&] (int p)
+    {
+        Bytes16 a, b;
+        std::memcpy (&a, data + p + 9, 16);
+        std::memcpy (&b, data + p + 8, 16);
+        return (Bytes16)((a == last) & (b == beforeLast));
+    };
+    auto anyOf = [] (Bytes16 m)
+    {
+        juce::uint64 halves[2];
+        std::memcpy (halves, &m, 16);
+        return (halves[0] | halves[1]) != 0;
+    };
+
+    int pos = from;
+    for (; pos + 63 <= lastStart; pos += 64)
+    {
+        const Bytes16 m0 = matchAt (pos), m1 = matchAt (pos + 16), m2 = matchAt (pos + 32), m3 = matchAt (pos + 48);
+        if (! anyOf (m0 | m1 | m2 | m3))
+            continue;
+        const Bytes16 parts[4] = {m0, m1, m2, m3};
+        for (int part = 0; part < 4; ++part)
+            if (anyOf (parts[part]))
+                for (int k = 0; k < 16; ++k)
+                    if (parts[part][k] != 0)
+                        testAt (pos + part * 16 + k);
+    }
+    for (; pos <= lastStart; ++pos)
+        if (data[pos + 9] == prefix[9] && data[pos + 8] == prefix[8])
+            testAt (pos);
 }
 
 bool ObjBankData::loadBytes (int bankType, juce::MemoryBlock source)
@@ -123,29 +170,34 @@ bool ObjBankData::loadFile (int bankType, const juce::File& file)
     const auto size = file.getSize();
     if (size <= 0 || size >= std::numeric_limits<int>::max() / 2)
         return false;
-    juce::FileInputStream in (file);
-    if (! in.openedOk())
-        return false;
-
-    // Read in chunks and look for the tags in each chunk while it is still in the cache.
     const auto prefix = TaggedBankFile::openingTag (*format, 0);
     auto* prefixBytes = reinterpret_cast<const juce::uint8*> (prefix.toRawUTF8());
     juce::MemoryBlock block ((size_t)size);
     auto* data = static_cast<juce::uint8*> (block.getData());
     std::vector<TagHit> hits;
     int done = 0, scanned = 0;
+    auto scanUpTo = [&] (int end)
+    {
+        const int lastStart = end - TaggedBankFile::slotTagLength;
+        if (lastStart >= scanned)
+        {
+            collectTags (data, scanned, lastStart, prefixBytes, hits);
+            scanned = lastStart + 1;
+        }
+    };
+
+    // Read in chunks and look for the tags in each chunk right after it arrives, while it is still
+    // in the cache.
+    juce::FileInputStream in (file);
+    if (! in.openedOk())
+        return false;
     while (done < (int)size)
     {
         const int n = in.read (data + done, juce::jmin (readChunk, (int)size - done));
         if (n <= 0)
             return false;
         done += n;
-        const int lastStart = done - TaggedBankFile::slotTagLength;
-        if (lastStart >= scanned)
-        {
-            collectTags (data, scanned, lastStart, prefixBytes, hits);
-            scanned = lastStart + 1;
-        }
+        scanUpTo (done);
     }
     commitLoad (bankType, std::move (block), hits);
     return true;
@@ -180,8 +232,17 @@ void ObjBankData::commitLoad (int bankType, juce::MemoryBlock source, const std:
     // looked up by number (built only when needed), so a damaged or foreign file never costs
     // more than one pass over its bytes.
     std::vector<TagHit> byNumber;
+    std::vector<bool> present;
     auto lookUp = [&] (int slot) -> int
     {
+        if (present.empty())
+        {
+            present.assign (10000, false);
+            for (auto& h : hits)
+                present[(size_t)h.slot] = true;
+        }
+        if (slot < 0 || slot >= 10000 || ! present[(size_t)slot])
+            return -1;
         if (byNumber.empty())
         {
             byNumber = hits;
