@@ -382,13 +382,7 @@ void QelGridBase::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colours::black);
 
-    if (rowLook == RowLook::plain && backgroundImage.isValid())
-    {
-        g.setOpacity (0.9f);
-        g.drawImage (backgroundImage, 0, 0, width, height, 0, 0, backgroundImage.getWidth(),
-                     backgroundImage.getHeight());
-        g.setOpacity (1.0f);
-    }
+    paintBackground (g, 0.9f);
 
     const auto shown = shownRange();
     for (int index = shown.getStart(); index < shown.getEnd(); ++index)
@@ -406,13 +400,19 @@ void QelGridBase::paint (juce::Graphics& g)
 
     paintScrollBar (g);
 
-    if (rowLook == RowLook::plain && backgroundImage.isValid())
-    {
-        g.setOpacity (0.2f);
-        g.drawImage (backgroundImage, 0, 0, width, height, 0, 0, backgroundImage.getWidth(),
-                     backgroundImage.getHeight());
-        g.setOpacity (1.0f);
-    }
+    paintBackground (g, 0.2f);
+}
+
+void QelGridBase::paintBackground (juce::Graphics& g, float opacity)
+{
+    if (rowLook != RowLook::plain || ! backgroundImage.isValid() || width <= 0 || height <= 0)
+        return;
+    // stretched once per size rather than on every paint
+    if (scaledBackground.getWidth() != width || scaledBackground.getHeight() != height)
+        scaledBackground = backgroundImage.rescaled (width, height, juce::Graphics::mediumResamplingQuality);
+    g.setOpacity (opacity);
+    g.drawImageAt (scaledBackground, 0, 0);
+    g.setOpacity (1.0f);
 }
 
 void QelGridBase::paintPlainRow (juce::Graphics& g, const RowFacts& facts, int id, int rowTop, int baseline,

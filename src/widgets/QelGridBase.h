@@ -153,6 +153,9 @@ private:
     void paintPlainRow (juce::Graphics&, const RowFacts&, int id, int rowTop, int baseline, bool selected) const;
     void paintProgramRow (juce::Graphics&, const RowFacts&, int id, int rowTop, int baseline, bool selected) const;
     void paintScrollBar (juce::Graphics&);
+    void paintBackground (juce::Graphics&, float opacity);
+
+    juce::Image scaledBackground; // backgroundImage stretched to the list's size, made when first drawn
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QelGridBase)
 };
