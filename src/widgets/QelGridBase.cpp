@@ -25,15 +25,6 @@ juce::Colour argb (juce::uint32 c)
 }
 } // namespace
 
-/** What a row shows of its slot, read under the store lock in one go. */
-struct QelGridBase::RowFacts
-{
-    juce::String name;
-    juce::String category; // the short category name of a program; empty otherwise
-    juce::String info;     // the program's or multi's information text
-    int c = 0, v = 0;      // category bytes for the icon, unsigned
-};
-
 QelGridBase::QelGridBase (ObjBankData* b, RowLook look) : bank (b), rowLook (look)
 {
     if (look == RowLook::plain)
@@ -290,30 +281,34 @@ QelGridBase::RowFacts QelGridBase::readRow (int slot) const
     if (bank == nullptr)
         return facts;
 
-    const juce::ScopedLock sl (bank->storeLock);
-    facts.name = bank->getRecordName (slot);
-    const int payload = bank->getPayloadSize (slot);
-    const int span = bank->getSpan (slot);
-    const auto bytesAt = [this, slot] (int offset) -> int
     {
-        const auto at = (juce::int64)bank->getSlotOffset (slot) + offset;
-        if (offset < 0 || at <= 0 || at >= (juce::int64)bank->bytes.getSize())
-            return 0;
-        return static_cast<const juce::uint8*> (bank->bytes.getData())[at];
-    };
-    if (span >= categoryMinimumSpan && payload >= categoryMinimumPayload)
-    {
-        facts.c = bytesAt (bank->categoryOffset);
-        facts.v = bytesAt (bank->secondCategoryOffset);
+        const juce::ScopedLock sl (bank->storeLock);
+        facts.name = bank->getRecordName (slot);
+        const int payload = bank->getPayloadSize (slot);
+        const int span = bank->getSpan (slot);
+        const auto bytesAt = [this, slot] (int offset) -> int
+        {
+            const auto at = (juce::int64)bank->getSlotOffset (slot) + offset;
+            if (offset < 0 || at <= 0 || at >= (juce::int64)bank->bytes.getSize())
+                return 0;
+            return static_cast<const juce::uint8*> (bank->bytes.getData())[at];
+        };
+        if (span >= categoryMinimumSpan && payload >= categoryMinimumPayload)
+        {
+            facts.c = bytesAt (bank->categoryOffset);
+            facts.v = bytesAt (bank->secondCategoryOffset);
+        }
+
+        const bool programBank = bank->type == (juce::uint32)programBankType;
+        if (programBank && payload >= categoryMinimumPayload)
+            facts.category = categoryShortName (span >= categoryMinimumSpan ? (int)(juce::int8)facts.c : 0);
+
+        if (rowLook == RowLook::program)
+            facts.info = bank->getProgramInfoText (slot);
     }
 
-    const bool programBank = bank->type == (juce::uint32)programBankType;
-    if (programBank && payload >= categoryMinimumPayload)
-        facts.category = categoryShortName (span >= categoryMinimumSpan ? (int)(juce::int8)facts.c : 0);
-
-    if (rowLook == RowLook::program)
-        facts.info = bank->getProgramInfoText (slot);
-    else if (rowLook == RowLook::multi && infoBank != nullptr)
+    // the info bank's lock is taken on its own, never inside the list bank's
+    if (rowLook == RowLook::multi && infoBank != nullptr)
     {
         const juce::ScopedLock infoLock (infoBank->storeLock);
         const auto offset = (juce::int64)infoBank->getSlotOffset (slot);

@@ -136,10 +136,20 @@ protected:
 
     RowLook rowLook;
 
-private:
-    struct RowFacts;
+public:
+    /** What a row shows of its slot, read under the store lock in one go. */
+    struct RowFacts
+    {
+        juce::String name;
+        juce::String category; // the short category name of a program; empty otherwise
+        juce::String info;     // the program's or multi's information text (program and multi rows)
+        int c = 0, v = 0;      // the category bytes the icon is chosen by, unsigned
+    };
+
+    /** Reads what the row of a slot shows. */
     RowFacts readRow (int slot) const;
 
+private:
     void scrollByOneRow (bool up);
     void applyScrollPos();
     void setTopRow (int row);

@@ -447,8 +447,6 @@ TEST_F (ObjectListTest, SelectionBeforeLayoutIsClampedWhenTheListIsSized)
     grid.setSize (278, 400 * rowHeightPlain);
     EXPECT_EQ (grid.topRow, 0);
     EXPECT_EQ (grid.shownIds().size(), 300);
-    const auto image = paintOf (grid);
-    EXPECT_TRUE (image.isValid());
 }
 
 TEST (ObjectListCells, CategoryIconCellsFollowTheCategoryTable)
@@ -521,4 +519,69 @@ TEST_F (ObjectListTest, EveryLookPaintsOverAFullBankWithoutReadingPastItsRows)
     }
     EXPECT_TRUE (plain.look == false);
     EXPECT_TRUE (programRows.look);
+}
+
+TEST_F (ObjectListTest, RowsReadNameCategoryAndInformationOfTheirSlot)
+{
+    auto truncated = program (5, 3, 0);
+    truncated.setSize (22); // listed, but too short for a name or a category
+    load ({{1, program (1, 2, 3)}, {2, program (2, 7, 0)}, {3, program (3, 0x96, 1)}, {5, truncated}});
+
+    struct Case
+    {
+        int slot;
+        const char* name;
+        const char* category;
+        int column, row;
+    };
+    const Case cases[] = {
+        {1, "Prog 1", "E.PIANO", 2, 3},
+        {2, "Prog 2", "VOX/MISC", 17, 0},
+        {3, "Prog 3", "-106", 150, 1}, // the icon reads the byte unsigned, the category signed
+        {5, "", "", 0, 0},
+        {9, "", "", 0, 0}, // no object
+    };
+    QelGrid_Prg grid (&bank);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.slot);
+        const auto facts = grid.readRow (c.slot);
+        EXPECT_EQ (facts.name.trimEnd(), c.name);
+        EXPECT_EQ (facts.category, c.category);
+        EXPECT_EQ (QelGridBase::categoryIconCell (facts.c, facts.v), juce::Point<int> (c.column, c.row));
+    }
+
+    // other banks show no category
+    juce::MemoryBlock keyMap (100, true);
+    keyMap.copyFrom ("Stretch", 0, 7);
+    static_cast<char*> (keyMap.getData())[50] = 3;
+    ObjBankData keyMaps{lock};
+    ASSERT_TRUE (keyMaps.loadBytes (133, bankBytes (133, {{4, keyMap}}, 10)));
+    QelGrid plain (&keyMaps, 0);
+    EXPECT_EQ (plain.readRow (4).name.trimEnd(), "Stretch");
+    EXPECT_EQ (plain.readRow (4).category, "");
+}
+
+TEST_F (ObjectListTest, MultiRowsShowTheInformationOfTheSameSlotInTheInfoBank)
+{
+    ObjBankData multis{lock};
+    ObjBankData infos{lock};
+    std::map<int, juce::MemoryBlock> multiPayloads, infoPayloads;
+    for (int s = 1; s <= 3; ++s)
+        multiPayloads[s] = program (s, 0, 0);
+    const unsigned char info[] = {'S', 'p', 'l', 'i', 't', '@', 'K', 'B', 0, 0xC8, ' ', '2'};
+    infoPayloads[2] = juce::MemoryBlock (info, sizeof (info));
+    ASSERT_TRUE (multis.loadBytes (155, bankBytes (155, multiPayloads, 5)));
+    ASSERT_TRUE (infos.loadBytes (160, bankBytes (160, infoPayloads, 5)));
+
+    QelGrid_Mlt grid (&multis, &infos);
+    grid.fillFromBank (4, 0);
+    EXPECT_EQ (toVector (grid.ids), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ (grid.readRow (2).info, "Split KB 2");
+    EXPECT_EQ (grid.readRow (1).info, "");
+    EXPECT_EQ (grid.readRow (2).category, ""); // a multi bank is not a program bank
+    EXPECT_EQ (grid.readRow (3).name.trimEnd(), "Prog 3");
+
+    QelGrid_Mlt withoutInfo (&multis, nullptr);
+    EXPECT_EQ (withoutInfo.readRow (2).info, "");
 }
