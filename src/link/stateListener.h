@@ -1,8 +1,8 @@
 #pragma once
 
-/** Told by the state object after each word it appends to its update queues, on the
-    thread that posted and with stateLock held. An implementation only triggers its own
-    asynchronous update and returns at once, taking no lock. */
+/** Told after every append to the state object's queues, on the thread that appended and with
+    the state lock held. An implementation only asks for an asynchronous update and returns at
+    once, taking no lock; the update then takes both queues on the message thread. */
 class stateListener
 {
 public:
