@@ -49,6 +49,19 @@ public:
     void handlePartialSysexMessage (juce::MidiInput* source, const juce::uint8* messageData, int numBytesSoFar,
                                     double timestamp) override;
 
+    /** Dispatches one complete SysEx message, F0 to F7: the identity reply, transfer messages
+        to the mailbox, object replies to the object store's receive operations. */
+    void handleSysex (const juce::MemoryBlock& message);
+    /** Note on and off and controller 123 (all notes off). */
+    void updateNoteState (const juce::MidiMessage& message);
+    /** Queues the word of a pitch bend. */
+    void queuePitchBend (const juce::MidiMessage& message);
+    /** Brings each channel's program row into line with the instrument's channel programs in
+        the master object's part 3, without sending them back. */
+    void resyncChannelPrograms();
+    /** The largest SysEx message assembled; a longer one is dropped whole. */
+    static constexpr size_t maxSysexBytes = 1 << 20;
+
     // Port choice
     void openPort (bool isInput, int index) override;
 
@@ -85,6 +98,19 @@ public:
     /** Who shows the value menu; nullptr restores the popup at the mouse
        position. Not owned. */
     void setValueMenuPresenter (ValueMenuPresenter* presenter) noexcept { menuPresenter = presenter; }
+
+    //==============================================================================
+    // The state object's files (message thread)
+
+    /** Flag 0 reads the settings file into settings (55 entries); flag 1 writes settings to it. */
+    void loadSaveSettings (int flag);
+    /** Replaces settings by the 55 defaults. */
+    void setDefaultSettings();
+    /** Flag 0 reads the remembered port names (three entries from then on); flag 1 writes them. */
+    void loadPortsFile (int flag);
+    void savePortsFile();
+    /** Reads the favourites file into favorites: always 96 bytes. */
+    void loadFavorites();
 
     /** instrumentName, read and replaced under stateLock. */
     juce::String getInstrumentName() const;
@@ -135,6 +161,9 @@ public:
     MidiPortManager* portManager = nullptr;
 
 private:
+    void handleProgramChange (int channel, int programChange);
+    void appendToSysex (const juce::uint8* bytes, int count);
+
     juce::Array<juce::uint32> statusWords;
     juce::Array<juce::uint64> parameterChanges;
     juce::Array<stateListener*> listeners;
