@@ -53,10 +53,16 @@ TEST (ProgramParameterRewrite, RewritesByTheFirstMatchingRule)
                                                          [] { return 0; });
         EXPECT_EQ (sent, c.expectedValue) << c.what;
         if (c.programByte >= 0)
+        {
             EXPECT_EQ (image[(size_t)c.programByte], c.expectedByte) << c.what;
+        }
         for (size_t i = 0; i < image.size(); ++i)
+        {
             if ((int)i != c.programByte)
+            {
                 EXPECT_EQ (image[i], before[i]) << c.what << " byte " << i;
+            }
+        }
     }
 }
 
