@@ -9,10 +9,17 @@ QuessaAudioProcessor::QuessaAudioProcessor()
 
 QuessaAudioProcessor::~QuessaAudioProcessor() = default;
 
-const juce::String QuessaAudioProcessor::getName() const { return "VX 7 Controller"; }
+const juce::String QuessaAudioProcessor::getName() const
+{
+    return "VX 7 Controller";
+}
 
-void QuessaAudioProcessor::prepareToPlay (double, int) {}
-void QuessaAudioProcessor::releaseResources() {}
+void QuessaAudioProcessor::prepareToPlay (double, int)
+{
+}
+void QuessaAudioProcessor::releaseResources()
+{
+}
 
 bool QuessaAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
 {
@@ -24,19 +31,55 @@ void QuessaAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
     buffer.clear();
 }
 
-juce::AudioProcessorEditor* QuessaAudioProcessor::createEditor() { return nullptr; }
-bool QuessaAudioProcessor::hasEditor() const { return false; }
+juce::AudioProcessorEditor* QuessaAudioProcessor::createEditor()
+{
+    return nullptr;
+}
+bool QuessaAudioProcessor::hasEditor() const
+{
+    return false;
+}
 
-bool QuessaAudioProcessor::acceptsMidi() const { return true; }
-bool QuessaAudioProcessor::producesMidi() const { return true; }
-bool QuessaAudioProcessor::isMidiEffect() const { return false; }
-double QuessaAudioProcessor::getTailLengthSeconds() const { return 0.0; }
+bool QuessaAudioProcessor::acceptsMidi() const
+{
+    return true;
+}
+bool QuessaAudioProcessor::producesMidi() const
+{
+    return true;
+}
+bool QuessaAudioProcessor::isMidiEffect() const
+{
+    return false;
+}
+double QuessaAudioProcessor::getTailLengthSeconds() const
+{
+    return 0.0;
+}
 
-int QuessaAudioProcessor::getNumPrograms() { return 1; }
-int QuessaAudioProcessor::getCurrentProgram() { return 0; }
-void QuessaAudioProcessor::setCurrentProgram (int) {}
-const juce::String QuessaAudioProcessor::getProgramName (int) { return {}; }
-void QuessaAudioProcessor::changeProgramName (int, const juce::String&) {}
+int QuessaAudioProcessor::getNumPrograms()
+{
+    return 1;
+}
+int QuessaAudioProcessor::getCurrentProgram()
+{
+    return 0;
+}
+void QuessaAudioProcessor::setCurrentProgram (int)
+{
+}
+const juce::String QuessaAudioProcessor::getProgramName (int)
+{
+    return {};
+}
+void QuessaAudioProcessor::changeProgramName (int, const juce::String&)
+{
+}
 
-void QuessaAudioProcessor::getStateInformation (juce::MemoryBlock& destData) { destData.reset(); }
-void QuessaAudioProcessor::setStateInformation (const void*, int) {}
+void QuessaAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
+{
+    destData.reset();
+}
+void QuessaAudioProcessor::setStateInformation (const void*, int)
+{
+}

@@ -1,0 +1,79 @@
+#include "model/AtomicFileWriter.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+bool writeAll (int fd, const void* data, size_t size)
+{
+    auto* p = static_cast<const char*> (data);
+    while (size > 0)
+    {
+        const auto n = ::write (fd, p, size);
+        if (n < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        p += n;
+        size -= (size_t)n;
+    }
+    return true;
+}
+} // namespace
+
+bool AtomicFileWriter::writeBytes (const juce::File& target, const void* data, size_t size)
+{
+    if (target == juce::File() || target.isDirectory() || (data == nullptr && size > 0))
+        return false;
+    const auto folder = target.getParentDirectory();
+    if (! folder.isDirectory() && ! folder.createDirectory().wasOk())
+        return false;
+
+    // A fresh name next to the target, so the final rename never crosses file systems.
+    juce::File temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt)
+    {
+        temp = folder.getChildFile ("." + target.getFileName() + ".tmp" +
+                                    juce::String::toHexString (juce::Random::getSystemRandom().nextInt()));
+        fd = ::open (temp.getFullPathName().toRawUTF8(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        if (fd < 0 && errno != EEXIST)
+            return false;
+    }
+    if (fd < 0)
+        return false;
+
+    bool ok = writeAll (fd, data, size);
+    ok = (::fsync (fd) == 0) && ok;
+    ok = (::close (fd) == 0) && ok;
+
+    // Keep the old file's permissions when there is one.
+    struct stat st;
+    if (ok && ::stat (target.getFullPathName().toRawUTF8(), &st) == 0)
+        ::chmod (temp.getFullPathName().toRawUTF8(), st.st_mode & 07777);
+
+    if (ok)
+        ok = ::rename (temp.getFullPathName().toRawUTF8(), target.getFullPathName().toRawUTF8()) == 0;
+    if (! ok)
+    {
+        ::unlink (temp.getFullPathName().toRawUTF8());
+        return false;
+    }
+    return true;
+}
+
+bool AtomicFileWriter::writeBlock (const juce::File& target, const juce::MemoryBlock& data)
+{
+    return writeBytes (target, data.getData(), data.getSize());
+}
+
+bool AtomicFileWriter::writeText (const juce::File& target, const juce::String& text)
+{
+    return writeBytes (target, text.toRawUTF8(), text.getNumBytesAsUTF8());
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+/** Safe file writes for every file the application keeps: the bytes go to a temporary file in
+    the target's folder, which is flushed to disk and then takes the target's place in one step.
+    When anything fails the old file stays as it was, the temporary file is removed and the call
+    returns false. The target's folder is created when it does not exist. */
+class AtomicFileWriter
+{
+public:
+    static bool writeBytes (const juce::File& target, const void* data, size_t size);
+    static bool writeBlock (const juce::File& target, const juce::MemoryBlock& data);
+    static bool writeText (const juce::File& target, const juce::String& text);
+};

@@ -1,0 +1,26 @@
+#include "model/Factory_VX7_Banks.h"
+
+#include "model/FactoryBankBlob.h"
+
+namespace
+{
+const int heldTypes[] = {149, 168, 103, 163, 164, 133};
+}
+
+Factory_VX7_Banks::Factory_VX7_Banks()
+{
+    setOpaque (true);
+}
+
+juce::MemoryBlock Factory_VX7_Banks::getFactoryBank (int type) const
+{
+    for (int held : heldTypes)
+        if (held == type)
+            return unpackFactoryBank (type);
+    return {};
+}
+
+void Factory_VX7_Banks::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colours::white);
+}

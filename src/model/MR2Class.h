@@ -1,0 +1,65 @@
+#pragma once
+
+#include "model/FIFO_Class.h"
+#include "model/ObjAlgClass.h"
+#include "model/ObjArpClass.h"
+#include "model/ObjFXChainClass.h"
+#include "model/ObjKeyMapClass.h"
+#include "model/ObjMasterClass.h"
+#include "model/ObjMultiClass.h"
+#include "model/ObjMultiInfoClass.h"
+#include "model/ObjPatIntClass.h"
+#include "model/ObjPatShiftClass.h"
+#include "model/ObjPatVelClass.h"
+#include "model/ObjProgramBankClass.h"
+#include "model/ObjProgramEditClass.h"
+#include "model/ObjSampleClass.h"
+#include "model/ObjSetupBankClass.h"
+#include "model/ObjSongClass.h"
+#include "model/ParDes.h"
+#include "model/SpoolClass.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+#include <memory>
+
+/** The object store: the slot banks of every object type the application keeps, the sixteen
+    channel programs, the multi being edited, the master object, the transfer mailbox, the
+    outgoing spool and the value descriptions. One recursive lock, storeLock, guards every bank's
+    bytes and slot table and every edit object's bytes. */
+class MR2Class : public juce::Component, public juce::ChangeBroadcaster
+{
+public:
+    MR2Class();
+    ~MR2Class() override;
+
+    /** Fills the bank of an ObjectTypeCode from its bank file or, when there is none (or it holds
+        none of the bank's slot tags), from the built-in factory bank. Codes without a bank do
+        nothing. */
+    void loadBank (int type);
+
+    juce::OwnedArray<ObjProgramEditClass> channelPrograms; // index = MIDI channel - 1
+    std::unique_ptr<FIFO_Class> transferMailbox;
+    std::unique_ptr<ObjProgramBankClass> programBank; // 138
+    int currentMulti = 1;
+    std::unique_ptr<ObjSetupBankClass> setupBank; // 155
+    std::unique_ptr<ObjMultiClass> editMulti;
+    std::unique_ptr<ObjFXChainClass> fxChainBank; // 156
+    std::unique_ptr<ObjMasterClass> master;
+    ObjKeyMapClass keyMapBank{storeLock};          // 133
+    ObjArpClass arpBank{storeLock};                // 168
+    ObjPatIntClass intonationBank{storeLock};      // 103
+    ObjPatShiftClass shiftPatternBank{storeLock};  // 163
+    ObjPatVelClass velocityPatternBank{storeLock}; // 164
+    ObjAlgClass algorithmBank{storeLock};          // 149
+    ObjSampleClass sampleBank{storeLock};          // 158, never filled
+    ObjSongClass songBank{storeLock};              // 112
+    ObjMultiInfoClass multiInfoBank{storeLock};    // 160
+    SpoolClass spool;
+    ParDes valueDescriptions;
+    juce::CriticalSection storeLock;
+
+private:
+    ObjBankData* bankDataOf (int type);
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MR2Class)
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "model/ObjBankData.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** The bank of algorithms (ObjectTypeCode 149): a slot bank of the object store. */
+class ObjAlgClass : public juce::Component, public juce::ChangeBroadcaster
+{
+public:
+    explicit ObjAlgClass (juce::CriticalSection& storeLock) : bankData (storeLock) {}
+    ~ObjAlgClass() override = default;
+
+    ObjBankData bankData;
+    juce::MemoryBlock receivedObject; // an object received by id; empty at start
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ObjAlgClass)
+};

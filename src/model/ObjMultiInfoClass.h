@@ -1,0 +1,19 @@
+#pragma once
+
+#include "model/ObjBankData.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** The bank of multi-info records (ObjectTypeCode 160): a slot bank of the object store. */
+class ObjMultiInfoClass : public juce::Component, public juce::ChangeBroadcaster
+{
+public:
+    explicit ObjMultiInfoClass (juce::CriticalSection& storeLock) : bankData (storeLock) {}
+    ~ObjMultiInfoClass() override = default;
+
+    ObjBankData bankData;
+    juce::MemoryBlock receivedObject; // an object received by id; empty at start
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ObjMultiInfoClass)
+};
