@@ -39,15 +39,6 @@ void MidiCntrState::initialise()
 }
 
 //==============================================================================
-void MidiCntrState::handleIncomingMidiMessage (juce::MidiInput*, const juce::MidiMessage&)
-{
-    // Incoming MIDI is routed by the link's dispatcher.
-}
-
-void MidiCntrState::handlePartialSysexMessage (juce::MidiInput*, const juce::uint8*, int, double)
-{
-}
-
 void MidiCntrState::openPort (bool, int)
 {
     // Port opening comes with the port choice.

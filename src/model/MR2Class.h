@@ -37,6 +37,29 @@ public:
         nothing. */
     void loadBank (int type);
 
+    // The instrument's object messages (MR2ClassTransfer.cpp).
+
+    /** Replaces out by an ObjectWriteMessage: four placeholder bytes, the head (message type,
+        id 00 00, channel byte, part, index, format), the data packed in seven bits and F7.
+        A head value outside 0..127 is refused: out is emptied and the result is false. */
+    static bool buildObjectWrite (int messageType, int channelByte, int part, int index, const juce::MemoryBlock& data,
+                                  int format, juce::MemoryBlock& out);
+
+    /* The receive operations: called by the SysEx dispatcher on the MIDI input thread with
+       the kept message (the instrument's message without its F0). Each takes storeLock while
+       it stores and posts its change message after releasing it; a message too short for
+       what it reads, or of a length its part does not accept, changes nothing. */
+    void receiveProgramById (const juce::MemoryBlock& kept, int id);
+    void receiveSetupById (const juce::MemoryBlock& kept, int id);
+    void receiveProgramPart (const juce::MemoryBlock& kept, int channel, int part, int layer);
+    void receiveMasterPart (const juce::MemoryBlock& kept, int part);
+    void receiveMultiPart (const juce::MemoryBlock& kept, int part, int zone);
+    void receiveType13Reply (const juce::MemoryBlock& kept, int part);
+
+    /** Replaces out by the virtual parameter block of a program slot, read under storeLock:
+        empty when the slot holds no program. */
+    void extractVirtualParameterBlock (int slot, juce::MemoryBlock& out);
+
     /** The display text of a parameter value by its DisplayType; display types above 2000
         name an object of a bank (getObjectNameText). Defined in MR2ClassValueText.cpp. */
     juce::String getValueText (int displayType, int value);

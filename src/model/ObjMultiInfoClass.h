@@ -14,6 +14,10 @@ public:
     ObjBankData bankData;
     juce::MemoryBlock receivedObject; // an object received by id; empty at start
 
+    /** Stores the information text of a multi received by id (the kept message) into the
+        multi's slot (ObjMultiInfoClassTransfer.cpp); sends no change message. */
+    void storeReceivedObject (const juce::MemoryBlock& kept);
+
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ObjMultiInfoClass)
 };

@@ -1,15 +1,67 @@
 #pragma once
 
+#include "model/SubObjLayerClass.h"
+#include "model/SubObjProgramCommClass.h"
+#include "model/VirtualParameterTable.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
-/** The program playing on one MIDI channel. */
+/** The program playing on one MIDI channel: its image, its 32 layer holders, the program
+    parts the instrument sent for it, its virtual parameters and the list of what changed.
+
+    Every operation takes the object-store lock it was built with. Code that reads or writes
+    the public byte blocks directly (the receive operations, the parameter sender, the
+    channel-program parser) holds that lock while it does so. */
 class ObjProgramEditClass : public juce::Component, public juce::ChangeBroadcaster
 {
 public:
-    explicit ObjProgramEditClass (juce::CriticalSection& storeLock) : lock (storeLock) {}
-    ~ObjProgramEditClass() override = default;
+    static constexpr int layerCount = 32;
+    static constexpr int padSettingsMinimum = 200;
+    static constexpr int padSettingsExtendedSize = 400;
+
+    explicit ObjProgramEditClass (juce::CriticalSection& storeLock);
+    ~ObjProgramEditClass() override;
+
+    std::unique_ptr<VirtualParameterTable> virtualParameters;
+    std::unique_ptr<SubObjProgramCommClass> common;
+    juce::OwnedArray<SubObjLayerClass> layers;
+    juce::MemoryBlock part6Data;
+    juce::MemoryBlock padSettings;
+    juce::Array<juce::int16> changeCodes;
+    juce::MemoryBlock part4Data;
+    juce::MemoryBlock image;
+
+    juce::CriticalSection& getStoreLock() const { return lock; }
+
+    /** Takes a program image; the first n layers (n from byte 60, at most 32) are copied into
+        the layer holders. Records no change and sends no change message. */
+    void loadProgram (const juce::MemoryBlock& programImage);
+
+    juce::String getName() const;
+
+    /** Replaces one layer's data (layer 0..31), records the layer number and sends the
+        change message after the lock is released. */
+    void setLayerData (const juce::MemoryBlock& data, int layer);
+
+    /** Appends a change code under the lock; the caller sends the change message afterwards. */
+    void recordChangeCode (int code);
+
+    /** The codes recorded since the last call, oldest first; the list is left empty. */
+    juce::Array<juce::int16> takeChangeCodes();
+
+    /** A pad setting by its display id from the pad-settings part (0 for anything outside). */
+    int getPadSetting (int id, int column, int row);
+
+    /** Text of the virtual-parameter record index of the image. */
+    juce::String getVirtualParameterName (int index) const;
+
+    int getAssignmentCount() const;
+    int getAssignmentByte (int index) const;
+    int getAssignmentCc (int index) const;
 
 private:
+    int assignmentEntryByte (int index, int entryByte) const;
+
     juce::CriticalSection& lock;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ObjProgramEditClass)

@@ -1,0 +1,78 @@
+#include "model/FIFO_Class.h"
+
+#include "model/ObjectMessage.h"
+
+namespace
+{
+/** Decodes the data of a kept object message, as the reply handlers do before they drop
+    it; a message too short to hold its head gives nothing. */
+juce::MemoryBlock decodeKeptData (const juce::MemoryBlock& kept)
+{
+    return ObjectMessage::holdsHead (kept) ? ObjectMessage::unpackKeptData (kept) : juce::MemoryBlock();
+}
+} // namespace
+
+FIFO_Class::FIFO_Class() = default;
+
+FIFO_Class::~FIFO_Class() = default;
+
+void FIFO_Class::storeIncomingMessage (const juce::MemoryBlock& kept)
+{
+    juce::MemoryBlock copy (kept);
+
+    {
+        const juce::ScopedLock lock (mailboxLock);
+        keptMessage.swapWith (copy);
+        stateCode = messageKept;
+    }
+
+    sendChangeMessage();
+}
+
+juce::MemoryBlock FIFO_Class::copyKeptMessage() const
+{
+    const juce::ScopedLock lock (mailboxLock);
+    return keptMessage;
+}
+
+int FIFO_Class::getStateCode() const
+{
+    const juce::ScopedLock lock (mailboxLock);
+    return stateCode;
+}
+
+void FIFO_Class::setStateCode (int code)
+{
+    const juce::ScopedLock lock (mailboxLock);
+    stateCode = code;
+}
+
+void FIFO_Class::handleMasterReply (const juce::MemoryBlock& kept, int)
+{
+    decodeKeptData (kept);
+}
+
+void FIFO_Class::handleProgramPartReply (const juce::MemoryBlock& kept, int, int)
+{
+    decodeKeptData (kept);
+}
+
+void FIFO_Class::handleMultiPartReply (const juce::MemoryBlock& kept, int)
+{
+    decodeKeptData (kept);
+}
+
+void FIFO_Class::handleObjectReplyById (const juce::MemoryBlock& kept, int, int, int)
+{
+    decodeKeptData (kept);
+}
+
+void FIFO_Class::handleObjectReplyByIdFlagged (const juce::uint8* bytes, size_t count, int, int, int)
+{
+    if (bytes != nullptr && count > 0)
+        decodeKeptData (juce::MemoryBlock (bytes, count));
+}
+
+void FIFO_Class::retryLastRequest()
+{
+}

@@ -1,0 +1,93 @@
+#include "model/ProgramTexts.h"
+
+#include "model/ImageBytes.h"
+
+namespace
+{
+struct CategoryNames
+{
+    const char* shortName;
+    const char* longName;
+};
+
+constexpr CategoryNames categoryNames[] = {
+    {"-----------", "-----------"},
+    {"PIANO", "PIANO"},
+    {"E.PIANO", "E. PIANO"},
+    {"CLAV", "CLAV"},
+    {"ORGAN", "ORGAN"},
+    {"STR/PADS", "STRINGS / PADS"},
+    {"BRS/WINDS", "BRASS / WINDS"},
+    {"VOX/MISC", "VOICES / MISC"},
+    {"LEADS/SYNTH", "LEADS / SYNTH"},
+    {"GUIT/BASS", "GUITAR / BASS"},
+    {"DRUMS/PERC", "DRUMS / PERC"},
+};
+
+struct ControllerName
+{
+    int number;
+    const char* name;
+};
+
+constexpr ControllerName controllerNames[] = {
+    {1, "MOD WHEEL"},    {2, "BREATH"},     {11, "CC PEDAL"},     {12, "KNOB 6"},      {13, "KNOB 7"},
+    {16, "KNOB 15"},     {19, "SWITCH 2"},  {20, "SWITCH 3"},     {22, "KNOB 8"},      {23, "KNOB 9"},
+    {24, "KNOB 10"},     {25, "KNOB 11"},   {26, "KNOB 12"},      {27, "KNOB 13"},     {28, "KNOB 14"},
+    {29, "VARIATION"},   {30, "SWITCH 1"},  {31, "SWITCH 4"},     {64, "SW.PEDAL 1a"}, {66, "SW.PEDAL 1b/2a"},
+    {67, "SW.PEDAL 2b"}, {71, "KNOB 1"},    {72, "KNOB 3"},       {73, "KNOB 2"},      {78, "KNOB 5"},
+    {79, "KNOB 4"},      {80, "SWITCH 6"},  {81, "SWITCH 7"},     {82, "SWITCH 8"},    {83, "SWITCH 9"},
+    {85, "SWITCH 10"},   {86, "SWITCH 11"}, {87, "SWITCH 12"},    {89, "SWITCH 13"},   {90, "SWITCH 14"},
+    {92, "SWITCH 5"},    {94, "SWITCH 15"}, {128, "Description"},
+};
+
+juce::String categoryName (int number, bool longForm)
+{
+    if (number < 0 || number >= (int)std::size (categoryNames))
+        return juce::String (number);
+    return longForm ? categoryNames[number].longName : categoryNames[number].shortName;
+}
+} // namespace
+
+juce::String categoryShortName (int number)
+{
+    return categoryName (number, false);
+}
+
+juce::String categoryLongName (int number)
+{
+    return categoryName (number, true);
+}
+
+juce::String textFromBytes (const juce::MemoryBlock& block, int position, int length)
+{
+    if (length < 1)
+        return {};
+
+    const ImageBytes bytes (block);
+    juce::int64 start = position;
+    if (bytes.s8 (position) < 15)
+        ++start;
+
+    juce::String text;
+    const auto end = juce::jmin (start + length, bytes.size());
+    for (auto i = juce::jmax ((juce::int64)0, start); i < end; ++i)
+    {
+        const int c = bytes.u8 (i);
+        if (c >= 1 && c <= 127)
+            text << juce::String::charToString ((juce::juce_wchar)c);
+    }
+    return text;
+}
+
+juce::String physicalControllerName (int number)
+{
+    if (number < 0)
+        return "NONE";
+    for (const auto& entry : controllerNames)
+        if (entry.number == number)
+            return entry.name;
+    if (number <= 127)
+        return "CONTROLLER #" + juce::String (number);
+    return "CC# " + juce::String (number);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+/** Short name of a program category (0 none, 1-10); any other number as decimal text. */
+juce::String categoryShortName (int number);
+
+/** Long name of a program category, as the program editor shows it. */
+juce::String categoryLongName (int number);
+
+/** Text of length bytes of block from position; when the byte at position is below 15 as a
+    signed byte (a length or flag byte), reading starts one byte later. Bytes 1..127 become
+    characters, the others are skipped; only bytes inside the block are read. */
+juce::String textFromBytes (const juce::MemoryBlock& block, int position, int length);
+
+/** Name of one of the instrument's physical controllers by its number. */
+juce::String physicalControllerName (int number);
