@@ -39,12 +39,6 @@ void MidiCntrState::initialise()
 }
 
 //==============================================================================
-void MidiCntrState::openPort (bool, int)
-{
-    // Port opening comes with the port choice.
-}
-
-//==============================================================================
 void MidiCntrState::postStatusWord (juce::uint32 word)
 {
     const juce::ScopedLock sl (stateLock);
