@@ -65,7 +65,7 @@ void MidiCntrState::handleIncomingMidiMessage (juce::MidiInput*, const juce::Mid
     const int c = status & 0x0f;
     const int kind = status & 0xf0;
 
-    if (status < 0xf0)
+    if (isStatus (status) && status < kSysexStart)
     {
         // A channel message inside an open SysEx cuts it short: what was assembled is dropped.
         sysexBuffer.reset();

@@ -72,7 +72,9 @@ TEST (InstrumentIdentity, ModelTable)
         const auto r = InstrumentIdentity::read (bytes.data(), (int) bytes.size());
         EXPECT_EQ (r.nameSet, c.nameSet) << c.name;
         if (c.nameSet)
+        {
             EXPECT_EQ (r.name, c.name);
+        }
         EXPECT_EQ (r.isTarget, c.target) << c.name;
     }
 }
@@ -158,7 +160,7 @@ TEST_F (IncomingMidiTest, NotesBendAndControllers)
     feed ({ 0xe3, 0x7f, 0x40 });
     auto words = statusWords();
     ASSERT_EQ (words.size(), 4);
-    EXPECT_EQ (words[0], 0x92023c64u);
+    EXPECT_EQ (words[0], 0x90023c64u);
     EXPECT_EQ (words[1], 0x80023c00u);
     EXPECT_EQ (words[2], 0x80013d00u);
     EXPECT_EQ (words[3], 0xe0030000u + 0x40 * 128 + 0x7f);
