@@ -1,5 +1,4 @@
 #include "SenderTestFixture.h"
-
 #include "link/MidiStatusWord.h"
 #include "link/ParameterChangeWord.h"
 
@@ -61,7 +60,7 @@ TEST_F (SenderTest, SetParameterValueStoresSendsAndAnnouncesEveryRowByItsSendKin
         EXPECT_EQ (sent(), c.expected) << c.what;
         EXPECT_EQ (state.parameterTable.value (c.row), c.value) << c.what;
         EXPECT_EQ (state.takeQueuedWords().parameterChanges,
-                   juce::Array<juce::uint64> { ParameterChangeWord::make (c.row, c.value) })
+                   juce::Array<juce::uint64>{ParameterChangeWord::make (c.row, c.value)})
             << c.what;
     }
 }
@@ -78,7 +77,7 @@ TEST_F (SenderTest, ANegativeValueIsAnnouncedWithItsLowSixteenBits)
 
 TEST_F (SenderTest, RowsOutsideTheTableDoNothing)
 {
-    for (int row : { -1, 2314, 4999, 5000 })
+    for (int row : {-1, 2314, 4999, 5000})
     {
         processor.setParameterValue (row, 5);
         state.applyParameterRow (row, 5, 1);
@@ -108,20 +107,20 @@ TEST_F (SenderTest, ReceivedControllerValuesAreRecordedAndAnnouncedOnlyWhenTheyC
     const int row = 256 + 128 * 2 + 7;
     EXPECT_EQ (state.parameterTable.value (row), 90);
     EXPECT_EQ (state.takeQueuedWords().parameterChanges,
-               juce::Array<juce::uint64> { ParameterChangeWord::make (row, 90) });
+               juce::Array<juce::uint64>{ParameterChangeWord::make (row, 90)});
     EXPECT_TRUE (sent().empty());
 }
 
 TEST_F (SenderTest, ProgramRowSelectsTheProgramOnItsChannel)
 {
     processor.setParameterValue (16 * 2 + 11, 300);
-    EXPECT_EQ (sent(), (std::vector<Bytes> { { 0xf0, 0x07, 0x46, 0x08, 0x00, 0x20, 0x02, 0x02, 0x2c, 0xf7 } }));
+    EXPECT_EQ (sent(), (std::vector<Bytes>{{0xf0, 0x07, 0x46, 0x08, 0x00, 0x20, 0x02, 0x02, 0x2c, 0xf7}}));
     EXPECT_EQ (state.parameterTable.value (43), 300);
     EXPECT_EQ (state.parameterTable.value (46), 2);
     EXPECT_EQ (state.parameterTable.value (47), 44);
     EXPECT_EQ (state.rememberedPrograms[2].load(), 300);
     EXPECT_EQ (state.takeQueuedWords().parameterChanges,
-               juce::Array<juce::uint64> { ParameterChangeWord::make (43, 300) });
+               juce::Array<juce::uint64>{ParameterChangeWord::make (43, 300)});
 }
 
 TEST_F (SenderTest, ApplyModeSelectsModeMultiAndEveryChannelProgram)
@@ -134,19 +133,19 @@ TEST_F (SenderTest, ApplyModeSelectsModeMultiAndEveryChannelProgram)
 
     processor.applyMode();
 
-    std::vector<Bytes> expected = { { 0xb0, 110, 12 }, { 0xb0, 111, 0 }, { 0xb0, 112, 0 }, { 0xb0, 113, 0 },
-                                    { 0xb0, 114, 11 }, { 0xb0, 118, 64 }, { 0xb0, 119, 2 },
-                                    { 0xf0, 0x07, 0x46, 0x08, 0x00, 0x11, 0x00, 0x05, 0xf7 } };
+    std::vector<Bytes> expected = {
+        {0xb0, 110, 12}, {0xb0, 111, 0},  {0xb0, 112, 0}, {0xb0, 113, 0},
+        {0xb0, 114, 11}, {0xb0, 118, 64}, {0xb0, 119, 2}, {0xf0, 0x07, 0x46, 0x08, 0x00, 0x11, 0x00, 0x05, 0xf7}};
     for (int ch = 0; ch < 16; ++ch)
         expected.push_back (
-            { 0xf0, 0x07, 0x46, 0x08, 0x00, 0x20, (std::uint8_t) ch, 0x00, (std::uint8_t) (ch + 1), 0xf7 });
+            {0xf0, 0x07, 0x46, 0x08, 0x00, 0x20, (std::uint8_t)ch, 0x00, (std::uint8_t) (ch + 1), 0xf7});
     EXPECT_EQ (sent(), expected);
 
     const auto words = state.takeQueuedWords();
-    EXPECT_EQ (words.statusWords, juce::Array<juce::uint32> { 0x0B000000u });
+    EXPECT_EQ (words.statusWords, juce::Array<juce::uint32>{0x0B000000u});
     EXPECT_EQ (words.parameterChanges.size(), 18);
     for (int ch = 0; ch < 16; ++ch)
-        EXPECT_EQ (state.rememberedPrograms[(size_t) ch].load(), ch + 1);
+        EXPECT_EQ (state.rememberedPrograms[(size_t)ch].load(), ch + 1);
 }
 
 TEST_F (SenderTest, ApplyModeWithModeZeroStoresProgramMode)
@@ -156,7 +155,7 @@ TEST_F (SenderTest, ApplyModeWithModeZeroStoresProgramMode)
     EXPECT_EQ (state.parameterTable.value (2305), 1);
     const auto out = sent();
     ASSERT_EQ (out.size(), 7u + 16u); // the mode stream, no multi select, 16 program selects
-    EXPECT_EQ (out[6], (Bytes { 0xb0, 119, 1 }));
+    EXPECT_EQ (out[6], (Bytes{0xb0, 119, 1}));
     EXPECT_EQ (out[7][5], 0x20);
 }
 } // namespace
