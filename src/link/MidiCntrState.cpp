@@ -100,6 +100,17 @@ void MidiCntrState::setInstrumentName (const juce::String& name)
 }
 
 //==============================================================================
+void MidiCntrState::addValueItems (juce::PopupMenu& menu, int minimum, int maximum,
+                                   const std::function<juce::String (int)>& textOf)
+{
+    for (auto v = (juce::int64)minimum; v <= (juce::int64)maximum; ++v)
+    {
+        const auto text = textOf ((int)v);
+        if (text != unofferedValueText)
+            menu.addItem ((int)v + menuIdOffset, text);
+    }
+}
+
 int MidiCntrState::chooseValueFromMenu (int row)
 {
     juce::PopupMenu menu;
@@ -107,13 +118,8 @@ int MidiCntrState::chooseValueFromMenu (int row)
     if (ParameterTable::isRow (row))
     {
         const auto type = parameterTable.displayType (row);
-        const auto last = parameterTable.maximum (row);
-        for (int v = parameterTable.minimum (row); v <= last; ++v)
-        {
-            const auto text = objectStore.getValueText (type, v);
-            if (text != unofferedValueText)
-                menu.addItem (v + menuIdOffset, text);
-        }
+        addValueItems (menu, parameterTable.minimum (row), parameterTable.maximum (row),
+                       [this, type] (int v) { return objectStore.getValueText (type, v); });
     }
 
     const auto look = ParDes::createPopupLookAndFeel();

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 #include <juce_audio_devices/juce_audio_devices.h>
 #include <memory>
 
@@ -159,6 +160,10 @@ public:
        values that have no text of their own are left out) and returns the chosen
        value, or -1000 when the menu was dismissed. Message thread. */
     int chooseValueFromMenu (int row);
+    /** Adds one item per value from minimum to maximum, in rising order, with the value's
+        text and the id value + 1000; values that have no text of their own are left out. */
+    static void addValueItems (juce::PopupMenu& menu, int minimum, int maximum,
+                               const std::function<juce::String (int)>& textOf);
     /** Who shows the value menu; nullptr restores the popup at the mouse
        position. Not owned. */
     void setValueMenuPresenter (ValueMenuPresenter* presenter) noexcept { menuPresenter = presenter; }

@@ -1,12 +1,10 @@
 #include "link/MidiPortManager.h"
 
+#include "link/InstrumentSysex.h"
 #include "link/MillisecondClock.h"
 
 namespace
 {
-constexpr std::uint8_t frameHead[] = {0xf0, 0x07, 0x46, 0x08};
-constexpr std::uint8_t sysexEnd = 0xf7;
-
 /** Devices taken out of the lists under the manager's lock and deleted after it is
     released (an input's stop waits for a running callback, which may be sending). */
 using ReleasedEntries = juce::ReferenceCountedArray<MidiDeviceListEntry>;
@@ -68,12 +66,12 @@ void MidiPortManager::sendBuffer (const juce::MidiBuffer& buffer)
 
 void MidiPortManager::sendFramedSysex (const juce::MemoryBlock& body)
 {
-    std::vector<std::uint8_t> message (std::begin (frameHead), std::end (frameHead));
+    std::vector<std::uint8_t> message (std::begin (InstrumentSysex::head), std::end (InstrumentSysex::head));
     message.reserve (body.getSize() + 6);
     message.push_back (deviceId & 0x7f);
     for (size_t i = 0; i < body.getSize(); ++i)
         message.push_back (static_cast<std::uint8_t> (body[i]) & 0x7f);
-    message.push_back (sysexEnd);
+    message.push_back (InstrumentSysex::sysexEnd);
     sendBytes (message.data(), static_cast<int> (message.size()));
 }
 

@@ -1,5 +1,4 @@
 #include "SenderTestFixture.h"
-
 #include "link/InstrumentSysex.h"
 #include "link/MidiStatusWord.h"
 #include "model/SetupImage.h"
@@ -13,9 +12,9 @@ TEST_F (SenderTest, IdentityRequestIsAnnouncedAndSentAndTheInstrumentAnswers)
     state.targetFound = 1;
     state.requestIdentity();
     EXPECT_EQ (state.targetFound.load(), 0);
-    EXPECT_EQ (sent(), (std::vector<Bytes> { { 0xf0, 0x7e, 0x7f, 0x06, 0x01, 0xf7 } }));
+    EXPECT_EQ (sent(), (std::vector<Bytes>{{0xf0, 0x7e, 0x7f, 0x06, 0x01, 0xf7}}));
     const auto words = state.takeQueuedWords();
-    EXPECT_EQ (words.statusWords, juce::Array<juce::uint32> { 0x04000000u });
+    EXPECT_EQ (words.statusWords, juce::Array<juce::uint32>{0x04000000u});
     ASSERT_TRUE (sim.waitForReceived (1));
 }
 
@@ -30,7 +29,7 @@ TEST_F (SenderTest, WithTheOutputClosedSendersStillDoTheirOtherWork)
 
     EXPECT_TRUE (sent().empty());
     EXPECT_EQ (state.targetFound.load(), 0);
-    EXPECT_EQ (state.takeQueuedWords().statusWords, juce::Array<juce::uint32> { 0x04000000u });
+    EXPECT_EQ (state.takeQueuedWords().statusWords, juce::Array<juce::uint32>{0x04000000u});
     EXPECT_EQ (state.objectStore.transferMailbox->active, 1);
 
     state.portManager = nullptr; // before start-up: no port manager at all
@@ -42,13 +41,13 @@ TEST_F (SenderTest, WithTheOutputClosedSendersStillDoTheirOtherWork)
 TEST_F (SenderTest, SysexPayloadsGetTheFrameAndBrokenOnesAreNotSent)
 {
     sim.tolerateUnansweredRequests (true);
-    const std::uint8_t masterRequest[] = { 9, 9, 9, 9, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xf7 };
+    const std::uint8_t masterRequest[] = {9, 9, 9, 9, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xf7};
     state.sendSysex (juce::MemoryBlock (masterRequest, sizeof (masterRequest)));
-    EXPECT_EQ (sent(), (std::vector<Bytes> { { 0xf0, 0x07, 0x46, 0x08, 0x00, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
-                                               0xf7 } }));
+    EXPECT_EQ (sent(),
+               (std::vector<Bytes>{{0xf0, 0x07, 0x46, 0x08, 0x00, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xf7}}));
 
-    const std::uint8_t withStatusByte[] = { 0, 0, 0, 0, 0x02, 0x00, 0x90, 0xf7 };
-    const std::uint8_t placeholdersOnly[] = { 0, 0, 0, 0 };
+    const std::uint8_t withStatusByte[] = {0, 0, 0, 0, 0x02, 0x00, 0x90, 0xf7};
+    const std::uint8_t placeholdersOnly[] = {0, 0, 0, 0};
     state.sendSysex (juce::MemoryBlock (withStatusByte, sizeof (withStatusByte)));
     state.sendSysex (juce::MemoryBlock (placeholdersOnly, sizeof (placeholdersOnly)));
     state.sendSysex ({});
@@ -107,12 +106,12 @@ TEST_F (SenderTest, PackModesRewriteTheChannelProgramAndSendTheWholeByte)
         const juce::ScopedLock sl (state.objectStore.storeLock);
         auto& image = state.objectStore.channelPrograms[3]->image;
         image.setSize (300, true);
-        image[108] = (char) 0xa0;
-        image[61] = (char) 0x1f;
+        image[108] = (char)0xa0;
+        image[61] = (char)0x1f;
         auto& part0 = state.objectStore.master->part0Data;
         part0.setSize (30, true);
-        part0[23] = (char) 0x2e; // 12000: 120 beats per minute
-        part0[24] = (char) 0xe0;
+        part0[23] = (char)0x2e; // 12000: 120 beats per minute
+        part0[24] = (char)0xe0;
     }
 
     state.sendProgramParameter (1, 1, 3, 0, 5, 0, 0, 1);  // byte 108, bit 0 set
@@ -122,7 +121,8 @@ TEST_F (SenderTest, PackModesRewriteTheChannelProgramAndSendTheWholeByte)
 
     const auto out = sent();
     ASSERT_EQ (out.size(), 28u);
-    auto valueOf = [&] (int stream) { return out[(size_t) stream * 7 + 5][2] * 128 + out[(size_t) stream * 7 + 6][2] - 8192; };
+    auto valueOf = [&] (int stream)
+    { return out[(size_t)stream * 7 + 5][2] * 128 + out[(size_t)stream * 7 + 6][2] - 8192; };
     EXPECT_EQ (valueOf (0), 0xa1);
     EXPECT_EQ (valueOf (1), 0x1b);
     EXPECT_EQ (valueOf (2), 120);
@@ -131,8 +131,8 @@ TEST_F (SenderTest, PackModesRewriteTheChannelProgramAndSendTheWholeByte)
 
     const juce::ScopedLock sl (state.objectStore.storeLock);
     const auto& image = state.objectStore.channelPrograms[3]->image;
-    EXPECT_EQ ((std::uint8_t) image[108], 0xa1);
-    EXPECT_EQ ((std::uint8_t) image[61], 0x1b);
+    EXPECT_EQ ((std::uint8_t)image[108], 0xa1);
+    EXPECT_EQ ((std::uint8_t)image[61], 0x1b);
 }
 
 TEST_F (SenderTest, ObjectNamesCarryOnlySevenBitCharacterCodes)
@@ -146,10 +146,10 @@ TEST_F (SenderTest, ObjectNamesCarryOnlySevenBitCharacterCodes)
     auto nameMessage = [] (std::uint8_t type, std::uint8_t hi, std::uint8_t lo, std::uint8_t part, std::string text)
     {
         text.resize (16, ' ');
-        Bytes m { 0xf0, 0x07, 0x46, 0x08, 0x00, type, hi, lo, part, 0x00, 0x00, 0x11 };
+        Bytes m{0xf0, 0x07, 0x46, 0x08, 0x00, type, hi, lo, part, 0x00, 0x00, 0x11};
         for (char c : text)
-            m.push_back ((std::uint8_t) c);
-        for (std::uint8_t c : { 0x00, 0x00, 0xf7 })
+            m.push_back ((std::uint8_t)c);
+        for (std::uint8_t c : {0x00, 0x00, 0xf7})
             m.push_back (c);
         return m;
     };
@@ -169,8 +169,8 @@ TEST_F (SenderTest, ObjectRequestArmsTheMailboxAndAsksForTheObjectInfo)
     auto& mailbox = *state.objectStore.transferMailbox;
 
     state.requestObject (0x02, 300);
-    EXPECT_EQ (sent(), (std::vector<Bytes> { { 0xf0, 0x07, 0x46, 0x08, 0x00, 0x5a, 0x20, 0x00, 0x0a, 0x01, 0x2c, 0x02,
-                                               0xf7 } }));
+    EXPECT_EQ (sent(),
+               (std::vector<Bytes>{{0xf0, 0x07, 0x46, 0x08, 0x00, 0x5a, 0x20, 0x00, 0x0a, 0x01, 0x2c, 0x02, 0xf7}}));
     EXPECT_EQ (mailbox.active, 1);
     EXPECT_EQ (mailbox.currentId, 300);
     EXPECT_EQ (mailbox.firstId, 300);
@@ -180,8 +180,8 @@ TEST_F (SenderTest, ObjectRequestArmsTheMailboxAndAsksForTheObjectInfo)
 
     mailbox.chunkOffset = 9;
     state.requestObject (0x0b, 5);
-    EXPECT_EQ (sent(), (std::vector<Bytes> { { 0xf0, 0x07, 0x46, 0x08, 0x00, 0x5a, 0x20, 0x00, 0x1b, 0x01, 0x05, 0x00,
-                                               0xf7 } }));
+    EXPECT_EQ (sent(),
+               (std::vector<Bytes>{{0xf0, 0x07, 0x46, 0x08, 0x00, 0x5a, 0x20, 0x00, 0x1b, 0x01, 0x05, 0x00, 0xf7}}));
     EXPECT_EQ (mailbox.objectType, 155);
     EXPECT_EQ (mailbox.chunkOffset, 0);
 
@@ -238,42 +238,42 @@ protected:
 
 TEST_F (WriteSetupTest, StoresTheZoneKeepingItsNumberAndWritesTheNewBytes)
 {
-    ASSERT_TRUE (state.objectStore.editMulti->setZoneData (zone ({ 1, 2, 3, 7, 5, 6 }), 1));
+    ASSERT_TRUE (state.objectStore.editMulti->setZoneData (zone ({1, 2, 3, 7, 5, 6}), 1));
     state.objectStore.editMulti->takeChangeCodes();
 
-    const auto newZone = zone ({ 9, 8, 7, 0x55, 4, 3, 2, 1 });
+    const auto newZone = zone ({9, 8, 7, 0x55, 4, 3, 2, 1});
     state.writeSetup (newZone, 1);
 
-    EXPECT_EQ (storedZone (1), zone ({ 9, 8, 7, 7, 4, 3, 2, 1 })); // its own number stays
-    EXPECT_EQ (state.objectStore.editMulti->takeChangeCodes(), juce::Array<juce::int16> { 1 });
+    EXPECT_EQ (storedZone (1), zone ({9, 8, 7, 7, 4, 3, 2, 1})); // its own number stays
+    EXPECT_EQ (state.objectStore.editMulti->takeChangeCodes(), juce::Array<juce::int16>{1});
 
     juce::MemoryBlock expectedWrite;
     ASSERT_TRUE (MR2Class::buildObjectWrite (0x0b, 0, 2, 1, newZone, 1, expectedWrite)); // the new bytes unchanged
-    Bytes expected { 0xf0, 0x07, 0x46, 0x08, 0x00 };
+    Bytes expected{0xf0, 0x07, 0x46, 0x08, 0x00};
     expected.insert (expected.end(), expectedWrite.begin() + 4, expectedWrite.end());
     const auto out = sent();
     ASSERT_EQ (out.size(), 1u);
     EXPECT_EQ (out[0], expected);
     EXPECT_EQ (Bytes (out[0].begin(), out[0].begin() + 12),
-               (Bytes { 0xf0, 0x07, 0x46, 0x08, 0x00, 0x0b, 0x00, 0x00, 0x00, 0x02, 0x01, 0x01 }));
+               (Bytes{0xf0, 0x07, 0x46, 0x08, 0x00, 0x0b, 0x00, 0x00, 0x00, 0x02, 0x01, 0x01}));
 }
 
 TEST_F (WriteSetupTest, ShortZonesHaveNoNumberToKeep)
 {
     // a zone of 3 bytes has no byte 3: nothing is kept and nothing is written past the bytes
-    ASSERT_TRUE (state.objectStore.editMulti->setZoneData (zone ({ 1, 2, 3 }), 0));
-    state.writeSetup (zone ({ 4, 5, 6, 0x33 }), 0);
-    EXPECT_EQ (storedZone (0), zone ({ 4, 5, 6, 0x33 }));
+    ASSERT_TRUE (state.objectStore.editMulti->setZoneData (zone ({1, 2, 3}), 0));
+    state.writeSetup (zone ({4, 5, 6, 0x33}), 0);
+    EXPECT_EQ (storedZone (0), zone ({4, 5, 6, 0x33}));
 
-    state.writeSetup (zone ({ 7, 8, 9 }), 0);
-    EXPECT_EQ (storedZone (0), zone ({ 7, 8, 9 }));
+    state.writeSetup (zone ({7, 8, 9}), 0);
+    EXPECT_EQ (storedZone (0), zone ({7, 8, 9}));
     EXPECT_EQ (sent().size(), 2u);
 }
 
 TEST_F (WriteSetupTest, RefusesEmptyBytesAndZonesAtOrAboveTheZoneCount)
 {
-    state.writeSetup (zone ({ 1, 2, 3, 4 }), 2);
-    state.writeSetup (zone ({ 1, 2, 3, 4 }), -1);
+    state.writeSetup (zone ({1, 2, 3, 4}), 2);
+    state.writeSetup (zone ({1, 2, 3, 4}), -1);
     state.writeSetup ({}, 0);
     EXPECT_TRUE (sent().empty());
     EXPECT_EQ (storedZone (2).getSize(), 0u);

@@ -248,3 +248,65 @@ TEST_F (MidiCntrStateTest, WordsPostedFromManyThreadsArriveOnceAndInOrder)
     EXPECT_EQ (listener.count.load(), 2 * total);
     state->removeStateListener (&listener);
 }
+
+//==============================================================================
+namespace
+{
+/** Answers the value menu without a display: records its items and picks one. */
+struct ScriptedPresenter : ValueMenuPresenter
+{
+    int answer = 0; // 0: dismiss
+    std::vector<std::pair<int, juce::String>> items;
+
+    int present (juce::PopupMenu& menu) override
+    {
+        items.clear();
+        for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
+            items.emplace_back (it.getItem().itemID, it.getItem().text);
+        return answer;
+    }
+};
+} // namespace
+
+TEST_F (MidiCntrStateTest, ValueMenuOffersTheRowsRange)
+{
+    ScriptedPresenter presenter;
+    state->setValueMenuPresenter (&presenter);
+    const auto panRow = ParameterTable::stripRow (0, ParameterTable::pan);
+
+    presenter.answer = 936; // the item of -64
+    EXPECT_EQ (state->chooseValueFromMenu (panRow), -64);
+    ASSERT_EQ (presenter.items.size(), 129u);
+    EXPECT_EQ (presenter.items.front().first, 936);
+    EXPECT_EQ (presenter.items.back().first, 1064);
+    for (const auto& [id, text] : presenter.items)
+        EXPECT_EQ (text, state->objectStore.getValueText (107, id - 1000)) << id;
+
+    presenter.answer = 1064;
+    EXPECT_EQ (state->chooseValueFromMenu (panRow), 64);
+
+    presenter.answer = 0;
+    EXPECT_EQ (state->chooseValueFromMenu (panRow), MidiCntrState::menuDismissed);
+    EXPECT_EQ (MidiCntrState::menuDismissed, -1000);
+
+    // Rows outside the table offer nothing.
+    EXPECT_EQ (state->chooseValueFromMenu (2314), -1000);
+    EXPECT_TRUE (presenter.items.empty());
+    state->setValueMenuPresenter (nullptr);
+}
+
+TEST (ValueMenu, ValuesWithoutTextOfTheirOwnAreLeftOut)
+{
+    juce::PopupMenu menu;
+    MidiCntrState::addValueItems (menu, -2, 3,
+                                  [] (int v) { return v % 2 == 0 ? juce::String ("*/*") : juce::String (v); });
+    std::vector<std::pair<int, juce::String>> items;
+    for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
+        items.emplace_back (it.getItem().itemID, it.getItem().text);
+    const std::vector<std::pair<int, juce::String>> expected = {{999, "-1"}, {1001, "1"}, {1003, "3"}};
+    EXPECT_EQ (items, expected);
+
+    juce::PopupMenu empty;
+    MidiCntrState::addValueItems (empty, 5, 4, [] (int v) { return juce::String (v); });
+    EXPECT_EQ (empty.getNumItems(), 0);
+}

@@ -278,4 +278,19 @@ TEST_F (QuessaAudioProcessorTest, ForeignOrShortProgramStateChangesNothing)
     EXPECT_TRUE (taken.parameterChanges.isEmpty());
 }
 
+TEST_F (QuessaAudioProcessorTest, RowsOutsideTheTableAreNeitherStoredNorPosted)
+{
+    for (int row : {-1, 2314, 4999, 5000})
+        processor->setParameterValue (row, 3);
+    const auto taken = state.takeQueuedWords();
+    EXPECT_TRUE (taken.parameterChanges.isEmpty());
+    EXPECT_TRUE (taken.statusWords.isEmpty());
+    EXPECT_EQ (table.value (4999), 0);
+
+    processor->setParameterValue (2305, 2);
+    EXPECT_EQ (table.value (2305), 2);
+    EXPECT_EQ (state.takeQueuedWords().parameterChanges,
+               (juce::Array<juce::uint64>{ParameterChangeWord::make (2305, 2)}));
+}
+
 JUCE_END_IGNORE_WARNINGS_GCC_LIKE

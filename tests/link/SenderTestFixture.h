@@ -36,8 +36,8 @@ protected:
     }
 
     LoopbackMidiPorts ports;
-    SimulatedVx7 sim { ports };
-    MidiPortManager manager { ports };
+    SimulatedVx7 sim{ports};
+    MidiPortManager manager{ports};
     QuessaAudioProcessor processor;
     MidiCntrState& state = processor.state;
 };
