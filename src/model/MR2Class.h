@@ -37,6 +37,13 @@ public:
         nothing. */
     void loadBank (int type);
 
+    /** The display text of a parameter value by its DisplayType; display types above 2000
+        name an object of a bank (getObjectNameText). Defined in MR2ClassValueText.cpp. */
+    juce::String getValueText (int displayType, int value);
+    /** The name text of the object with id value in the bank that display type (above 2000)
+        names; reads only bank names, under the store's lock. */
+    juce::String getObjectNameText (int displayType, int value);
+
     juce::OwnedArray<ObjProgramEditClass> channelPrograms; // index = MIDI channel - 1
     std::unique_ptr<FIFO_Class> transferMailbox;
     std::unique_ptr<ObjProgramBankClass> programBank; // 138

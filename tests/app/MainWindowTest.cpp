@@ -20,7 +20,7 @@ protected:
         ASSERT_NE (std::getenv ("DISPLAY"), nullptr) << "whole-window tests need an X display (run under Xvfb)";
         ASSERT_TRUE (probe.isOpen()) << "cannot open the X display";
         ASSERT_TRUE (app.start (VX7_APP_PATH)) << VX7_APP_PATH;
-        auto w = probe.findWindow (kTitle, 15000);
+        auto w = probe.findWindow (kTitle, 15000, app.pid());
         ASSERT_TRUE (w.has_value()) << "no window titled \"" << kTitle << "\" appeared";
         window = *w;
     }
@@ -46,8 +46,8 @@ TEST_F (MainWindowTest, OpensAtItsPlaceAndQuitsCleanlyOnClose)
     const auto shot = probe.grab (window);
     ASSERT_TRUE (shot.isValid());
     saveTestImage (shot, "main-window");
-    // No system title bar: the page colour reaches the top edge.
-    EXPECT_EQ (shot.getPixelAt (512, 2).getARGB(), 0xff10181eu);
+    // No system title bar: the main screen's colour starts right below the resizable border.
+    EXPECT_EQ (shot.getPixelAt (512, 12).getARGB(), 0xff10181eu);
 
     probe.requestClose (window);
     const auto code = app.waitForExit (10000);
@@ -62,7 +62,7 @@ TEST_F (MainWindowTest, TerminateSignalRunsTheNormalShutdown)
         if (sig == SIGINT)
         {
             ASSERT_TRUE (app.start (VX7_APP_PATH));
-            ASSERT_TRUE (probe.findWindow (kTitle, 15000).has_value());
+            ASSERT_TRUE (probe.findWindow (kTitle, 15000, app.pid()).has_value());
         }
         juce::Thread::sleep (200);
         app.sendSignal (sig);

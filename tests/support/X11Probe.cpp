@@ -9,6 +9,13 @@
 X11Probe::X11Probe()
 {
     display = XOpenDisplay (nullptr);
+    if (display == nullptr)
+        return;
+    // A bare X server has no window manager to create these atoms, and the framework only
+    // announces close requests it can name: create them before any window is made.
+    for (const char* atom : { "WM_PROTOCOLS", "WM_DELETE_WINDOW", "WM_TAKE_FOCUS", "_NET_WM_PING" })
+        XInternAtom (DPY, atom, False);
+    XSync (DPY, False);
 }
 
 X11Probe::~X11Probe()
@@ -19,36 +26,52 @@ X11Probe::~X11Probe()
 
 juce::String X11Probe::titleOf (unsigned long window)
 {
-    const Atom netName = XInternAtom (DPY, "_NET_WM_NAME", False);
-    const Atom utf8 = XInternAtom (DPY, "UTF8_STRING", False);
+    // The framework stores the title as UTF-8 text; read either property with any type.
+    for (const char* property : { "_NET_WM_NAME", "WM_NAME" })
+    {
+        Atom type = 0;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        const Atom atom = XInternAtom (DPY, property, False);
+        if (XGetWindowProperty (DPY, window, atom, 0, 1024, False, AnyPropertyType, &type, &format, &items, &after,
+                                &data)
+                == Success
+            && data != nullptr)
+        {
+            auto text = juce::String::fromUTF8 (reinterpret_cast<const char*> (data), (int) items);
+            XFree (data);
+            if (text.isNotEmpty())
+                return text;
+        }
+    }
+    return {};
+}
+
+long X11Probe::pidOf (unsigned long window)
+{
     Atom type = 0;
     int format = 0;
     unsigned long items = 0, after = 0;
     unsigned char* data = nullptr;
-    juce::String result;
-    if (XGetWindowProperty (DPY, window, netName, 0, 1024, False, utf8, &type, &format, &items, &after, &data)
+    long pid = -1;
+    const Atom atom = XInternAtom (DPY, "_NET_WM_PID", False);
+    if (XGetWindowProperty (DPY, window, atom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after, &data)
             == Success
         && data != nullptr)
     {
-        result = juce::String::fromUTF8 (reinterpret_cast<const char*> (data), (int) items);
+        if (items == 1)
+            pid = (long) *reinterpret_cast<unsigned long*> (data);
         XFree (data);
     }
-    if (result.isEmpty())
-    {
-        char* name = nullptr;
-        if (XFetchName (DPY, window, &name) && name != nullptr)
-        {
-            result = name;
-            XFree (name);
-        }
-    }
-    return result;
+    return pid;
 }
 
-std::optional<unsigned long> X11Probe::search (unsigned long from, const juce::String& title)
+std::optional<unsigned long> X11Probe::search (unsigned long from, const juce::String& title, long pid)
 {
     XWindowAttributes attrs {};
-    if (XGetWindowAttributes (DPY, from, &attrs) && attrs.map_state == IsViewable && titleOf (from) == title)
+    if (XGetWindowAttributes (DPY, from, &attrs) && attrs.map_state == IsViewable && titleOf (from) == title
+        && (pid < 0 || pidOf (from) == pid))
         return from;
 
     Window root = 0, parent = 0;
@@ -58,13 +81,13 @@ std::optional<unsigned long> X11Probe::search (unsigned long from, const juce::S
         return std::nullopt;
     std::optional<unsigned long> found;
     for (unsigned int i = 0; i < count && ! found; ++i)
-        found = search (children[i], title);
+        found = search (children[i], title, pid);
     if (children != nullptr)
         XFree (children);
     return found;
 }
 
-std::optional<unsigned long> X11Probe::findWindow (const juce::String& title, int timeoutMs)
+std::optional<unsigned long> X11Probe::findWindow (const juce::String& title, int timeoutMs, long pid)
 {
     if (display == nullptr)
         return std::nullopt;
@@ -72,7 +95,7 @@ std::optional<unsigned long> X11Probe::findWindow (const juce::String& title, in
     for (;;)
     {
         XSync (DPY, False);
-        if (auto w = search (DefaultRootWindow (DPY), title))
+        if (auto w = search (DefaultRootWindow (DPY), title, pid))
             return w;
         if (juce::Time::getMillisecondCounterHiRes() >= end)
             return std::nullopt;

@@ -15,8 +15,9 @@ public:
 
     bool isOpen() const { return display != nullptr; }
 
-    /** Waits until a window with this exact title (WM_NAME or _NET_WM_NAME) is mapped. */
-    std::optional<unsigned long> findWindow (const juce::String& title, int timeoutMs);
+    /** Waits until a window with this exact title (WM_NAME or _NET_WM_NAME) is mapped; with
+        a pid, only a window of that process counts. */
+    std::optional<unsigned long> findWindow (const juce::String& title, int timeoutMs, long pid = -1);
 
     /** The window's bounds in root coordinates. */
     juce::Rectangle<int> boundsOf (unsigned long window);
@@ -29,7 +30,8 @@ public:
 
 private:
     juce::String titleOf (unsigned long window);
-    std::optional<unsigned long> search (unsigned long from, const juce::String& title);
+    long pidOf (unsigned long window);
+    std::optional<unsigned long> search (unsigned long from, const juce::String& title, long pid);
 
     void* display = nullptr;
 };
