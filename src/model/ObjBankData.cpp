@@ -148,6 +148,7 @@ bool ObjBankData::loadBytes (int bankType, juce::MemoryBlock source)
 
     const auto prefix = TaggedBankFile::openingTag (*format, 0);
     std::vector<TagHit> hits;
+    hits.reserve ((size_t)parametersOf (bankType)->slotCount + 1);
     const int size = (int)source.getSize();
     if (size >= TaggedBankFile::slotTagLength)
         collectTags (static_cast<const juce::uint8*> (source.getData()), 0, size - TaggedBankFile::slotTagLength,
@@ -169,6 +170,7 @@ bool ObjBankData::loadFile (int bankType, const juce::File& file)
     juce::MemoryBlock block ((size_t)size);
     auto* data = static_cast<juce::uint8*> (block.getData());
     std::vector<TagHit> hits;
+    hits.reserve ((size_t)parametersOf (bankType)->slotCount + 1);
     int done = 0, scanned = 0;
     auto scanUpTo = [&] (int end)
     {
