@@ -31,6 +31,10 @@ public:
         search resumes after the previous tag. An unknown type changes nothing and gives false. */
     bool loadBytes (int bankType, juce::MemoryBlock source);
 
+    /** As loadBytes, from the whole of a file; false (and the bank unchanged) when the file does
+        not exist, is empty, too large or cannot be read whole. */
+    bool loadFile (int bankType, const juce::File& file);
+
     /** The number of slots whose tag was found. */
     int countFoundSlots() const;
 
@@ -79,6 +83,15 @@ private:
         bool known = false; // the payload's end is known
     };
     Extent extentOf (int slot) const;
+    /** An opening slot tag found in a bank: its position and slot number. */
+    struct TagHit
+    {
+        int pos;
+        int slot;
+    };
+    static void collectTags (const juce::uint8* data, int from, int lastStart, const juce::uint8* prefix,
+                             std::vector<TagHit>& hits);
+    void commitLoad (int bankType, juce::MemoryBlock source, const std::vector<TagHit>& hits);
     int categoryOf (int slot) const;
 
     JUCE_DECLARE_NON_COPYABLE (ObjBankData)
