@@ -545,6 +545,8 @@ void paintLcdCompact (Graphics& g, int w, int h)
     g.fillRect (0, 20, w, 1);
     g.setColour (Colour (0x14ffffff));
     g.fillRect (0, 0, w, 1);
+}
+
 // A panel texture: fine grain and faint brushed streaks around one colour, with the
 // colour as its mean. Every pixel depends only on its own position inside the tile,
 // and the streaks repeat with the tile, so tiles join without a seam.
