@@ -719,6 +719,41 @@ void paintIndicatorStrip (Graphics& g, const SkinSpec& spec)
     }
 }
 
+// The parameter value box: a recessed dark field with a thin rim, in three pieces
+// (left end, stretched body, right end) or one drop-down body with its arrow.
+const BodyLook valueBoxLook{Colour (0xff15181c), Colour (0xff23272d), Colour (0xff3a4048), Colour (0x14ffffff), 4.0f};
+
+void paintValueBoxPiece (Graphics& g, int w, int h, bool leftEnd, bool rightEnd)
+{
+    const auto r = Rectangle<float> (0.0f, 0.0f, (float)w, (float)h).reduced (0.5f);
+    const auto shape = Rectangle<float> (leftEnd ? r.getX() : -8.0f, r.getY(),
+                                         (rightEnd ? r.getRight() : (float)w + 8.0f) - (leftEnd ? r.getX() : -8.0f),
+                                         r.getHeight());
+    g.setGradientFill (vertical (valueBoxLook.top, valueBoxLook.bottom, 0.0f, (float)h));
+    g.fillRoundedRectangle (shape, valueBoxLook.radius);
+    g.setColour (valueBoxLook.rim);
+    g.drawRoundedRectangle (shape, valueBoxLook.radius, 1.0f);
+}
+
+void paintValueDropBody (Graphics& g, int w, int h)
+{
+    paintValueBoxPiece (g, w, h, true, true);
+    Path arrow;
+    const float cx = (float)w - 12.0f, cy = (float)h * 0.5f;
+    arrow.addTriangle (cx - 4.0f, cy - 2.0f, cx + 4.0f, cy - 2.0f, cx, cy + 3.0f);
+    g.setColour (Colour (0xffb8c0ca));
+    g.fillPath (arrow);
+}
+
+void paintSwitchPlate (Graphics& g, int w, int h)
+{
+    const auto r = Rectangle<float> (0.0f, 0.0f, (float)w, (float)h).reduced (0.5f);
+    g.setGradientFill (vertical (Colour (0xff3d434b), Colour (0xff1d2025), 0.0f, (float)h));
+    g.fillRoundedRectangle (r, 2.5f);
+    g.setColour (rimDark);
+    g.drawRoundedRectangle (r, 2.5f, 1.0f);
+}
+
 void paint (Graphics& g, const SkinSpec& spec)
 {
     const int w = spec.width, h = spec.height;
@@ -863,6 +898,21 @@ void paint (Graphics& g, const SkinSpec& spec)
         break;
     case SkinId::indicatorStrip:
         paintIndicatorStrip (g, spec);
+        break;
+    case SkinId::valueBoxLeft:
+        paintValueBoxPiece (g, w, h, true, false);
+        break;
+    case SkinId::valueBoxBody:
+        paintValueBoxPiece (g, w, h, false, false);
+        break;
+    case SkinId::valueBoxRight:
+        paintValueBoxPiece (g, w, h, false, true);
+        break;
+    case SkinId::valueDropBody:
+        paintValueDropBody (g, w, h);
+        break;
+    case SkinId::switchPlate:
+        paintSwitchPlate (g, w, h);
         break;
     case SkinId::texturePage:
     case SkinId::textureDeep:

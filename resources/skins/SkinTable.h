@@ -60,6 +60,11 @@ enum class SkinId
     knobStrip,      // shared knob, 64 positions of 108 x 108
     knobBack,       // shared knob background
     indicatorStrip, // fader thumb in three states, state 0 at column 200
+    valueBoxLeft,   // parameter value box: left end
+    valueBoxBody,   // parameter value box: body, stretched
+    valueBoxRight,  // parameter value box: right end
+    valueDropBody,  // parameter drop-down value box body
+    switchPlate,    // parameter two-state plate ("MAIN"/"SEC.", "PRE"/"POST")
     count
 };
 
@@ -129,6 +134,11 @@ inline constexpr SkinSpec skinTable[] = {
     {SkinId::knobStrip, "knob_strip", 7133, 108, 64, 0, 108, 108},
     {SkinId::knobBack, "knob_back", 48, 48, 1, 0, 48, 48},
     {SkinId::indicatorStrip, "indicator_strip", 300, 128, 3, 0, 100, 100},
+    {SkinId::valueBoxLeft, "value_box_left", 10, 24, 1, 0, 10, 10},
+    {SkinId::valueBoxBody, "value_box_body", 10, 24, 1, 0, 10, 10},
+    {SkinId::valueBoxRight, "value_box_right", 10, 24, 1, 0, 10, 10},
+    {SkinId::valueDropBody, "value_drop_body", 200, 22, 1, 0, 200, 200},
+    {SkinId::switchPlate, "switch_plate", 34, 11, 1, 0, 34, 34},
 };
 
 // Images drawn without an alpha channel.
