@@ -726,9 +726,9 @@ const BodyLook valueBoxLook{Colour (0xff15181c), Colour (0xff23272d), Colour (0x
 void paintValueBoxPiece (Graphics& g, int w, int h, bool leftEnd, bool rightEnd)
 {
     const auto r = Rectangle<float> (0.0f, 0.0f, (float)w, (float)h).reduced (0.5f);
-    const auto shape = Rectangle<float> (leftEnd ? r.getX() : -8.0f, r.getY(),
-                                         (rightEnd ? r.getRight() : (float)w + 8.0f) - (leftEnd ? r.getX() : -8.0f),
-                                         r.getHeight());
+    const auto shape =
+        Rectangle<float> (leftEnd ? r.getX() : -8.0f, r.getY(),
+                          (rightEnd ? r.getRight() : (float)w + 8.0f) - (leftEnd ? r.getX() : -8.0f), r.getHeight());
     g.setGradientFill (vertical (valueBoxLook.top, valueBoxLook.bottom, 0.0f, (float)h));
     g.fillRoundedRectangle (shape, valueBoxLook.radius);
     g.setColour (valueBoxLook.rim);
