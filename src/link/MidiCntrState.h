@@ -1,0 +1,149 @@
+#pragma once
+
+#include "link/FeelAndLook.h"
+#include "link/MIDI_OUTListener.h"
+#include "link/ParameterTable.h"
+#include "link/PlugBank.h"
+#include "link/QelResor.h"
+#include "model/MR2Class.h"
+
+#include <array>
+#include <atomic>
+#include <functional>
+#include <juce_audio_devices/juce_audio_devices.h>
+#include <memory>
+
+class MidiPortManager;
+class ValueMenuPresenter;
+class stateListener;
+
+/** The one holder of the run-time state: the parameter table, the object store,
+   the 64 arrangements, the painting resources, the MIDI port manager, the
+   settings, port names and favourites, the two update queues with their
+   listeners, and the per-channel state that incoming MIDI keeps up to date. It
+   is the receiver of incoming MIDI and the place where a port choice ends.
+
+    Threads: construction, destruction and every member not named here belong to
+   the message thread. The MIDI input thread writes the per-channel tables and
+   noteTable (atomic 32-bit cells), targetFound (an atomic byte) and, under
+   stateLock, instrumentName and the queues. stateLock is the innermost lock: it
+   may be taken while the object store's lock or the port manager's lock is
+   held, never the other way round. */
+class MidiCntrState : public juce::MidiInputCallback, public MIDI_OUTListener
+{
+public:
+    static constexpr int numChannels = 16;
+    static constexpr int numNotes = 128;
+    /** chooseValueFromMenu's result when the user dismissed the menu. */
+    static constexpr int menuDismissed = -1000;
+
+    MidiCntrState();
+    ~MidiCntrState() override;
+
+    /** The second phase of construction; called only at the end of the
+     * constructor. */
+    void initialise();
+
+    //==============================================================================
+    // Incoming MIDI (MIDI input thread)
+    void handleIncomingMidiMessage (juce::MidiInput* source, const juce::MidiMessage& message) override;
+    void handlePartialSysexMessage (juce::MidiInput* source, const juce::uint8* messageData, int numBytesSoFar,
+                                    double timestamp) override;
+
+    // Port choice
+    void openPort (bool isInput, int index) override;
+
+    //==============================================================================
+    // Update queues and listeners
+
+    /** Both queues as taken by takeQueuedWords, each in the order appended. */
+    struct QueuedWords
+    {
+        juce::Array<juce::uint32> statusWords;
+        juce::Array<juce::uint64> parameterChanges;
+    };
+
+    /** Appends one MidiStatusWord and calls the listeners, under stateLock. */
+    void postStatusWord (juce::uint32 word);
+    /** Appends the ParameterChangeWord of the row and the value's low 16 bits and
+       calls the listeners, under stateLock. A row outside 0..2313 posts nothing.
+     */
+    void postParameterChange (int row, int value);
+    /** Calls stateChanged on every listener, from the most recently added to the
+     * first. */
+    void notifyListeners();
+    /** Takes both queues whole and leaves them empty. */
+    QueuedWords takeQueuedWords();
+    /** Registers a listener unless it is registered already. */
+    void addStateListener (stateListener* listener);
+    /** Removes the first registration of the listener, if any. */
+    void removeStateListener (stateListener* listener);
+
+    /** Offers the value texts of one row's range in a menu (item id value + 1000;
+       values that have no text of their own are left out) and returns the chosen
+       value, or -1000 when the menu was dismissed. Message thread. */
+    int chooseValueFromMenu (int row);
+    /** Adds one item per value from minimum to maximum, in rising order, with the value's
+        text and the id value + 1000; values that have no text of their own are left out. */
+    static void addValueItems (juce::PopupMenu& menu, int minimum, int maximum,
+                               const std::function<juce::String (int)>& textOf);
+    /** Who shows the value menu; nullptr restores the popup at the mouse
+       position. Not owned. */
+    void setValueMenuPresenter (ValueMenuPresenter* presenter) noexcept { menuPresenter = presenter; }
+
+    /** instrumentName, read and replaced under stateLock. */
+    juce::String getInstrumentName() const;
+    void setInstrumentName (const juce::String& name);
+
+    //==============================================================================
+    /** Guards the listener list, both queues, instrumentName and the name texts
+       of the parameter table. Recursive, priority-inheriting. Declared first
+       because the parameter table's names use it. */
+    juce::CriticalSection stateLock;
+
+    // Owned objects, in the order they are built.
+    std::unique_ptr<QelResor> qelResor{std::make_unique<QelResor>()};
+    ParameterTable parameterTable{&stateLock};
+
+    int currentChannel = 1;
+    juce::String instrumentName;
+    std::atomic<juce::uint8> targetFound{0};
+    juce::uint8 scanActive = 0;
+    std::atomic<juce::uint8> receiveMode{0};
+    int screenCode = 0;
+    int previousScreenCode = 0;
+    int currentArrangement = 0;
+    int keyboardOctave = 3;
+    juce::uint8 touchMode = 0;
+    juce::uint8 keyHeldByMouse = 0;
+    juce::uint8 keyboardShown = 0;
+    juce::uint8 sendMidiSync = 0;
+    double sampleRate = 44100.0;
+    int blockSize = 0;
+    int sampleRateCode = 0;
+    juce::StringArray portNames;
+    juce::MemoryBlock favorites;
+    juce::StringArray settings;
+
+    std::array<std::atomic<juce::int32>, numChannels> bankSelectTable{};
+    std::array<std::atomic<juce::int32>, numChannels> programChangeTable{};
+    std::array<std::atomic<juce::int32>, numChannels> programNumberTable{};
+    std::array<std::atomic<juce::int32>, numChannels> rememberedPrograms{};
+    std::array<std::atomic<juce::int32>, numNotes> noteTable{};
+    juce::MemoryBlock sysexBuffer;
+
+    MR2Class objectStore;
+    PlugBank plugBank;
+    std::unique_ptr<FeelAndLook> feelAndLook{std::make_unique<FeelAndLook>()};
+    /** Made during start-up; the application shell closes its ports and deletes
+       it at shutdown, before the state object goes. */
+    MidiPortManager* portManager = nullptr;
+
+private:
+    juce::Array<juce::uint32> statusWords;
+    juce::Array<juce::uint64> parameterChanges;
+    juce::Array<stateListener*> listeners;
+    ValueMenuPresenter* menuPresenter = nullptr;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MidiCntrState)
+};
