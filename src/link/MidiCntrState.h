@@ -54,6 +54,70 @@ public:
     void openPort (bool isInput, int index) override;
 
     //==============================================================================
+    // Sending to the instrument (MidiCntrStateSenders.cpp). Every message leaves
+    // through the port manager's send path and is dropped there when no output is
+    // open (or there is no port manager yet). No sender holds storeLock or stateLock
+    // while it sends. Channel arguments of the channel-message senders are 1-16 (0
+    // taken as 1); those of the parameter senders are 0-based.
+
+    /** Clears targetFound, posts 04000000 and sends the Universal Identity Request. */
+    void requestIdentity();
+    /** Sends an InstrumentSysex message built from a payload whose first four bytes
+        are placeholders and whose last byte is F7; a payload with a byte of 0x80 or
+        more between them is not sent. */
+    void sendSysex (const juce::MemoryBlock& payload);
+    /** Sends one parameter edit as a ParameterAddressStream; a pack mode other than 0
+        may first rewrite the value and a byte of the channel's program image. */
+    void sendProgramParameter (int packMode, int address0, int channel, int address1, int address2, int address3,
+                               int address4, int value);
+    /** The ParameterAddressStream of the address (1, 0, 0, 0, command). */
+    void sendChannelCommand (int channel, int command, int value);
+    /** Stores the instrument's edit buffer under the id with the name (type 02 with
+        the channel as part, or 0B with part 0); nothing for an id below 1. */
+    void sendObjectName (int messageType, int id, int part, const juce::String& name);
+    /** Arms the transfer mailbox and sends the object info request for one program
+        (type 02) or multi (type 0B); nothing for any other type or an id below 1. */
+    void requestObject (int messageType, int id);
+    /** A zone command (9 duplicates, 10 deletes the zone) as nine controllers on MIDI
+        channel 1. */
+    void sendSetupZoneCommand (int command, int zone);
+    /** Stores the bytes as a zone of the multi being edited and writes the zone to the
+        instrument; nothing for empty bytes or a zone not below the zone count. */
+    void writeSetup (const juce::MemoryBlock& zoneBytes, int zone);
+    void sendModWheel (int channel, int value);
+    void sendNoteOn (int channel, int note, int velocity);
+    void sendNoteOff (int channel, int note);
+    void sendPitchBend (int channel, int value);
+
+    //==============================================================================
+    // Parameter rows (MidiCntrStateParameters.cpp)
+
+    /** Applies a value to a row as QuessaAudioProcessor::setParameterValue does, but
+        sends it only when send is not 0. A row outside 0..2313 does nothing. */
+    void applyParameterRow (int row, int value, int send);
+    /** Records a controller value received from the instrument and announces a
+        change; sends nothing. */
+    void setControllerValue (int channel, int controller, int value);
+    /** Sends a row's value by the row's send kind; does not store it. */
+    void sendParameter (int row, int value);
+
+    //==============================================================================
+    // Channel programs (MidiCntrStatePrograms.cpp); message thread and MIDI input
+    // thread, under storeLock.
+
+    /** Loads program (1 or more) into the channel's (0-15) edit object unless it is
+        the program remembered for the channel, fills the channel's strip rows and
+        parses its virtual parameters. Posts nothing. */
+    void setChannelProgram (int program, int channel);
+    /** Parses the channel program's virtual parameters and those of the three FX
+        chains into its VirtualParameterTable and names the controller rows that its
+        assignments name. */
+    void parseChannelProgram (int channel, int insertChain, int aux1Chain, int aux2Chain);
+    /** Re-parses the channel's program with value as its insert (send kind 12), AUX 1
+        (13) or AUX 2 (14) FX chain; stores nothing. */
+    void applyProgramField (int value, int sendKind, int channel);
+
+    //==============================================================================
     // Update queues and listeners
 
     /** Both queues as taken by takeQueuedWords, each in the order appended. */

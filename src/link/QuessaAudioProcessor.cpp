@@ -333,17 +333,33 @@ JUCE_END_IGNORE_WARNINGS_GCC_LIKE
 // announced only.
 void QuessaAudioProcessor::setParameterValue (int row, int value)
 {
-    if (! ParameterTable::isRow (row))
-        return;
-
-    state.parameterTable.setValue (row, value);
-    state.postParameterChange (row, value);
+    state.applyParameterRow (row, value, 1);
 }
 
 void QuessaAudioProcessor::applyMode()
 {
-    if (state.parameterTable.value (ParameterTable::modeRow) == 0)
-        state.parameterTable.setValue (ParameterTable::modeRow, 1);
+    auto& table = state.parameterTable;
+    if (table.value (ParameterTable::modeRow) == 0)
+        table.setValue (ParameterTable::modeRow, 1);
+
+    switch (table.value (ParameterTable::modeRow))
+    {
+        case 1:
+            setParameterValue (ParameterTable::modeRow, 1);
+            break;
+        case 2:
+            setParameterValue (ParameterTable::modeRow, 2);
+            state.applyParameterRow (ParameterTable::currentMultiRow, table.value (ParameterTable::currentMultiRow), 1);
+            break;
+        default:
+            break;
+    }
+
+    for (int channel = 0; channel < MidiCntrState::numChannels; ++channel)
+    {
+        const int row = ParameterTable::stripRow (channel, ParameterTable::program);
+        state.applyParameterRow (row, table.value (row), 1);
+    }
 
     state.postStatusWord (MidiStatusWord::modeApplied);
 }
