@@ -176,6 +176,11 @@ public:
     /** Reads the favourites file into favorites: always 96 bytes. */
     void loadFavorites();
 
+    /** Chooses the input (output) by list index: 0 "NONE" closes it, k opens the k-th port of
+        the system's current list; the name is remembered in portNames. */
+    void selectInputPort (int listIndex);
+    void selectOutputPort (int listIndex);
+
     /** instrumentName, read and replaced under stateLock. */
     juce::String getInstrumentName() const;
     void setInstrumentName (const juce::String& name);
@@ -224,7 +229,19 @@ public:
        it at shutdown, before the state object goes. */
     MidiPortManager* portManager = nullptr;
 
+    /** Closes the open input and output and deletes the port manager made at start-up; the
+        application shell calls it at shutdown, and the destructor when the shell did not. */
+    void releasePortManager();
+
+    /** The order in which start-up fills the banks, by object type. */
+    static constexpr int startupBankOrder[] = { 138, 155, 156, 160, 133, 103, 163, 164, 168, 112, 149 };
+
 private:
+    std::unique_ptr<MidiPortManager> ownedPortManager;
+
+    void selectPort (bool isInput, int listIndex);
+    /** At start: opens the port whose name equals the remembered one exactly. */
+    void reopenRememberedPort (bool isInput);
     void handleProgramChange (int channel, int programChange);
     void appendToSysex (const juce::uint8* bytes, int count);
 
