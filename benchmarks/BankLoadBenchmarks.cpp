@@ -79,13 +79,17 @@ private:
 
 static void BM_ReadElevenBankFiles (benchmark::State& state)
 {
+    // The plainest whole-file read, held the way the store holds its banks: each iteration reads
+    // every file into a fresh block of its size that replaces the block read before.
     auto& folder = FullBankFolder::get();
+    std::vector<juce::MemoryBlock> held (folder.files.size());
     for (auto _ : state)
-        for (auto& file : folder.files)
+        for (size_t i = 0; i < folder.files.size(); ++i)
         {
-            juce::MemoryBlock data;
-            file.loadFileAsData (data);
-            benchmark::DoNotOptimize (data.getData());
+            juce::FileInputStream in (folder.files[i]);
+            juce::MemoryBlock data ((size_t)folder.files[i].getSize());
+            benchmark::DoNotOptimize (in.read (data.getData(), (int)data.getSize()));
+            held[i] = std::move (data);
         }
     state.SetBytesProcessed ((int64_t)state.iterations() * (int64_t)folder.totalBytes);
 }
@@ -103,6 +107,30 @@ static void BM_LoadElevenBanks (benchmark::State& state)
     state.SetBytesProcessed ((int64_t)state.iterations() * (int64_t)folder.totalBytes);
 }
 BENCHMARK (BM_LoadElevenBanks)->Unit (benchmark::kMillisecond);
+
+static void BM_IndexElevenBanksInMemory (benchmark::State& state)
+{
+    // The loader's own share: indexing the slot tags of bytes already in memory.
+    auto& folder = FullBankFolder::get();
+    std::vector<juce::MemoryBlock> contents;
+    for (auto& file : folder.files)
+    {
+        contents.emplace_back();
+        file.loadFileAsData (contents.back());
+    }
+    juce::CriticalSection lock;
+    ObjBankData bank (lock);
+    for (auto _ : state)
+        for (size_t i = 0; i < contents.size(); ++i)
+        {
+            state.PauseTiming();
+            juce::MemoryBlock copy (contents[i]);
+            state.ResumeTiming();
+            bank.loadBytes (fullBanks[i].type, std::move (copy));
+        }
+    state.SetBytesProcessed ((int64_t)state.iterations() * (int64_t)folder.totalBytes);
+}
+BENCHMARK (BM_IndexElevenBanksInMemory)->Unit (benchmark::kMillisecond);
 
 static void BM_ReplaceRecordFullProgramBank (benchmark::State& state)
 {

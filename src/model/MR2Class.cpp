@@ -7,8 +7,6 @@
 #include "model/Factory_VX7_Prog_Banks.h"
 #include "model/Factory_VX7_Song_Banks.h"
 
-#include <limits>
-
 namespace
 {
 constexpr int channelCount = 16;
@@ -35,20 +33,6 @@ const BankMember bankMembers[] = {
     {168, [] (MR2Class& s) { return &s.arpBank.bankData; }},
 };
 
-/** The whole file, or an empty block when there is no readable, non-empty file of a size the
-    bank can index. */
-juce::MemoryBlock readBankFile (const juce::File& file)
-{
-    juce::MemoryBlock data;
-    if (file == juce::File() || ! file.existsAsFile())
-        return data;
-    const auto size = file.getSize();
-    if (size <= 0 || size >= std::numeric_limits<int>::max() / 2)
-        return data;
-    if (! file.loadFileAsData (data))
-        data.reset();
-    return data;
-}
 } // namespace
 
 MR2Class::MR2Class()
@@ -98,10 +82,6 @@ void MR2Class::loadBank (int type)
     if (params == nullptr || bank == nullptr)
         return;
 
-    // The file is read before the lock is taken, so the MIDI input thread never waits on disk.
-    auto fileBytes = readBankFile (params->filePath());
-    const bool fromFile = fileBytes.getSize() > 0;
-
     Factory_VX7_Prog_Banks programs;
     Factory_VX7_Multi_Banks multis;
     Factory_VX7_FXC_Banks fxChains;
@@ -122,12 +102,9 @@ void MR2Class::loadBank (int type)
     };
 
     const juce::ScopedLock sl (storeLock);
-    if (fromFile)
-    {
-        bank->loadBytes (type, std::move (fileBytes));
-        if (bank->countFoundSlots() > 0)
-            return;
-    }
+    const bool fromFile = bank->loadFile (type, params->filePath());
+    if (fromFile && bank->countFoundSlots() > 0)
+        return;
     // No usable file: the factory bank. A file that holds none of the bank's slot tags is left
     // alone and marked, so that the bank never overwrites it.
     bank->loadBytes (type, factoryBank());

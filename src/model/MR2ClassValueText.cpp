@@ -127,14 +127,14 @@ constexpr ValueRule objectMode[] = {R::name (0, "NONE"), R::name (1, "PROGRAM"),
 constexpr ValueRule bankNumber[] = {R::number (lowest, highest, "Bank ", "", -1)};
 constexpr ValueRule offOrNumber[] = {R::text (lowest, -1, "OFF"), R::number (lowest, highest)};
 
-const ValueRule::List empty;
+constexpr ValueRule::List empty;
 
 //==============================================================================
 // Display types from 100 to 2000 with their lines. Display types 500-599 are the
 // arpeggiator settings of ParDes; a type this table does not name gives the number below
 // 600 and the empty text from 600 to 2000.
 
-const ValueRule::ForTypes displayTypes[] = {
+constexpr ValueRule::ForTypes displayTypes[] = {
     {103, 103, keyRate},
     {104, 104, detune},
     {105, 105, destination},

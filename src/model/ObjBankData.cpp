@@ -1,8 +1,12 @@
 #include "model/ObjBankData.h"
 
+#include "model/ImageBytes.h"
+#include "model/ProgramImage.h"
+
 #include "model/BankFilePaths.h"
 #include "model/TaggedBankFile.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -28,25 +32,29 @@ constexpr int minimumSpanForCategory = 50;
 constexpr int nameLength = 20;
 constexpr int splitSlot = 4096;
 
-/** First position in [from, end - length] where the needle lies whole, or -1. */
-int findBytes (const juce::uint8* data, int from, int end, const juce::uint8* needle, int length)
+/** First position in [from, end - length] where the needle lies whole, or -1. The scan looks for
+    the needle's byte at pivot (for slot tags the ">" or the first digit, bytes that names rarely
+    hold) and compares the whole needle there. */
+int findBytes (const juce::uint8* data, int from, int end, const juce::uint8* needle, int length, int pivot = 0)
 {
-    if (length <= 0 || from < 0)
+    if (length <= 0 || from < 0 || pivot < 0 || pivot >= length)
         return -1;
     const int last = end - length;
     int pos = from;
     while (pos <= last)
     {
-        auto* hit = static_cast<const juce::uint8*> (std::memchr (data + pos, needle[0], (size_t)(last - pos + 1)));
+        auto* hit =
+            static_cast<const juce::uint8*> (std::memchr (data + pos + pivot, needle[pivot], (size_t)(last - pos + 1)));
         if (hit == nullptr)
             return -1;
-        const int q = (int)(hit - data);
+        const int q = (int)(hit - data) - pivot;
         if (std::memcmp (data + q, needle, (size_t)length) == 0)
             return q;
         pos = q + 1;
     }
     return -1;
 }
+
 } // namespace
 
 const ObjBankData::BankParameters* ObjBankData::parametersOf (int bankType)
@@ -61,14 +69,144 @@ ObjBankData::ObjBankData (juce::CriticalSection& lock) : storeLock (lock)
 {
 }
 
+namespace
+{
+constexpr int readChunk = 64 * 1024;
+} // namespace
+
+namespace
+{
+/** The number of the four digits at d, or -1 when one of them is no digit. */
+int slotNumberAt (const juce::uint8* d)
+{
+    for (int i = 0; i < 4; ++i)
+        if (d[i] < '0' || d[i] > '9')
+            return -1;
+    return (d[0] - '0') * 1000 + (d[1] - '0') * 100 + (d[2] - '0') * 10 + (d[3] - '0');
+}
+
+/** Sixteen bytes compared at once (vector extension of GCC and Clang, on SSE2 and NEON alike). */
+typedef juce::uint8 Bytes16 __attribute__ ((vector_size (16)));
+} // namespace
+
+/** Adds the opening tags (the 10-byte prefix and four digits) that start at positions from ..
+    lastStart, in rising order. Sixteen start positions at a time are tested for the prefix's last
+    two bytes (the ">" and the byte before it, a pair that payloads seldom hold); only where both
+    match is the whole tag compared. */
+void ObjBankData::collectTags (const juce::uint8* data, int from, int lastStart, const juce::uint8* prefix,
+                               std::vector<TagHit>& hits)
+{
+    auto testAt = [&] (int q)
+    {
+        if (std::memcmp (data + q, prefix, 10) == 0)
+        {
+            const int slot = slotNumberAt (data + q + 10);
+            if (slot >= 0)
+                hits.push_back ({q, slot});
+        }
+    };
+
+    Bytes16 last, beforeLast;
+    for (int i = 0; i < 16; ++i)
+    {
+        last[i] = prefix[9];
+        beforeLast[i] = prefix[8];
+    }
+    auto matchAt = [&] (int p)
+    {
+        Bytes16 a, b;
+        std::memcpy (&a, data + p + 9, 16);
+        std::memcpy (&b, data + p + 8, 16);
+        return (Bytes16)((a == last) & (b == beforeLast));
+    };
+    auto anyOf = [] (Bytes16 m)
+    {
+        juce::uint64 halves[2];
+        std::memcpy (halves, &m, 16);
+        return (halves[0] | halves[1]) != 0;
+    };
+
+    int pos = from;
+    for (; pos + 63 <= lastStart; pos += 64)
+    {
+        const Bytes16 m0 = matchAt (pos), m1 = matchAt (pos + 16), m2 = matchAt (pos + 32), m3 = matchAt (pos + 48);
+        if (! anyOf (m0 | m1 | m2 | m3))
+            continue;
+        const Bytes16 parts[4] = {m0, m1, m2, m3};
+        for (int part = 0; part < 4; ++part)
+            if (anyOf (parts[part]))
+                for (int k = 0; k < 16; ++k)
+                    if (parts[part][k] != 0)
+                        testAt (pos + part * 16 + k);
+    }
+    for (; pos <= lastStart; ++pos)
+        if (data[pos + 9] == prefix[9] && data[pos + 8] == prefix[8])
+            testAt (pos);
+}
+
 bool ObjBankData::loadBytes (int bankType, juce::MemoryBlock source)
 {
-    auto* params = parametersOf (bankType);
     auto* format = TaggedBankFile::formatOf (bankType);
-    if (params == nullptr || format == nullptr)
+    if (parametersOf (bankType) == nullptr || format == nullptr)
         return false;
     if (source.getSize() >= (size_t)std::numeric_limits<int>::max() / 2)
         source.reset();
+
+    const auto prefix = TaggedBankFile::openingTag (*format, 0);
+    std::vector<TagHit> hits;
+    const int size = (int)source.getSize();
+    if (size >= TaggedBankFile::slotTagLength)
+        collectTags (static_cast<const juce::uint8*> (source.getData()), 0, size - TaggedBankFile::slotTagLength,
+                     reinterpret_cast<const juce::uint8*> (prefix.toRawUTF8()), hits);
+    commitLoad (bankType, std::move (source), hits);
+    return true;
+}
+
+bool ObjBankData::loadFile (int bankType, const juce::File& file)
+{
+    auto* format = TaggedBankFile::formatOf (bankType);
+    if (parametersOf (bankType) == nullptr || format == nullptr || file == juce::File() || ! file.existsAsFile())
+        return false;
+    const auto size = file.getSize();
+    if (size <= 0 || size >= std::numeric_limits<int>::max() / 2)
+        return false;
+    const auto prefix = TaggedBankFile::openingTag (*format, 0);
+    auto* prefixBytes = reinterpret_cast<const juce::uint8*> (prefix.toRawUTF8());
+    juce::MemoryBlock block ((size_t)size);
+    auto* data = static_cast<juce::uint8*> (block.getData());
+    std::vector<TagHit> hits;
+    int done = 0, scanned = 0;
+    auto scanUpTo = [&] (int end)
+    {
+        const int lastStart = end - TaggedBankFile::slotTagLength;
+        if (lastStart >= scanned)
+        {
+            collectTags (data, scanned, lastStart, prefixBytes, hits);
+            scanned = lastStart + 1;
+        }
+    };
+
+    // Read in chunks and look for the tags in each chunk right after it arrives, while it is still
+    // in the cache.
+    juce::FileInputStream in (file);
+    if (! in.openedOk())
+        return false;
+    while (done < (int)size)
+    {
+        const int n = in.read (data + done, juce::jmin (readChunk, (int)size - done));
+        if (n <= 0)
+            return false;
+        done += n;
+        scanUpTo (done);
+    }
+    commitLoad (bankType, std::move (block), hits);
+    return true;
+}
+
+void ObjBankData::commitLoad (int bankType, juce::MemoryBlock source, const std::vector<TagHit>& hits)
+{
+    auto* params = parametersOf (bankType);
+    auto* format = TaggedBankFile::formatOf (bankType);
 
     const juce::ScopedLock sl (storeLock);
     slotOffsets.clear();
@@ -81,27 +219,54 @@ bool ObjBankData::loadBytes (int bankType, juce::MemoryBlock source)
     sizeAdd = params->sizeAdd;
     sizeSubtract = params->sizeSubtract;
     payloadSkip = params->payloadSkip;
-    const auto tagText = TaggedBankFile::openingTag (*format, 0);
+    const auto tagText = TaggedBankFile::openingTag (*format, slotCount);
     tag.replaceAll (tagText.toRawUTF8(), tagText.getNumBytesAsUTF8());
     tagLength = TaggedBankFile::slotTagLength;
     searchPos = 0;
     fileRejected = false;
-
     bytes = std::move (source);
     searchEnd = (int)bytes.getSize();
 
-    auto* data = static_cast<const juce::uint8*> (bytes.getData());
-    auto* tagBytes = static_cast<char*> (tag.getData());
+    // Slot s takes the first tag of number s at or after searchPos, and the next search resumes
+    // at its payload. In a well-formed bank that is simply the next tag; otherwise the tags are
+    // looked up by number (built only when needed), so a damaged or foreign file never costs
+    // more than one pass over its bytes.
+    std::vector<TagHit> byNumber;
+    std::vector<bool> present;
+    auto lookUp = [&] (int slot) -> int
+    {
+        if (present.empty())
+        {
+            present.assign (10000, false);
+            for (auto& h : hits)
+                present[(size_t)h.slot] = true;
+        }
+        if (slot < 0 || slot >= 10000 || ! present[(size_t)slot])
+            return -1;
+        if (byNumber.empty())
+        {
+            byNumber = hits;
+            std::stable_sort (byNumber.begin(), byNumber.end(),
+                              [] (const TagHit& a, const TagHit& b) { return a.slot < b.slot; });
+        }
+        auto it = std::lower_bound (byNumber.begin(), byNumber.end(), TagHit{searchPos, slot},
+                                    [] (const TagHit& a, const TagHit& b)
+                                    { return a.slot != b.slot ? a.slot < b.slot : a.pos < b.pos; });
+        return it != byNumber.end() && it->slot == slot ? it->pos : -1;
+    };
+
     slotOffsets.push_back (0);
+    size_t next = 0;
     for (int s = 1; s <= slotCount; ++s)
     {
-        tagBytes[10] = (char)('0' + (s / 1000) % 10);
-        tagBytes[11] = (char)('0' + (s / 100) % 10);
-        tagBytes[12] = (char)('0' + (s / 10) % 10);
-        tagBytes[13] = (char)('0' + s % 10);
-        int found = data != nullptr ? findBytes (data, searchPos, searchEnd,
-                                                 reinterpret_cast<const juce::uint8*> (tagBytes), tagLength)
-                                    : -1;
+        while (next < hits.size() && hits[next].pos < searchPos)
+            ++next;
+        int found = -1;
+        if (next < hits.size() && hits[next].slot == s)
+            found = hits[next++].pos;
+        else if (! hits.empty())
+            found = lookUp (s);
+
         if (found >= 0)
         {
             slotOffsets.push_back (found + payloadSkip);
@@ -112,7 +277,6 @@ bool ObjBankData::loadBytes (int bankType, juce::MemoryBlock source)
             slotOffsets.push_back (0);
         }
     }
-    return true;
 }
 
 int ObjBankData::countFoundSlots() const
@@ -354,4 +518,13 @@ juce::MemoryBlock sliceBytes (const juce::MemoryBlock& source, int start, int si
     const auto available = juce::jmin ((juce::int64)size, sourceSize - start);
     std::memcpy (out.getData(), static_cast<const char*> (source.getData()) + start, (size_t)available);
     return out;
+}
+
+juce::String ObjBankData::getProgramInfoText (int slot) const
+{
+    const juce::ScopedLock sl (storeLock);
+    const auto program = ImageBytes::ofSlot (*this, slot, ImageBytes::objectSlotMinimumSpan);
+    if (program.isEmpty())
+        return "-";
+    return ProgramImage (program).infoText();
 }

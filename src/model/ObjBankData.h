@@ -31,6 +31,10 @@ public:
         search resumes after the previous tag. An unknown type changes nothing and gives false. */
     bool loadBytes (int bankType, juce::MemoryBlock source);
 
+    /** As loadBytes, from the whole of a file; false (and the bank unchanged) when the file does
+        not exist, is empty, too large or cannot be read whole. */
+    bool loadFile (int bankType, const juce::File& file);
+
     /** The number of slots whose tag was found. */
     int countFoundSlots() const;
 
@@ -41,6 +45,10 @@ public:
     juce::String getRecordName (int slot) const;
     juce::Array<int> listSlots (int mode, int range) const;
     juce::MemoryBlock getBankBytes() const;
+
+    /** The info text of the program in a slot of the program bank, for list views: "-" for an
+        empty slot or a program without an info record, "***" for more than 100 records. */
+    juce::String getProgramInfoText (int slot) const;
 
     /** The payload size of a slot; a slot that holds nothing or whose extent is unknown gives 0
         or less. A slot whose successor's tag does not exist is sized from its own closing tag. */
@@ -79,6 +87,15 @@ private:
         bool known = false; // the payload's end is known
     };
     Extent extentOf (int slot) const;
+    /** An opening slot tag found in a bank: its position and slot number. */
+    struct TagHit
+    {
+        int pos;
+        int slot;
+    };
+    static void collectTags (const juce::uint8* data, int from, int lastStart, const juce::uint8* prefix,
+                             std::vector<TagHit>& hits);
+    void commitLoad (int bankType, juce::MemoryBlock source, const std::vector<TagHit>& hits);
     int categoryOf (int slot) const;
 
     JUCE_DECLARE_NON_COPYABLE (ObjBankData)

@@ -92,7 +92,7 @@ constexpr CurveSegment keyRateSegments[] = {
     line (99, 100, 530, 30, 99, 1),     line (101, 109, 600, 50, 101, 1), line (110, 125, 1100, 100, 110, 1),
     line (126, 127, 2800, 200, 126, 1),
 };
-const Curve keyRateCurve (keyRateSegments, " Key/s");
+constexpr Curve keyRateCurve (keyRateSegments, " Key/s");
 
 // Detune: c = step * v + base. The negative side is not the mirror of the positive side.
 constexpr CurveSegment centsSegments[] = {
@@ -116,20 +116,20 @@ constexpr CurveSegment centsSegments[] = {
     line (-118, -118, -5300, 0, 0, 0),
     line (lowest, -119, 54300, 500, 0, 0),
 };
-const Curve centsCurve (centsSegments, " ct");
+constexpr Curve centsCurve (centsSegments, " ct");
 
 constexpr CurveSegment shortTimeSegments[] = {
     line (0, 99, 0, 0.1, 0, kShortest),
     line (100, 189, 10, 1, 100, 0),
     line (190, 255, 100, 2, 190, 0),
 };
-const Curve shortTimeCurve (shortTimeSegments, " mS");
+constexpr Curve shortTimeCurve (shortTimeSegments, " mS");
 
 constexpr CurveSegment longTimeSegments[] = {
     line (0, 59, 0, 1, 0, 0),         line (60, 102, -60, 2, 0, 0),      line (103, 174, -375, 5, 0, 0),
     line (175, 224, -1250, 10, 0, 0), line (225, 244, -10250, 50, 0, 0), line (245, 255, -22500, 100, 0, 0),
 };
-const Curve longTimeCurve (longTimeSegments, " mS");
+constexpr Curve longTimeCurve (longTimeSegments, " mS");
 
 // Seconds: the first 25 steps are a table, the rest are lines.
 constexpr double shortSeconds[] = {0.010, 0.010, 0.011, 0.013, 0.014, 0.015, 0.015, 0.016, 0.018,
@@ -143,7 +143,7 @@ constexpr CurveSegment secondsSegments[] = {
     line (45, 59, 0.2, 0.02, 45, 2),
     line (60, 151, 0.5, 0.05, 60, 2),
 };
-const Curve secondsCurve (secondsSegments, "", true);
+constexpr Curve secondsCurve (secondsSegments, "", true);
 
 constexpr CurveSegment ratioSegments[] = {
     line (0, 39, 1, 0.1, 0, kShortest),    line (40, 64, 5, 0.2, 40, kShortest),
@@ -151,14 +151,14 @@ constexpr CurveSegment ratioSegments[] = {
     fixedText (86, 86, "30.0:1"),          fixedText (87, 87, "50.0:1"),
     fixedText (88, 88, "100.0:1"),         fixedText (89, 89, "INF"),
 };
-const Curve ratioCurve (ratioSegments, ":1");
+constexpr Curve ratioCurve (ratioSegments, ":1");
 
 constexpr CurveSegment levelSegments[] = {
     fixedText (-128, -128, "OFF"),
     line (-127, -96, 48, 1, 0, 1),
     line (lowest, highest, 0, 0.5, 0, 1),
 };
-const Curve levelCurve (levelSegments, " dB");
+constexpr Curve levelCurve (levelSegments, " dB");
 
 // The equal-tempered frequency of MIDI note v + 12, rounded to the nearest hertz, for v from
 // -2 (where the instrument shows 14) to 127.

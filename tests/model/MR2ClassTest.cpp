@@ -2,9 +2,16 @@
 
 #include "model/AtomicFileWriter.h"
 #include "model/BankFilePaths.h"
+#include "model/Factory_VX7_Banks.h"
+#include "model/Factory_VX7_FXC_Banks.h"
+#include "model/Factory_VX7_InfoM_Banks.h"
+#include "model/Factory_VX7_Multi_Banks.h"
+#include "model/Factory_VX7_Prog_Banks.h"
+#include "model/Factory_VX7_Song_Banks.h"
 #include "model/TaggedBankFile.h"
 #include "model/findTextInData.h"
 #include "support/AppDataSandbox.h"
+#include "support/Snapshot.h"
 
 #include <gtest/gtest.h>
 
@@ -192,4 +199,49 @@ TEST_F (MR2ClassTest, BankFilePaths)
     EXPECT_EQ (algDataFilePath(), folder.getChildFile ("VX7_Alg Data.dat"));
     EXPECT_EQ (arpDataFilePath(), folder.getChildFile ("VX7_Arp_Data.dat"));
     EXPECT_FALSE (folder.exists()); // builders neither test nor create
+}
+
+TEST (FactoryHolders, EachHoldsItsOwnBanksAndPaintsWhite)
+{
+    Factory_VX7_Prog_Banks programs;
+    Factory_VX7_Multi_Banks multis;
+    Factory_VX7_FXC_Banks fxChains;
+    Factory_VX7_InfoM_Banks multiInfo;
+    Factory_VX7_Song_Banks songs;
+    Factory_VX7_Banks smallBanks;
+    struct Row
+    {
+        std::function<juce::MemoryBlock (int)> bankOf;
+        std::vector<int> types;
+    };
+    const Row rows[] = {
+        {[&] (int t) { return programs.getFactoryBank (t); }, {138}},
+        {[&] (int t) { return multis.getFactoryBank (t); }, {155}},
+        {[&] (int t) { return fxChains.getFactoryBank (t); }, {156}},
+        {[&] (int t) { return multiInfo.getFactoryBank (t); }, {160}},
+        {[&] (int t) { return songs.getFactoryBank (t); }, {112}},
+        {[&] (int t) { return smallBanks.getFactoryBank (t); }, {149, 168, 103, 163, 164, 133}},
+    };
+    for (auto& r : rows)
+        for (int type : bankTypes)
+        {
+            SCOPED_TRACE (type);
+            const bool held = std::find (r.types.begin(), r.types.end(), type) != r.types.end();
+            const auto bank = r.bankOf (type);
+            EXPECT_EQ (bank.isEmpty(), ! held);
+            if (held)
+            {
+                auto* f = TaggedBankFile::formatOf (type);
+                EXPECT_EQ (findTextInData (TaggedBankFile::header (*f), bank, 1), 0);
+                EXPECT_EQ (findTextInData (TaggedBankFile::trailer (*f), bank, (int)bank.getSize()),
+                           (int)bank.getSize() - 10);
+            }
+        }
+    EXPECT_TRUE (smallBanks.getFactoryBank (158).isEmpty());
+
+    smallBanks.setSize (600, 400);
+    EXPECT_TRUE (smallBanks.isOpaque());
+    auto image = snapshotOf (smallBanks);
+    EXPECT_EQ (image.getPixelAt (0, 0), juce::Colours::white);
+    EXPECT_EQ (image.getPixelAt (599, 399), juce::Colours::white);
 }

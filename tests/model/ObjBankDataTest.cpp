@@ -1,9 +1,12 @@
 #include "model/ObjBankData.h"
 
 #include "model/TaggedBankFile.h"
+#include "support/AppDataSandbox.h"
 
+#include <atomic>
 #include <gtest/gtest.h>
 #include <map>
+#include <thread>
 #include <vector>
 
 namespace
@@ -233,6 +236,64 @@ TEST_F (ObjBankDataTest, MissingAndOutOfOrderTagsReadAsEmpty)
     EXPECT_EQ (bank.listSlots (4, 0), juce::Array<int> ({1, 3}));
 }
 
+TEST_F (ObjBankDataTest, EachSearchResumesAfterThePreviousTag)
+{
+    // Tags 1, 3, 2, 3, 4: slot 2 is found after slot 1, and slot 3 takes the tag after slot 2.
+    auto* f = TaggedBankFile::formatOf (168);
+    juce::MemoryOutputStream out;
+    out << TaggedBankFile::header (*f);
+    std::vector<std::pair<int, juce::MemoryBlock>> entries = {{1, object ("a", 30)},
+                                                              {3, object ("early three", 30)},
+                                                              {2, object ("b", 30)},
+                                                              {3, object ("c", 30)},
+                                                              {4, object ("d", 30)}};
+    for (auto& [slot, p] : entries)
+        TaggedBankFile::writeEntry (out, *f, slot, p.getData(), p.getSize());
+    bank.loadBytes (168, out.getMemoryBlock());
+    // slot 1 reaches to slot 2's payload, the stray entry between them included
+    EXPECT_EQ (bank.getPayloadSize (1), 30 + 28 + 30);
+    EXPECT_EQ (bank.getRecord (2), entries[2].second);
+    EXPECT_EQ (bank.getRecord (3), entries[3].second);
+    EXPECT_EQ (bank.getPayloadSize (4), 30); // the last entry, sized from its closing tag
+}
+
+TEST_F (ObjBankDataTest, ForeignBytesGiveAnEmptyBankInOnePass)
+{
+    // A megabyte without a single tag: every slot reads as empty (and the loader does not search
+    // the whole block once per slot).
+    juce::MemoryBlock noise (1 << 20);
+    juce::Random random (5);
+    for (size_t i = 0; i < noise.getSize(); ++i)
+        noise[i] = (char)random.nextInt (256);
+    bank.loadBytes (138, noise);
+    EXPECT_EQ (bank.countFoundSlots(), 0);
+    EXPECT_TRUE (bank.listSlots (4, 0).isEmpty());
+    EXPECT_EQ (bank.getBankBytes(), noise);
+}
+
+TEST_F (ObjBankDataTest, FileLoadMatchesMemoryLoadAcrossReadChunks)
+{
+    AppDataSandbox sandbox;
+    auto file = sandbox.home().getChildFile ("bank.dat");
+    for (int size : {300, 301, 307})
+    {
+        SCOPED_TRACE (size);
+        std::map<int, juce::MemoryBlock> payloads;
+        for (int s = 1; s < 1500; ++s)
+            payloads[s] = object ("Chunked", size + s % 5);
+        load (138, range (1, 1500), payloads);
+        const auto offsets = bank.slotOffsets;
+        ASSERT_TRUE (file.replaceWithData (original.getData(), original.getSize()));
+        ObjBankData fromFile (lock);
+        ASSERT_TRUE (fromFile.loadFile (138, file));
+        EXPECT_EQ (fromFile.slotOffsets, offsets);
+        EXPECT_EQ (fromFile.getBankBytes(), original);
+    }
+    ObjBankData none (lock);
+    EXPECT_FALSE (none.loadFile (138, sandbox.home().getChildFile ("missing.dat")));
+    EXPECT_FALSE (none.loadFile (138, sandbox.home()));
+}
+
 TEST_F (ObjBankDataTest, SlotsOutsideTheTableChangeNothing)
 {
     load (168, range (1, 4), {{1, object ("Arp", 40)}});
@@ -325,4 +386,30 @@ TEST (SliceBytes, Cases)
     EXPECT_TRUE (sliceBytes (src, 0, 11).isEmpty());
     // a range running past the end reads 0 there
     EXPECT_EQ (sliceBytes (src, 8, 4), juce::MemoryBlock ("89\0\0", 4));
+}
+
+TEST_F (ObjBankDataTest, ReadersNeverSeeAHalfReplacedBank)
+{
+    // The MIDI input thread replaces payloads while the message thread reads: every read sees
+    // either the old or the new payload, and the neighbours never move under it.
+    auto x = object ("X", 300), y = object ("Y", 500), z = object ("Z", 200);
+    load (138, range (1, 200), {{2, x}, {3, z}});
+    std::atomic<bool> done{false};
+    std::thread writer (
+        [&]
+        {
+            for (int i = 0; i < 2000; ++i)
+                bank.replaceRecord (2, i % 2 == 0 ? y : x, nullptr, 0);
+            done = true;
+        });
+    int reads = 0, torn = 0;
+    while (! done || reads < 100)
+    {
+        auto r = bank.getRecord (2);
+        torn += (r == x || r == y) ? 0 : 1;
+        torn += bank.getRecord (3) == z ? 0 : 1;
+        ++reads;
+    }
+    writer.join();
+    EXPECT_EQ (torn, 0);
 }

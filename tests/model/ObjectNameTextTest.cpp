@@ -1,7 +1,7 @@
 #include "model/MR2Class.h"
 
-#include <gtest/gtest.h>
 #include <climits>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

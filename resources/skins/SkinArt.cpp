@@ -1,0 +1,679 @@
+// The artwork of the built-in widget images: a dark stage-instrument look over the
+// panel palette (screen 0xff10181e, boxes 0xff2a2a2a, pages 0xff202328), with blue
+// as the accent of lit and active parts. Most images are drawn at twice the size at
+// which the widgets show them.
+
+#include "skins/SkinArt.h"
+
+#include <cmath>
+
+namespace
+{
+using juce::Colour;
+using juce::ColourGradient;
+using juce::Graphics;
+using juce::Path;
+using juce::Rectangle;
+
+const Colour accentBlue (0xff39a4ff);
+const Colour rimDark (0xff0b0d10);
+
+ColourGradient vertical (Colour top, Colour bottom, float y0, float y1)
+{
+    return ColourGradient (top, 0.0f, y0, bottom, 0.0f, y1, false);
+}
+
+// A body with rounded left corners whose right side runs on past the image (the end
+// cap closes it), or a cap with rounded right corners whose left side runs on.
+enum class Ends
+{
+    left,
+    right,
+    both
+};
+
+Rectangle<float> shapeBounds (Rectangle<float> r, Ends ends, float overrun)
+{
+    if (ends == Ends::left)
+        return r.withRight (r.getRight() + overrun);
+    if (ends == Ends::right)
+        return r.withX (r.getX() - overrun);
+    return r;
+}
+
+struct BodyLook
+{
+    Colour top, bottom, rim, highlight;
+    float radius;
+};
+
+void paintBody (Graphics& g, int w, int h, Ends ends, const BodyLook& look, bool pressed)
+{
+    const auto full = Rectangle<float> (0.0f, 0.0f, (float)w, (float)h);
+    const auto outer = shapeBounds (full.reduced (0.5f), ends, look.radius * 2.0f);
+    g.setGradientFill (vertical (look.top, look.bottom, 0.0f, (float)h));
+    g.fillRoundedRectangle (outer, look.radius);
+
+    // soft gloss on the upper half, or an inner shadow when pressed
+    if (pressed)
+    {
+        g.setGradientFill (vertical (Colour (0x66000000), Colour (0x00000000), 2.0f, (float)h * 0.45f));
+        g.fillRoundedRectangle (outer.reduced (1.0f), look.radius);
+    }
+    else
+    {
+        g.setGradientFill (vertical (Colour (0x1effffff), Colour (0x00ffffff), 2.0f, (float)h * 0.55f));
+        g.fillRoundedRectangle (outer.reduced (2.0f).withHeight ((float)h * 0.5f), look.radius - 1.0f);
+        // one bright line just inside the top edge
+        g.setColour (look.highlight);
+        const float inset = ends == Ends::right ? 0.0f : look.radius;
+        const float right = ends == Ends::left ? (float)w : (float)w - look.radius;
+        g.fillRect (Rectangle<float> (inset, 2.0f, juce::jmax (0.0f, right - inset), 1.0f));
+    }
+
+    g.setColour (look.rim);
+    g.drawRoundedRectangle (outer, look.radius, 2.0f);
+}
+
+const BodyLook pushLook{Colour (0xff3b4048), Colour (0xff262a30), rimDark, Colour (0x30ffffff), 8.0f};
+const BodyLook pushPressedLook{Colour (0xff22262b), Colour (0xff1a1d21), rimDark, Colour (0x00000000), 8.0f};
+const BodyLook dropDarkLook{Colour (0xff30353c), Colour (0xff1d2025), rimDark, Colour (0x28ffffff), 8.0f};
+const BodyLook dropLightLook{Colour (0xffdfe2e6), Colour (0xffb4b9c0), Colour (0xff7d838b), Colour (0x90ffffff), 8.0f};
+const BodyLook libLook{Colour (0xff363a41), Colour (0xff272a2f), rimDark, Colour (0x2affffff), 10.0f};
+const BodyLook libLitLook{Colour (0xff1d2024), Colour (0xff141619), rimDark, Colour (0x00000000), 10.0f};
+
+void paintLibAccent (Graphics& g, int w, int h, bool isCap)
+{
+    // the lit library button carries a blue line along its bottom edge
+    const float y = (float)h - 8.0f;
+    g.setColour (accentBlue.withAlpha (0.85f));
+    if (isCap)
+        g.fillRect (Rectangle<float> (0.0f, y, (float)w - 5.0f, 2.0f));
+    else
+        g.fillRect (Rectangle<float> (10.0f, y, (float)w - 10.0f, 2.0f));
+    g.setColour (accentBlue.withAlpha (0.25f));
+    if (isCap)
+        g.fillRect (Rectangle<float> (0.0f, y - 2.0f, (float)w - 5.0f, 6.0f));
+    else
+        g.fillRect (Rectangle<float> (10.0f, y - 2.0f, (float)w - 10.0f, 6.0f));
+}
+
+void paintMarker (Graphics& g, int w, int h, bool on)
+{
+    const auto r = Rectangle<float> (0.0f, 0.0f, (float)w, (float)h).reduced (1.0f);
+    if (on)
+    {
+        g.setColour (Colour (0x5587c8ff));
+        g.fillRoundedRectangle (r, r.getHeight() * 0.5f);
+        const auto core = r.reduced (2.0f);
+        g.setGradientFill (ColourGradient (Colour (0xfff2fbff), core.getCentreX(), core.getY(), Colour (0xff7cc4ff),
+                                           core.getCentreX(), core.getBottom(), false));
+        g.fillRoundedRectangle (core, core.getHeight() * 0.5f);
+    }
+    else
+    {
+        g.setColour (Colour (0xff15171a));
+        g.fillRoundedRectangle (r, r.getHeight() * 0.5f);
+        g.setGradientFill (vertical (Colour (0xff6a7079), Colour (0xff484d55), 2.0f, (float)h - 2.0f));
+        g.fillRoundedRectangle (r.reduced (1.5f), (r.getHeight() - 3.0f) * 0.5f);
+    }
+}
+
+void paintPanelFrame (Graphics& g, int w, int h)
+{
+    const auto r = Rectangle<float> (0.0f, 0.0f, (float)w, (float)h);
+    // glass over the face: a highlight on the upper half, a little shade below
+    g.setGradientFill (vertical (Colour (0x26ffffff), Colour (0x04ffffff), 3.0f, (float)h * 0.5f));
+    g.fillRoundedRectangle (r.reduced (3.0f).withHeight ((float)h * 0.46f), 7.0f);
+    g.setGradientFill (vertical (Colour (0x00000000), Colour (0x55000000), (float)h * 0.5f, (float)h));
+    g.fillRect (r.reduced (3.0f).withTrimmedTop ((float)h * 0.5f));
+    // opaque rim with a fine bevel inside it
+    Path rim;
+    rim.addRoundedRectangle (r, 9.0f);
+    rim.addRoundedRectangle (r.reduced (3.0f), 7.0f);
+    rim.setUsingNonZeroWinding (false);
+    g.setColour (Colour (0xff0c0e12));
+    g.fillPath (rim);
+    g.setColour (Colour (0x2effffff));
+    g.drawRoundedRectangle (r.reduced (3.5f), 7.0f, 1.0f);
+}
+
+void paintPanelFace (Graphics& g, int w, int h, Colour accent, bool lit)
+{
+    const auto r = Rectangle<float> (0.0f, 0.0f, (float)w, (float)h);
+    g.setGradientFill (vertical (lit ? Colour (0xff2c3038) : Colour (0xff2b2f35), Colour (0xff1e2126), 0.0f, (float)h));
+    g.fillRect (r);
+    if (lit)
+    {
+        // the accent colour lights the face from its top edge
+        g.setGradientFill (vertical (accent.withAlpha (0.30f), accent.withAlpha (0.0f), 0.0f, (float)h * 0.8f));
+        g.fillRect (r);
+    }
+    // the lamp bar along the top
+    const auto bar = Rectangle<float> (14.0f, 6.0f, 168.0f, 4.0f);
+    if (lit)
+    {
+        g.setColour (accent.withAlpha (0.35f));
+        g.fillRoundedRectangle (bar.expanded (3.0f, 2.5f), 4.0f);
+        g.setColour (accent);
+        g.fillRoundedRectangle (bar, 2.0f);
+        g.setColour (Colour (0x99ffffff));
+        g.fillRoundedRectangle (bar.reduced (6.0f, 1.5f), 1.0f);
+    }
+    else
+    {
+        g.setColour (Colour (0xff4d535b));
+        g.fillRoundedRectangle (bar, 2.0f);
+        g.setColour (Colour (0xff17191c));
+        g.drawRoundedRectangle (bar.expanded (0.5f), 2.0f, 1.0f);
+    }
+}
+
+void paintBigKnob (Graphics& g, int w, int h)
+{
+    const float cx = (float)w * 0.5f, cy = (float)h * 0.5f;
+    const float radius = 100.0f;
+    // drop shadow
+    for (int i = 8; i > 0; --i)
+    {
+        g.setColour (Colour::fromRGBA (0, 0, 0, (juce::uint8) (10 + i * 2)));
+        g.fillEllipse (cx - radius - (float)i * 0.5f, cy - radius + 3.0f - (float)i * 0.5f, 2.0f * radius + (float)i,
+                       2.0f * radius + (float)i);
+    }
+    // knurled skirt
+    g.setColour (Colour (0xff14171b));
+    g.fillEllipse (cx - radius, cy - radius, 2.0f * radius, 2.0f * radius);
+    const float skirtIn = radius - 12.0f;
+    for (int i = 0; i < 90; ++i)
+    {
+        const float a = juce::MathConstants<float>::twoPi * (float)i / 90.0f;
+        Path ridge;
+        ridge.startNewSubPath (cx + std::cos (a) * (skirtIn + 1.0f), cy + std::sin (a) * (skirtIn + 1.0f));
+        ridge.lineTo (cx + std::cos (a) * (radius - 2.0f), cy + std::sin (a) * (radius - 2.0f));
+        const float light = 0.5f + 0.5f * std::cos (a + 2.2f);
+        g.setColour (Colour (0xff3a4048).interpolatedWith (Colour (0xff8a939e), light * 0.7f));
+        g.strokePath (ridge, juce::PathStrokeType (2.2f));
+    }
+    // light rim
+    g.setColour (Colour (0xffa9b2bd));
+    g.drawEllipse (cx - skirtIn, cy - skirtIn, 2.0f * skirtIn, 2.0f * skirtIn, 3.0f);
+    // cap: brushed metal with a conical sheen
+    const float cap = skirtIn - 3.0f;
+    g.setGradientFill (ColourGradient (Colour (0xff5d656f), cx - cap * 0.6f, cy - cap * 0.8f, Colour (0xff262a30),
+                                       cx + cap * 0.6f, cy + cap * 0.9f, false));
+    g.fillEllipse (cx - cap, cy - cap, 2.0f * cap, 2.0f * cap);
+    for (float r = 6.0f; r < cap; r += 3.0f)
+    {
+        g.setColour (Colour::fromRGBA (255, 255, 255, (juce::uint8) (((int)r % 2 == 0) ? 7 : 4)));
+        g.drawEllipse (cx - r, cy - r, 2.0f * r, 2.0f * r, 1.0f);
+    }
+    g.setGradientFill (ColourGradient (Colour (0x30ffffff), cx, cy - cap, Colour (0x00ffffff), cx, cy, false));
+    g.fillEllipse (cx - cap * 0.85f, cy - cap * 0.95f, 1.7f * cap, cap);
+    // finger dish in the middle
+    const float dish = cap * 0.28f;
+    g.setGradientFill (ColourGradient (Colour (0xff1c1f24), cx, cy - dish, Colour (0xff4a515a), cx, cy + dish, false));
+    g.fillEllipse (cx - dish, cy - dish, 2.0f * dish, 2.0f * dish);
+    g.setColour (Colour (0x40000000));
+    g.drawEllipse (cx - dish, cy - dish, 2.0f * dish, 2.0f * dish, 1.5f);
+}
+
+void paintWheelFrame (Graphics& g, Rectangle<float> cell, int frame, int frames)
+{
+    // the slot
+    g.setColour (Colour (0xff0e0d0d));
+    g.fillRect (cell);
+    g.setColour (Colour (0xff050506));
+    g.fillRoundedRectangle (cell.reduced (2.0f, 3.0f), 8.0f);
+    g.setColour (Colour (0xff2c3036));
+    g.drawRoundedRectangle (cell.reduced (2.0f, 3.0f), 8.0f, 2.0f);
+
+    // the wheel: a cylinder seen from the front, its surface shaded by its curve
+    const auto wheel = cell.reduced (7.0f, 10.0f);
+    const float cy = wheel.getCentreY();
+    const float radius = wheel.getHeight() * 0.5f;
+    const int rows = (int)wheel.getHeight();
+    for (int i = 0; i < rows; ++i)
+    {
+        const float y = wheel.getY() + (float)i + 0.5f;
+        const float s = juce::jlimit (-1.0f, 1.0f, (y - cy) / radius);
+        const float shade = std::sqrt (1.0f - s * s);
+        const float upperLight = y < cy ? 0.08f : 0.0f;
+        g.setColour (Colour (0xff121417).interpolatedWith (Colour (0xff5a626d), shade * 0.85f + upperLight));
+        g.fillRect (wheel.getX(), wheel.getY() + (float)i, wheel.getWidth(), 1.0f);
+    }
+
+    // ribs turn with the wheel: the middle frame has the centre mark in the middle
+    const float maxTurn = juce::degreesToRadians (56.0f);
+    const float half = (float)(frames - 1) * 0.5f;
+    const float turn = ((float)frame - half) / half * maxTurn;
+    const float ribStep = juce::degreesToRadians (9.0f);
+    for (int k = -30; k <= 30; ++k)
+    {
+        const float a = turn + (float)k * ribStep;
+        if (std::abs (a) >= juce::degreesToRadians (84.0f))
+            continue;
+        const float y = cy - std::sin (a) * radius;
+        const float depth = std::cos (a);
+        const float thick = juce::jmax (0.6f, 2.4f * depth);
+        if (k == 0)
+        {
+            // the centre mark
+            g.setColour (accentBlue.withAlpha (0.35f * depth));
+            g.fillRect (wheel.getX(), y - thick * 1.6f, wheel.getWidth(), thick * 3.2f);
+            g.setColour (Colour (0xffd8ecff).interpolatedWith (accentBlue, 0.3f).withAlpha (0.6f + 0.4f * depth));
+            g.fillRect (wheel.getX(), y - thick * 0.6f, wheel.getWidth(), thick * 1.2f);
+            continue;
+        }
+        g.setColour (Colour::fromRGBA (0, 0, 0, (juce::uint8) (150 * depth)));
+        g.fillRect (wheel.getX(), y - thick * 0.5f, wheel.getWidth(), thick);
+        g.setColour (Colour::fromRGBA (255, 255, 255, (juce::uint8) (28 * depth)));
+        g.fillRect (wheel.getX(), y + thick * 0.5f, wheel.getWidth(), juce::jmax (0.5f, thick * 0.4f));
+    }
+
+    // side shading so the wheel reads as round across too
+    g.setGradientFill (ColourGradient (Colour (0x70000000), wheel.getX(), 0.0f, Colour (0x00000000),
+                                       wheel.getX() + wheel.getWidth() * 0.3f, 0.0f, false));
+    g.fillRect (wheel.withWidth (wheel.getWidth() * 0.3f));
+    g.setGradientFill (ColourGradient (Colour (0x00000000), wheel.getRight() - wheel.getWidth() * 0.3f, 0.0f,
+                                       Colour (0x70000000), wheel.getRight(), 0.0f, false));
+    g.fillRect (wheel.withTrimmedLeft (wheel.getWidth() * 0.7f));
+    // top and bottom fall into the slot
+    g.setGradientFill (vertical (Colour (0xc0000000), Colour (0x00000000), wheel.getY(), wheel.getY() + 22.0f));
+    g.fillRect (wheel.withHeight (22.0f));
+    g.setGradientFill (
+        vertical (Colour (0x00000000), Colour (0xc0000000), wheel.getBottom() - 22.0f, wheel.getBottom()));
+    g.fillRect (wheel.withTrimmedTop (wheel.getHeight() - 22.0f));
+}
+
+void paintWheelStrip (Graphics& g, const SkinSpec& spec)
+{
+    for (int f = 0; f < spec.frames; ++f)
+    {
+        const auto cell = Rectangle<float> ((float)(spec.frameLeft + f * spec.framePitch), 0.0f, (float)spec.frameWidth,
+                                            (float)spec.height);
+        g.saveState();
+        g.reduceClipRegion (cell.toNearestInt());
+        paintWheelFrame (g, cell, f, spec.frames);
+        g.restoreState();
+    }
+}
+
+enum class Arrow
+{
+    left,
+    right,
+    up,
+    down
+};
+
+void paintScrollArrow (Graphics& g, int w, int h, Arrow arrow)
+{
+    const auto r = Rectangle<float> (0.0f, 0.0f, (float)w, (float)h);
+    g.setColour (Colour (0xff121417));
+    g.fillRect (r);
+    g.setGradientFill (vertical (Colour (0xff353a42), Colour (0xff272b31), 0.0f, (float)h));
+    g.fillRoundedRectangle (r.reduced (1.0f), 2.5f);
+    g.setColour (Colour (0x22ffffff));
+    g.drawRoundedRectangle (r.reduced (1.5f), 2.5f, 1.0f);
+    Path tri;
+    const float c = (float)w * 0.5f, m = (float)h * 0.5f;
+    switch (arrow)
+    {
+    case Arrow::left:
+        tri.addTriangle (c - 3.0f, m, c + 2.0f, m - 4.0f, c + 2.0f, m + 4.0f);
+        break;
+    case Arrow::right:
+        tri.addTriangle (c + 3.0f, m, c - 2.0f, m - 4.0f, c - 2.0f, m + 4.0f);
+        break;
+    case Arrow::up:
+        tri.addTriangle (c, m - 3.0f, c - 4.0f, m + 2.0f, c + 4.0f, m + 2.0f);
+        break;
+    case Arrow::down:
+        tri.addTriangle (c, m + 3.0f, c - 4.0f, m - 2.0f, c + 4.0f, m - 2.0f);
+        break;
+    }
+    g.setColour (Colour (0xffc9d0d8));
+    g.fillPath (tri);
+}
+
+void paintScrollThumb (Graphics& g, int w, int h, bool horizontal)
+{
+    const auto r = Rectangle<float> (0.0f, 0.0f, (float)w, (float)h).reduced (1.0f);
+    g.setColour (Colour (0xff14171a));
+    g.fillRoundedRectangle (r, 4.0f);
+    if (horizontal)
+        g.setGradientFill (vertical (Colour (0xff5a626c), Colour (0xff3b4148), 0.0f, (float)h));
+    else
+        g.setGradientFill (
+            ColourGradient (Colour (0xff5a626c), 0.0f, 0.0f, Colour (0xff3b4148), (float)w, 0.0f, false));
+    g.fillRoundedRectangle (r.reduced (1.0f), 3.0f);
+    g.setColour (Colour (0x30ffffff));
+    g.drawRoundedRectangle (r.reduced (1.5f), 3.0f, 1.0f);
+    // three grip lines in the middle
+    g.setColour (Colour (0xffa7b0ba));
+    for (int i = -1; i <= 1; ++i)
+    {
+        if (horizontal)
+            g.fillRect (Rectangle<float> ((float)w * 0.5f + (float)i * 4.0f - 0.5f, 5.0f, 1.0f, (float)h - 10.0f));
+        else
+            g.fillRect (Rectangle<float> (5.0f, (float)h * 0.5f + (float)i * 4.0f - 0.5f, (float)w - 10.0f, 1.0f));
+    }
+}
+
+void paintMeterColumn (Graphics& g, int w, int h)
+{
+    // row 0 is the top of the column; every third row is a gap between segments
+    for (int row = 0; row < h; ++row)
+    {
+        if (row % 3 == 2)
+            continue;
+        const float level = 1.0f - (float)row / (float)(h - 1); // 0 bottom, 1 top
+        Colour c;
+        if (level < 0.6f)
+            c = Colour (0xff1fc8a0).interpolatedWith (Colour (0xff3ddc84), level / 0.6f);
+        else if (level < 0.85f)
+            c = Colour (0xff3ddc84).interpolatedWith (Colour (0xffffc43d), (level - 0.6f) / 0.25f);
+        else
+            c = Colour (0xffffc43d).interpolatedWith (Colour (0xffff4a3d), (level - 0.85f) / 0.15f);
+        g.setColour (c);
+        g.fillRect (0, row, w, 1);
+    }
+}
+
+void paintKeyStrip (Graphics& g, const KeyStripGeometry& k)
+{
+    const int w = k.stripWidth, h = k.stripHeight;
+    const bool large = w == keyStripLarge.stripWidth;
+    const int whitePitch = k.octavePixels / 7;
+    const int blackWidth = large ? 4 : 3;
+    const int blackBefore = large ? 2 : 1;
+    const int blackHeight = large ? 21 : 8;
+    g.setColour (Colour (0xff15171a));
+    g.fillRect (0, 0, w, h);
+    // white keys
+    for (int x = 0, n = 0; x < w; x += whitePitch, ++n)
+    {
+        const auto key = Rectangle<float> ((float)x, 0.0f, (float)whitePitch - 1.0f, (float)h - (large ? 1.0f : 0.0f));
+        g.setGradientFill (vertical (Colour (0xffd9dde2), Colour (0xfff3f5f7), 0.0f, (float)h * 0.85f));
+        g.fillRect (key);
+        if (large)
+        {
+            g.setColour (Colour (0xffb7bcc3));
+            g.fillRect (key.withTop ((float)h - 4.0f));
+            if (n % 7 == 0)
+            {
+                // the C keys carry a small mark for orientation
+                g.setColour (Colour (0xff8f97a1));
+                g.fillRect (Rectangle<float> ((float)x + 2.0f, (float)h - 8.0f, 2.0f, 2.0f));
+            }
+        }
+    }
+    // black keys sit across the boundaries after C, D, F, G and A
+    const int blackAfter[] = {1, 2, 4, 5, 6};
+    for (int octave = 0; octave * k.octavePixels < w; ++octave)
+    {
+        for (int n : blackAfter)
+        {
+            const int x = octave * k.octavePixels + n * whitePitch - blackBefore;
+            const auto key = Rectangle<float> ((float)x, 0.0f, (float)blackWidth, (float)blackHeight);
+            g.setGradientFill (vertical (Colour (0xff2a2e34), Colour (0xff0c0d0f), 0.0f, (float)blackHeight));
+            g.fillRect (key);
+            if (large)
+            {
+                g.setColour (Colour (0x40ffffff));
+                g.fillRect (key.withTrimmedLeft (1.0f)
+                                .withTrimmedRight (1.0f)
+                                .withTop ((float)blackHeight - 4.0f)
+                                .withHeight (2.0f));
+            }
+        }
+    }
+    // a thin shadow under the strip's top edge
+    g.setGradientFill (vertical (Colour (0x60000000), Colour (0x00000000), 0.0f, large ? 4.0f : 2.0f));
+    g.fillRect (0, 0, w, large ? 4 : 2);
+}
+
+// One hue per category column of the list icons and the display faces.
+Colour sheetHue (int column)
+{
+    return Colour::fromHSV (std::fmod ((float)column * 0.137f + 0.55f, 1.0f), 0.55f, 0.95f, 1.0f);
+}
+
+// A pictogram of a category cell: a row of bars whose heights follow the column, with
+// one bar more for each row (the variants of a category).
+void paintPictogram (Graphics& g, Rectangle<float> area, int column, int row)
+{
+    const int bars = 3 + row;
+    const float gap = area.getWidth() / (float)(bars * 3 + 1);
+    const auto hue = sheetHue (column);
+    for (int b = 0; b < bars; ++b)
+    {
+        const float phase = (float)((column * 7 + b * 3) % 10) / 9.0f;
+        const float barHeight = area.getHeight() * (0.3f + 0.7f * phase);
+        const auto bar = Rectangle<float> (area.getX() + gap + (float)b * 3.0f * gap, area.getBottom() - barHeight,
+                                           2.0f * gap, barHeight);
+        g.setColour (hue.withAlpha (0.85f));
+        g.fillRoundedRectangle (bar, gap * 0.5f);
+    }
+}
+
+void paintListBackground (Graphics& g, int w, int h)
+{
+    g.setGradientFill (vertical (Colour (0xff1c2027), Colour (0xff0f1216), 0.0f, (float)h));
+    g.fillRect (0, 0, w, h);
+    g.setColour (Colour (0x0effffff));
+    for (int y = 0; y < h; y += 4)
+        g.fillRect (0, y, w, 1);
+    g.setColour (Colour (0xff07080a));
+    g.drawRect (0, 0, w, h, 1);
+}
+
+void paintListRow (Graphics& g, int w, int h, bool selected)
+{
+    if (selected)
+        g.setGradientFill (vertical (Colour (0xff2c4360), Colour (0xff1b2838), 0.0f, (float)h));
+    else
+        g.setGradientFill (vertical (Colour (0xff262a31), Colour (0xff1a1d22), 0.0f, (float)h));
+    g.fillRect (0, 0, w, h);
+    g.setColour (Colour (0x1effffff));
+    g.fillRect (0, 0, w, 1);
+    g.setColour (Colour (0xff0c0e11));
+    g.fillRect (0, h - 1, w, 1);
+    if (selected)
+    {
+        g.setColour (accentBlue);
+        g.fillRect (0, 2, 3, h - 4);
+    }
+}
+
+void paintCategoryIcons (Graphics& g, const SkinSpec& spec)
+{
+    for (int row = 0; row < sheetRows; ++row)
+        for (int column = 0; column < sheetColumns; ++column)
+        {
+            const auto cell =
+                Rectangle<float> ((float)(column * spec.frameWidth), (float)(row * 50), (float)spec.frameWidth, 50.0f)
+                    .reduced (4.0f);
+            g.setColour (Colour (0xff14171b));
+            g.fillRoundedRectangle (cell, 8.0f);
+            g.setColour (sheetHue (column).withAlpha (0.6f));
+            g.drawRoundedRectangle (cell, 8.0f, 2.0f);
+            paintPictogram (g, cell.reduced (10.0f, 8.0f), column, row);
+        }
+}
+
+void paintMultiBadge (Graphics& g, int w, int h)
+{
+    const auto r = Rectangle<float> (0.0f, 0.0f, (float)w, (float)h).reduced (1.0f);
+    g.setColour (Colour (0xff14171b));
+    g.fillRoundedRectangle (r, 5.0f);
+    g.setColour (accentBlue);
+    g.drawRoundedRectangle (r, 5.0f, 1.5f);
+    // four zones side by side
+    for (int i = 0; i < 4; ++i)
+        g.fillRoundedRectangle (Rectangle<float> (7.0f + (float)i * 9.0f, 7.0f, 7.0f, (float)h - 14.0f), 1.5f);
+}
+
+void paintLcdFace (Graphics& g, Rectangle<float> cell, int column, int row)
+{
+    g.setGradientFill (vertical (Colour (0xff26303a), Colour (0xff12171d), cell.getY(), cell.getBottom()));
+    g.fillRect (cell);
+    g.setColour (Colour (0x14ffffff));
+    g.fillRect (cell.withHeight (2.0f));
+    paintPictogram (g, Rectangle<float> (cell.getRight() - 150.0f, cell.getY() + 112.0f, 130.0f, 80.0f), column, row);
+    g.setColour (Colour (0xff0a0c0f));
+    g.drawRect (cell, 2.0f);
+}
+
+void paintLcdSheet (Graphics& g, const SkinSpec& spec)
+{
+    for (int row = 0; row < sheetRows; ++row)
+        for (int column = 0; column < sheetColumns; ++column)
+            paintLcdFace (g,
+                          Rectangle<float> ((float)(column * spec.frameWidth), (float)(row * 208),
+                                            (float)spec.frameWidth, 208.0f),
+                          column, row);
+}
+
+void paintLcdCompact (Graphics& g, int w, int h)
+{
+    g.setGradientFill (vertical (Colour (0xff26303a), Colour (0xff12171d), 0.0f, (float)h));
+    g.fillRect (0, 0, w, h);
+    g.setColour (Colour (0x30000000));
+    g.fillRect (0, 20, w, 1);
+    g.setColour (Colour (0x14ffffff));
+    g.fillRect (0, 0, w, 1);
+}
+
+void paint (Graphics& g, const SkinSpec& spec)
+{
+    const int w = spec.width, h = spec.height;
+    switch (spec.id)
+    {
+    case SkinId::pushBody:
+        paintBody (g, w, h, Ends::left, pushLook, false);
+        break;
+    case SkinId::pushCap:
+        paintBody (g, w, h, Ends::right, pushLook, false);
+        break;
+    case SkinId::pushBodyPressed:
+        paintBody (g, w, h, Ends::left, pushPressedLook, true);
+        break;
+    case SkinId::pushCapPressed:
+        paintBody (g, w, h, Ends::right, pushPressedLook, true);
+        break;
+    case SkinId::markerOff:
+        paintMarker (g, w, h, false);
+        break;
+    case SkinId::markerOn:
+        paintMarker (g, w, h, true);
+        break;
+    case SkinId::panelFrame:
+        paintPanelFrame (g, w, h);
+        break;
+    case SkinId::panelFaceUnlit:
+        paintPanelFace (g, w, h, Colour (0xff5a6068), false);
+        break;
+    case SkinId::panelFaceRed:
+        paintPanelFace (g, w, h, Colour (0xffff4646), true);
+        break;
+    case SkinId::panelFaceBlue:
+        paintPanelFace (g, w, h, Colour (0xff2f8cff), true);
+        break;
+    case SkinId::panelFaceCyan:
+        paintPanelFace (g, w, h, Colour (0xff32e0ec), true);
+        break;
+    case SkinId::dropDownDark:
+        paintBody (g, w, h, Ends::both, dropDarkLook, false);
+        break;
+    case SkinId::dropDownLight:
+        paintBody (g, w, h, Ends::both, dropLightLook, false);
+        break;
+    case SkinId::bigKnob:
+        paintBigKnob (g, w, h);
+        break;
+    case SkinId::wheelStrip:
+        paintWheelStrip (g, spec);
+        break;
+    case SkinId::scrollLeft:
+        paintScrollArrow (g, w, h, Arrow::left);
+        break;
+    case SkinId::scrollRight:
+        paintScrollArrow (g, w, h, Arrow::right);
+        break;
+    case SkinId::scrollThumbH:
+        paintScrollThumb (g, w, h, true);
+        break;
+    case SkinId::scrollUp:
+        paintScrollArrow (g, w, h, Arrow::up);
+        break;
+    case SkinId::scrollDown:
+        paintScrollArrow (g, w, h, Arrow::down);
+        break;
+    case SkinId::scrollThumbV:
+        paintScrollThumb (g, w, h, false);
+        break;
+    case SkinId::meterColumn:
+        paintMeterColumn (g, w, h);
+        break;
+    case SkinId::keyStripLarge:
+        paintKeyStrip (g, keyStripLarge);
+        break;
+    case SkinId::keyStripSmall:
+        paintKeyStrip (g, keyStripSmall);
+        break;
+    case SkinId::libBody:
+        paintBody (g, w, h, Ends::left, libLook, false);
+        break;
+    case SkinId::libCap:
+        paintBody (g, w, h, Ends::right, libLook, false);
+        break;
+    case SkinId::libBodyLit:
+        paintBody (g, w, h, Ends::left, libLitLook, true);
+        paintLibAccent (g, w, h, false);
+        break;
+    case SkinId::libCapLit:
+        paintBody (g, w, h, Ends::right, libLitLook, true);
+        paintLibAccent (g, w, h, true);
+        break;
+    case SkinId::listBackground:
+        paintListBackground (g, w, h);
+        break;
+    case SkinId::listRow:
+        paintListRow (g, w, h, false);
+        break;
+    case SkinId::listRowSelected:
+        paintListRow (g, w, h, true);
+        break;
+    case SkinId::categoryIcons:
+        paintCategoryIcons (g, spec);
+        break;
+    case SkinId::multiBadge:
+        paintMultiBadge (g, w, h);
+        break;
+    case SkinId::listThumb:
+        paintScrollThumb (g, w, h, false);
+        break;
+    case SkinId::lcdSheet:
+        paintLcdSheet (g, spec);
+        break;
+    case SkinId::lcdCompact:
+        paintLcdCompact (g, w, h);
+        break;
+    case SkinId::count:
+        break;
+    }
+}
+} // namespace
+
+juce::Image renderSkin (SkinId id)
+{
+    const auto& spec = skinSpec (id);
+    juce::Image image (skinIsOpaque (id) ? juce::Image::RGB : juce::Image::ARGB, spec.width, spec.height, true,
+                       juce::SoftwareImageType());
+    {
+        Graphics g (image);
+        paint (g, spec);
+    }
+    return image;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "skins/SkinTable.h"
+
+#include <juce_graphics/juce_graphics.h>
+
+/** Draws one built-in image at the size its table row gives (transparent background). */
+juce::Image renderSkin (SkinId id);

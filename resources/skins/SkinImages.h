@@ -1,0 +1,19 @@
+#pragma once
+
+#include "skins/SkinTable.h"
+
+#include <juce_graphics/juce_graphics.h>
+
+/** The PNG bytes of one built-in image. */
+struct SkinBlob
+{
+    const unsigned char* data;
+    int size;
+};
+
+/** The embedded PNG of an image (generated in the build). */
+SkinBlob skinBlob (SkinId id);
+
+/** The decoded image, shared through the framework's image cache; an image that cannot
+    be decoded is an invalid image, which draws nothing. */
+juce::Image skinImage (SkinId id);

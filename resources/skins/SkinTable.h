@@ -1,0 +1,143 @@
+#pragma once
+
+// The built-in widget images: one row per image with its pixel size and, for strips
+// and sheets, the cell grid. The generator draws each image at exactly this size,
+// the widgets read their images by id, and the tests check every embedded image
+// against this table.
+
+enum class SkinId
+{
+    pushBody,        // push button body (style 6)
+    pushCap,         // push button end cap (style 6)
+    pushBodyPressed, // pressed body (style 6)
+    pushCapPressed,  // pressed end cap (style 6)
+    markerOff,       // marker lamp, off (grey)
+    markerOn,        // marker lamp, on (pale blue)
+    panelFrame,      // frame of the panel button (style 23)
+    panelFaceUnlit,  // unlit face, grey accents
+    panelFaceRed,    // lit face, variant 0
+    panelFaceBlue,   // lit face, variant 1
+    panelFaceCyan,   // lit face, variant 2
+    dropDownDark,    // drop-down body (style 24)
+    dropDownLight,   // drop-down body (style 25)
+    bigKnob,         // endless jog knob disc
+    wheelStrip,      // pitch and modulation wheel, 35 frames
+    scrollLeft,      // horizontal scroll bar: left arrow
+    scrollRight,     // horizontal scroll bar: right arrow
+    scrollThumbH,    // horizontal scroll bar: thumb
+    scrollUp,        // vertical scroll bar: up arrow
+    scrollDown,      // vertical scroll bar: down arrow
+    scrollThumbV,    // vertical scroll bar: thumb
+    meterColumn,     // level meter column, top row first
+    keyStripLarge,   // key-range strip, 49 pixels per octave
+    keyStripSmall,   // key-range strip, 35 pixels per octave
+    libBody,         // library button body
+    libCap,          // library button end cap
+    libBodyLit,      // library button body, lit
+    libCapLit,       // library button end cap, lit
+    listBackground,  // plain object list: background, stretched over the list
+    listRow,         // program and multi list: row background (opaque)
+    listRowSelected, // program and multi list: selected row background
+    categoryIcons,   // category icons, 21 columns by 5 rows of 100 x 50
+    multiBadge,      // badge of every multi row
+    listThumb,       // object list: scroll thumb
+    lcdSheet,        // object display faces, 21 columns by 5 rows of 424 x 208
+    lcdCompact,      // compact object display face
+    count
+};
+
+struct SkinSpec
+{
+    SkinId id;
+    const char* name;
+    int width;
+    int height;
+    int frames;     // cells side by side (1 for a single image)
+    int frameLeft;  // column of the first cell
+    int frameWidth; // width of one cell
+    int framePitch; // distance from one cell to the next
+};
+
+inline constexpr SkinSpec skinTable[] = {
+    {SkinId::pushBody, "push_body", 200, 40, 1, 0, 200, 200},
+    {SkinId::pushCap, "push_cap", 10, 40, 1, 0, 10, 10},
+    {SkinId::pushBodyPressed, "push_body_pressed", 200, 40, 1, 0, 200, 200},
+    {SkinId::pushCapPressed, "push_cap_pressed", 10, 40, 1, 0, 10, 10},
+    {SkinId::markerOff, "marker_off", 19, 12, 1, 0, 19, 19},
+    {SkinId::markerOn, "marker_on", 19, 12, 1, 0, 19, 19},
+    {SkinId::panelFrame, "panel_frame", 200, 50, 1, 0, 200, 200},
+    {SkinId::panelFaceUnlit, "panel_face_unlit", 200, 50, 1, 0, 200, 200},
+    {SkinId::panelFaceRed, "panel_face_red", 200, 50, 1, 0, 200, 200},
+    {SkinId::panelFaceBlue, "panel_face_blue", 200, 50, 1, 0, 200, 200},
+    {SkinId::panelFaceCyan, "panel_face_cyan", 200, 50, 1, 0, 200, 200},
+    {SkinId::dropDownDark, "dropdown_dark", 200, 40, 1, 0, 200, 200},
+    {SkinId::dropDownLight, "dropdown_light", 200, 40, 1, 0, 200, 200},
+    {SkinId::bigKnob, "big_knob", 249, 249, 1, 0, 249, 249},
+    {SkinId::wheelStrip, "wheel_strip", 2378, 260, 35, 1, 65, 68},
+    {SkinId::scrollLeft, "scroll_left", 16, 16, 1, 0, 16, 16},
+    {SkinId::scrollRight, "scroll_right", 16, 16, 1, 0, 16, 16},
+    {SkinId::scrollThumbH, "scroll_thumb_h", 42, 16, 1, 0, 42, 42},
+    {SkinId::scrollUp, "scroll_up", 16, 16, 1, 0, 16, 16},
+    {SkinId::scrollDown, "scroll_down", 16, 16, 1, 0, 16, 16},
+    {SkinId::scrollThumbV, "scroll_thumb_v", 16, 42, 1, 0, 16, 16},
+    {SkinId::meterColumn, "meter_column", 3, 107, 1, 0, 3, 3},
+    {SkinId::keyStripLarge, "key_strip_505", 505, 34, 1, 0, 505, 505},
+    {SkinId::keyStripSmall, "key_strip_341", 341, 14, 1, 0, 341, 341},
+    {SkinId::libBody, "lib_body", 200, 48, 1, 0, 200, 200},
+    {SkinId::libCap, "lib_cap", 10, 48, 1, 0, 10, 10},
+    {SkinId::libBodyLit, "lib_body_lit", 200, 48, 1, 0, 200, 200},
+    {SkinId::libCapLit, "lib_cap_lit", 10, 48, 1, 0, 10, 10},
+    {SkinId::listBackground, "list_background", 246, 360, 1, 0, 246, 246},
+    {SkinId::listRow, "list_row", 290, 58, 1, 0, 290, 290},
+    {SkinId::listRowSelected, "list_row_selected", 290, 58, 1, 0, 290, 290},
+    {SkinId::categoryIcons, "category_icons", 2108, 252, 21, 0, 100, 100},
+    {SkinId::multiBadge, "multi_badge", 49, 24, 1, 0, 49, 49},
+    {SkinId::listThumb, "list_thumb", 25, 43, 1, 0, 25, 25},
+    {SkinId::lcdSheet, "lcd_sheet", 8906, 1040, 21, 0, 424, 424},
+    {SkinId::lcdCompact, "lcd_compact", 216, 48, 1, 0, 216, 216},
+};
+
+// Images drawn without an alpha channel.
+inline constexpr SkinId opaqueSkins[] = {SkinId::listRow};
+
+constexpr bool skinIsOpaque (SkinId id)
+{
+    for (auto opaque : opaqueSkins)
+        if (opaque == id)
+            return true;
+    return false;
+}
+
+// Cell grid of the two sheets of the object lists and displays: columns by rows.
+inline constexpr int sheetColumns = 21;
+inline constexpr int sheetRows = 5;
+
+inline constexpr int skinCount = static_cast<int> (SkinId::count);
+static_assert (sizeof (skinTable) / sizeof (skinTable[0]) == static_cast<decltype (sizeof (int))> (SkinId::count),
+               "every image has one row");
+
+constexpr bool skinTableInOrder()
+{
+    for (int i = 0; i < skinCount; ++i)
+        if (static_cast<int> (skinTable[i].id) != i)
+            return false;
+    return true;
+}
+static_assert (skinTableInOrder(), "rows are in id order");
+
+inline constexpr const SkinSpec& skinSpec (SkinId id)
+{
+    return skinTable[static_cast<int> (id)];
+}
+
+// Key geometry of the two key-range strips: left edge of each key inside its octave.
+struct KeyStripGeometry
+{
+    int stripWidth;
+    int stripHeight;
+    int octavePixels;
+    int keyLeft[12];
+};
+
+inline constexpr KeyStripGeometry keyStripLarge{505, 34, 49, {0, 5, 8, 12, 15, 19, 22, 29, 33, 36, 41, 43}};
+inline constexpr KeyStripGeometry keyStripSmall{341, 14, 35, {0, 4, 5, 9, 10, 15, 19, 20, 24, 25, 29, 30}};

@@ -1,0 +1,77 @@
+#include "skins/SkinImages.h"
+
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+
+TEST (SkinImages, EveryEmbeddedImageDecodesAtItsTableSize)
+{
+    std::set<std::string> names;
+    for (const auto& spec : skinTable)
+    {
+        SCOPED_TRACE (spec.name);
+        EXPECT_TRUE (names.insert (spec.name).second) << "names are unique";
+        const auto blob = skinBlob (spec.id);
+        ASSERT_NE (blob.data, nullptr);
+        ASSERT_GT (blob.size, 8);
+        // a PNG signature, decoded independently of the image cache
+        EXPECT_EQ (blob.data[1], 'P');
+        juce::MemoryInputStream in (blob.data, (size_t)blob.size, false);
+        juce::PNGImageFormat png;
+        const auto image = png.decodeImage (in);
+        ASSERT_TRUE (image.isValid());
+        EXPECT_EQ (image.getWidth(), spec.width);
+        EXPECT_EQ (image.getHeight(), spec.height);
+        EXPECT_EQ (image.hasAlphaChannel(), ! skinIsOpaque (spec.id));
+        // cells fit the image
+        EXPECT_LE (spec.frameLeft + (spec.frames - 1) * spec.framePitch + spec.frameWidth, spec.width);
+        EXPECT_EQ (skinImage (spec.id).getBounds(), image.getBounds());
+    }
+}
+
+TEST (SkinImages, StripsAndSheetsHaveTheirGrid)
+{
+    const auto& wheel = skinSpec (SkinId::wheelStrip);
+    EXPECT_EQ (wheel.frames, 35);
+    EXPECT_EQ (wheel.frameLeft + 34 * wheel.framePitch + wheel.frameWidth, wheel.width); // 1 + 68 * 34 + 65
+
+    // every wheel frame is drawn; the centre mark rises as the frames go on
+    const auto strip = skinImage (SkinId::wheelStrip);
+    auto markRow = [&strip, &wheel] (int frame)
+    {
+        const int x = wheel.frameLeft + frame * wheel.framePitch + wheel.frameWidth / 2;
+        int best = -1;
+        float bestBlue = 0.0f;
+        for (int y = 0; y < wheel.height; ++y)
+        {
+            const auto p = strip.getPixelAt (x, y);
+            const float blueness = p.getFloatBlue() - p.getFloatRed() * 0.5f + p.getBrightness();
+            if (blueness > bestBlue)
+            {
+                bestBlue = blueness;
+                best = y;
+            }
+        }
+        return best;
+    };
+    EXPECT_GT (markRow (0), markRow (17));
+    EXPECT_GT (markRow (17), markRow (34));
+    EXPECT_NEAR (markRow (17), wheel.height / 2, 6);
+
+    EXPECT_EQ (keyStripLarge.stripWidth, skinSpec (SkinId::keyStripLarge).width);
+    EXPECT_EQ (keyStripSmall.stripWidth, skinSpec (SkinId::keyStripSmall).width);
+}
+
+TEST (SkinImages, MeterColumnRunsFromRedAtTheTopToGreenBelow)
+{
+    const auto column = skinImage (SkinId::meterColumn);
+    const auto top = column.getPixelAt (1, 0), bottom = column.getPixelAt (1, 106);
+    EXPECT_GT (top.getRed(), top.getGreen());
+    EXPECT_GT (bottom.getGreen(), bottom.getRed());
+}
+
+TEST (SkinImages, UnknownIdsGiveNothing)
+{
+    EXPECT_EQ (skinBlob (SkinId::count).data, nullptr);
+    EXPECT_FALSE (skinImage (SkinId::count).isValid());
+}
