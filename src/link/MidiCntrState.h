@@ -50,6 +50,19 @@ public:
     void handlePartialSysexMessage (juce::MidiInput* source, const juce::uint8* messageData, int numBytesSoFar,
                                     double timestamp) override;
 
+    /** Dispatches one complete SysEx message, F0 to F7: the identity reply, transfer messages
+        to the mailbox, object replies to the object store's receive operations. */
+    void handleSysex (const juce::MemoryBlock& message);
+    /** Note on and off and controller 123 (all notes off). */
+    void updateNoteState (const juce::MidiMessage& message);
+    /** Queues the word of a pitch bend. */
+    void queuePitchBend (const juce::MidiMessage& message);
+    /** Brings each channel's program row into line with the instrument's channel programs in
+        the master object's part 3, without sending them back. */
+    void resyncChannelPrograms();
+    /** The largest SysEx message assembled; a longer one is dropped whole. */
+    static constexpr size_t maxSysexBytes = 1 << 20;
+
     // Port choice
     void openPort (bool isInput, int index) override;
 
@@ -155,6 +168,24 @@ public:
        position. Not owned. */
     void setValueMenuPresenter (ValueMenuPresenter* presenter) noexcept { menuPresenter = presenter; }
 
+    //==============================================================================
+    // The state object's files (message thread)
+
+    /** Flag 0 reads the settings file into settings (55 entries); flag 1 writes settings to it. */
+    void loadSaveSettings (int flag);
+    /** Replaces settings by the 55 defaults. */
+    void setDefaultSettings();
+    /** Flag 0 reads the remembered port names (three entries from then on); flag 1 writes them. */
+    void loadPortsFile (int flag);
+    void savePortsFile();
+    /** Reads the favourites file into favorites: always 96 bytes. */
+    void loadFavorites();
+
+    /** Chooses the input (output) by list index: 0 "NONE" closes it, k opens the k-th port of
+        the system's current list; the name is remembered in portNames. */
+    void selectInputPort (int listIndex);
+    void selectOutputPort (int listIndex);
+
     /** instrumentName, read and replaced under stateLock. */
     juce::String getInstrumentName() const;
     void setInstrumentName (const juce::String& name);
@@ -203,7 +234,22 @@ public:
        it at shutdown, before the state object goes. */
     MidiPortManager* portManager = nullptr;
 
+    /** Closes the open input and output and deletes the port manager made at start-up; the
+        application shell calls it at shutdown, and the destructor when the shell did not. */
+    void releasePortManager();
+
+    /** The order in which start-up fills the banks, by object type. */
+    static constexpr int startupBankOrder[] = { 138, 155, 156, 160, 133, 103, 163, 164, 168, 112, 149 };
+
 private:
+    std::unique_ptr<MidiPortManager> ownedPortManager;
+
+    void selectPort (bool isInput, int listIndex);
+    /** At start: opens the port whose name equals the remembered one exactly. */
+    void reopenRememberedPort (bool isInput);
+    void handleProgramChange (int channel, int programChange);
+    void appendToSysex (const juce::uint8* bytes, int count);
+
     juce::Array<juce::uint32> statusWords;
     juce::Array<juce::uint64> parameterChanges;
     juce::Array<stateListener*> listeners;
