@@ -1,8 +1,7 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
-
 #include <cstdint>
+#include <juce_core/juce_core.h>
 #include <string>
 #include <vector>
 
@@ -14,14 +13,14 @@ public:
 
     FactoryBytes& u8 (int v)
     {
-        bytes.push_back ((uint8_t) (v & 0xff));
+        bytes.push_back ((uint8_t)(v & 0xff));
         return *this;
     }
     FactoryBytes& u16 (int v) { return u8 (v >> 8).u8 (v); }
-    FactoryBytes& u32 (uint32_t v) { return u16 ((int) (v >> 16)).u16 ((int) (v & 0xffff)); }
+    FactoryBytes& u32 (uint32_t v) { return u16 ((int)(v >> 16)).u16 ((int)(v & 0xffff)); }
     FactoryBytes& fill (size_t count, int v = 0)
     {
-        bytes.insert (bytes.end(), count, (uint8_t) v);
+        bytes.insert (bytes.end(), count, (uint8_t)v);
         return *this;
     }
     /** The 20-byte object name, padded with blanks. */
@@ -45,7 +44,7 @@ public:
     FactoryBytes& set (size_t at, int v)
     {
         padTo (at + 1);
-        bytes[at] = (uint8_t) (v & 0xff);
+        bytes[at] = (uint8_t)(v & 0xff);
         return *this;
     }
     FactoryBytes& set16 (size_t at, int v) { return set (at, v >> 8).set (at + 1, v); }
@@ -57,7 +56,7 @@ public:
     /** A virtual-parameter record: 32-bit id, 16-bit value, 16-bit text length, the text. */
     FactoryBytes& record (uint32_t id, int value, const std::string& s)
     {
-        return u32 (id).u16 (value).u16 ((int) s.size()).text (s);
+        return u32 (id).u16 (value).u16 ((int)s.size()).text (s);
     }
 
     juce::MemoryBlock block() const { return juce::MemoryBlock (bytes.data(), bytes.size()); }

@@ -27,19 +27,22 @@ struct Multi
 };
 
 const Multi multis[] = {
-    { "Piano & Strings", { { 1, 0, 127, 110, 64, false }, { 5, 0, 127, 80, 64, false } } },
-    { "Bass / EP Split", { { 9, 0, 47, 105, 60, false }, { 2, 48, 127, 100, 68, false } } },
-    { "Organ & Bass", { { 4, 36, 127, 110, 64, false }, { 9, 0, 35, 100, 64, false } } },
-    { "Layered Pads", { { 5, 0, 127, 90, 40, false }, { 15, 0, 127, 90, 88, false }, { 287, 0, 127, 70, 64, false } } },
-    { "Brass Stack", { { 6, 0, 127, 100, 64, false }, { 16, 0, 127, 90, 64, false } } },
-    { "Synth Lead Split", { { 8, 60, 127, 110, 64, true }, { 18, 0, 59, 100, 64, false } } },
-    { "Grand Solo", { { 1, 0, 127, 120, 64, false } } },
-    { "Stage Four", { { 1, 48, 127, 110, 64, false }, { 9, 0, 47, 100, 64, false }, { 5, 48, 127, 70, 64, false },
-                      { 10, 0, 127, 90, 64, true } } },
-    { "EP Arp Pad", { { 2, 0, 127, 100, 64, true }, { 15, 0, 127, 80, 64, false } } },
-    { "Clav Funk", { { 3, 36, 127, 105, 64, false }, { 19, 0, 35, 105, 64, false } } },
-    { "Mallet Choir", { { 7, 0, 127, 90, 50, false }, { 17, 0, 127, 90, 78, false } } },
-    { "Sixteen Zones", {} },
+    {"Piano & Strings", {{1, 0, 127, 110, 64, false}, {5, 0, 127, 80, 64, false}}},
+    {"Bass / EP Split", {{9, 0, 47, 105, 60, false}, {2, 48, 127, 100, 68, false}}},
+    {"Organ & Bass", {{4, 36, 127, 110, 64, false}, {9, 0, 35, 100, 64, false}}},
+    {"Layered Pads", {{5, 0, 127, 90, 40, false}, {15, 0, 127, 90, 88, false}, {287, 0, 127, 70, 64, false}}},
+    {"Brass Stack", {{6, 0, 127, 100, 64, false}, {16, 0, 127, 90, 64, false}}},
+    {"Synth Lead Split", {{8, 60, 127, 110, 64, true}, {33, 0, 59, 100, 64, false}}},
+    {"Grand Solo", {{1, 0, 127, 120, 64, false}}},
+    {"Stage Four",
+     {{1, 48, 127, 110, 64, false},
+      {9, 0, 47, 100, 64, false},
+      {5, 48, 127, 70, 64, false},
+      {10, 0, 127, 90, 64, true}}},
+    {"EP Arp Pad", {{2, 0, 127, 100, 64, true}, {15, 0, 127, 80, 64, false}}},
+    {"Clav Funk", {{3, 36, 127, 105, 64, false}, {19, 0, 35, 105, 64, false}}},
+    {"Mallet Choir", {{7, 0, 127, 90, 50, false}, {19, 0, 127, 90, 78, false}}},
+    {"Sixteen Zones", {}},
 };
 
 constexpr int zoneCountByte = 67;
@@ -48,8 +51,8 @@ constexpr int riffLeadingModulation = 1;
 
 Zone sixteenZone (int i)
 {
-    const int programs[] = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16 };
-    return { programs[i], i * 8, i * 8 + 7, 100, 64, i % 5 == 3 };
+    const int programs[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    return {programs[i], i * 8, i * 8 + 7, 100, 64, i % 5 == 3};
 }
 
 FactoryBytes arpeggiator (const Zone& zone, int index)
@@ -77,12 +80,12 @@ FactoryBytes arpeggiator (const Zone& zone, int index)
     {
         // Classic: four optional parts, each announced by a flag and a 16-bit length; the
         // second part is present.
-        const int parts[4] = { 0, 6, 0, 0 };
+        const int parts[4] = {0, 6, 0, 0};
         a.set (45, 0);
         for (int part = 0; part < 4; ++part)
         {
             a.u8 (parts[part] > 0 ? 1 : 0).u8 (0).u16 (parts[part]);
-            a.fill ((size_t) parts[part], 0x10 + part);
+            a.fill ((size_t)parts[part], 0x10 + part);
             if (part < 3)
                 a.fill (2, 0);
         }
@@ -99,7 +102,7 @@ FactoryBytes zoneBytes (const Zone& zone, int index)
     z.set16 (27, 100).set (31, 0).set (32, 127).set (33, 1).set (34, 0);
 
     // Controller list: six full entries and two empty ones.
-    const int controllers[] = { 1, 11, 64, 66, 71, 73 };
+    const int controllers[] = {1, 11, 64, 66, 71, 73};
     z.u32 (8);
     for (int e = 0; e < 8; ++e)
     {
@@ -131,12 +134,12 @@ FactoryBytes zoneBytes (const Zone& zone, int index)
     }
 
     // Eight typed blocks: types 0-4, one of another type, 0 and 1.
-    const int types[] = { 0, 1, 2, 3, 4, 5, 0, 1 };
-    const int sizes[] = { 10, 12, 21, 39, 9, 6, 10, 12 };
+    const int types[] = {0, 1, 2, 3, 4, 5, 0, 1};
+    const int sizes[] = {10, 12, 21, 39, 9, 6, 10, 12};
     for (int b = 0; b < 8; ++b)
     {
-        z.u8 (0).u8 (b).u32 ((uint32_t) types[b]);
-        z.fill ((size_t) sizes[b] - 6, 0);
+        z.u8 (0).u8 (b).u32 ((uint32_t)types[b]);
+        z.fill ((size_t)sizes[b] - 6, 0);
     }
 
     z.append (arpeggiator (zone, index));
@@ -148,12 +151,12 @@ FactoryBytes zoneBytes (const Zone& zone, int index)
     riff.set (1, 0).set16 (18, 12000).set16 (44, zone.program).set (46, 2);
     std::vector<std::array<int, 4>> entries;
     if (index % 2 == 0)
-        entries.push_back ({ 0, riffLeadingModulation, 0, 0 });
-    entries.push_back ({ 0, 7, zone.volume, 0 });
-    entries.push_back ({ 0, 10, zone.pan, 0 });
+        entries.push_back ({0, riffLeadingModulation, 0, 0});
+    entries.push_back ({0, 7, zone.volume, 0});
+    entries.push_back ({0, 10, zone.pan, 0});
     if (index % 2 == 1)
-        entries.push_back ({ 0, 11, 127, 0 });
-    riff.u16 ((int) entries.size());
+        entries.push_back ({0, 11, 127, 0});
+    riff.u16 ((int)entries.size());
     for (const auto& e : entries)
         riff.u8 (e[0]).u8 (e[1]).u8 (e[2]).u8 (e[3]);
     riff.u8 (0).u8 (0);
@@ -164,7 +167,7 @@ FactoryBytes zoneBytes (const Zone& zone, int index)
 
 juce::MemoryBlock factoryMultiPayload (int slot)
 {
-    if (slot < 1 || slot > (int) std::size (multis))
+    if (slot < 1 || slot > (int)std::size (multis))
         return {};
     const auto& multi = multis[slot - 1];
     auto zones = multi.zones;
@@ -175,11 +178,11 @@ juce::MemoryBlock factoryMultiPayload (int slot)
     FactoryBytes m;
     m.name (multi.name).text ("MLT");
     m.padTo (commonSize);
-    m.set (zoneCountByte, (int) zones.size());
+    m.set (zoneCountByte, (int)zones.size());
     for (int k = 0; k < 16; ++k)
-        m.set16 ((size_t) (102 + 2 * k), 0).set16 ((size_t) (134 + 2 * k), 0);
+        m.set16 ((size_t)(102 + 2 * k), 0).set16 ((size_t)(134 + 2 * k), 0);
     for (size_t i = 0; i < zones.size(); ++i)
-        m.append (zoneBytes (zones[i], (int) i));
+        m.append (zoneBytes (zones[i], (int)i));
     m.fill (64, 0); // further setup data
     return m.block();
 }

@@ -14,35 +14,31 @@ namespace
 {
 // Programs that the five built-in arrangements choose, beside 1-16.
 const int arrangementPrograms[] = {
-    30,   739,  1951, 175,  397,  610,  515,  1077, 128,  706,  4,    277,  101,  777,  988,  115,  148,  48,
-    1235, 1175, 130,  19,   108,  116,  145,  110,  253,  1513, 771,  1555, 33,   189,  3,    528,  756,  835,
-    926,  1082, 1319, 1322, 1435, 1430, 1501, 1616, 1651, 1658, 606,  1,    10,   287,  1247, 1268, 1275, 1749,
-    412,  580,  623,  651,  1243, 1276, 1748, 1280,
+    30,  739, 1951, 175,  397,  610,  515,  1077, 128,  706,  4,    277,  101,  777,  988, 115,
+    148, 48,  1235, 1175, 130,  19,   108,  116,  145,  110,  253,  1513, 771,  1555, 33,  189,
+    3,   528, 756,  835,  926,  1082, 1319, 1322, 1435, 1430, 1501, 1616, 1651, 1658, 606, 1,
+    10,  287, 1247, 1268, 1275, 1749, 412,  580,  623,  651,  1243, 1276, 1748, 1280,
 };
 // Programs of the "Synths" and "Slow Pads" arrangements keep to their kind.
-const int synthPrograms[] = { 528, 756, 835, 926, 1082, 1319, 1322, 1435, 1430, 1501, 1616, 1651, 1658 };
-const int padPrograms[] = { 287, 1247, 1268, 1275, 1749, 412, 580, 623, 651, 1243, 1276, 1748, 1280, 606 };
+const int synthPrograms[] = {528, 756, 835, 926, 1082, 1319, 1322, 1435, 1430, 1501, 1616, 1651, 1658};
+const int padPrograms[] = {287, 1247, 1268, 1275, 1749, 412, 580, 623, 651, 1243, 1276, 1748, 1280, 606};
 
 constexpr int categoryCount = 10;
 const char* const categoryNames[categoryCount][8] = {
-    { "Concert Grand", "Studio Grand", "Bright Upright", "Warm Grand", "Honky Tonk", "Ballad Grand", "Rock Piano",
-      "Felt Piano" },
-    { "Tine EP", "Reed EP", "Suitcase EP", "Chorus EP", "Phaser Tines", "FM Ballad EP", "Wurly Drive",
-      "Vintage Tines" },
-    { "Funky Clav", "Wah Clav", "Clav Phaser", "Muted Clav", "Harpsichord", "Clav Drive", "Pulse Clav", "Dry Clav" },
-    { "Full Drawbars", "Gospel Organ", "Jazz Organ", "Rock Organ", "Church Organ", "Soft 888", "Percussive B",
-      "Combo Organ" },
-    { "Lush Strings", "Slow Strings", "Warm Pad", "Glass Pad", "Choir Pad", "Analog Pad", "Evolving Pad",
-      "Chamber Strings" },
-    { "Brass Section", "Soft Horns", "Trumpet Solo", "Sax Section", "Flute", "Tenor Sax", "Stab Brass",
-      "Clarinet" },
-    { "Aah Choir", "Ooh Voices", "Vibraphone", "Marimba", "Music Box", "Celesta", "Kalimba", "Bell Tree" },
-    { "Saw Lead", "Square Lead", "Sync Lead", "Poly Synth", "Brass Synth", "Pluck Synth", "Mono Lead",
-      "Wide Detune" },
-    { "Acoustic Bass", "Finger Bass", "Picked Bass", "Fretless", "Nylon Guitar", "Steel Guitar", "Clean Electric",
-      "Synth Bass" },
-    { "Studio Kit", "Brush Kit", "Room Kit", "Percussion", "Electro Kit", "Orchestral Perc", "Hand Drums",
-      "Latin Kit" },
+    {"Concert Grand", "Studio Grand", "Bright Upright", "Warm Grand", "Honky Tonk", "Ballad Grand", "Rock Piano",
+     "Felt Piano"},
+    {"Tine EP", "Reed EP", "Suitcase EP", "Chorus EP", "Phaser Tines", "FM Ballad EP", "Wurly Drive", "Vintage Tines"},
+    {"Funky Clav", "Wah Clav", "Clav Phaser", "Muted Clav", "Harpsichord", "Clav Drive", "Pulse Clav", "Dry Clav"},
+    {"Full Drawbars", "Gospel Organ", "Jazz Organ", "Rock Organ", "Church Organ", "Soft 888", "Percussive B",
+     "Combo Organ"},
+    {"Lush Strings", "Slow Strings", "Warm Pad", "Glass Pad", "Choir Pad", "Analog Pad", "Evolving Pad",
+     "Chamber Strings"},
+    {"Brass Section", "Soft Horns", "Trumpet Solo", "Sax Section", "Flute", "Tenor Sax", "Stab Brass", "Clarinet"},
+    {"Aah Choir", "Ooh Voices", "Vibraphone", "Marimba", "Music Box", "Celesta", "Kalimba", "Bell Tree"},
+    {"Saw Lead", "Square Lead", "Sync Lead", "Poly Synth", "Brass Synth", "Pluck Synth", "Mono Lead", "Wide Detune"},
+    {"Acoustic Bass", "Finger Bass", "Picked Bass", "Fretless", "Nylon Guitar", "Steel Guitar", "Clean Electric",
+     "Synth Bass"},
+    {"Studio Kit", "Brush Kit", "Room Kit", "Percussion", "Electro Kit", "Orchestral Perc", "Hand Drums", "Latin Kit"},
 };
 const char* const categoryInfo[categoryCount] = {
     "Sampled grand, velocity layers across the keyboard.",
@@ -63,14 +59,14 @@ struct ChainChoice
     int insert, aux1, aux2;
 };
 const ChainChoice categoryChains[categoryCount] = {
-    { 15, 1, 4 }, { 16, 2, 4 }, { 17, 2, 5 }, { 11, 2, 0 }, { 6, 1, 4 },
-    { 14, 3, 4 }, { 22, 1, 6 }, { 23, 3, 5 }, { 18, 2, 4 }, { 24, 2, 0 },
+    {15, 1, 4}, {16, 2, 4}, {17, 2, 5}, {11, 2, 0}, {6, 1, 4},
+    {14, 3, 4}, {22, 1, 6}, {23, 3, 5}, {18, 2, 4}, {24, 2, 0},
 };
-const int layersByCategory[categoryCount] = { 4, 2, 1, 1, 3, 2, 2, 2, 1, 1 };
+const int layersByCategory[categoryCount] = {4, 2, 1, 1, 3, 2, 2, 2, 1, 1};
 
-const char* const drawbarNames[] = { "16'", "5 1/3'", "8'", "4'", "2 2/3'", "2'", "1 3/5'", "1 1/3'", "1'" };
-const int drawbarControllers[] = { 19, 20, 21, 22, 23, 4, 5, 6, 7 };
-const int drawbarSettings[] = { 127, 127, 127, 0, 0, 0, 0, 0, 0 };
+const char* const drawbarNames[] = {"16'", "5 1/3'", "8'", "4'", "2 2/3'", "2'", "1 3/5'", "1 1/3'", "1'"};
+const int drawbarControllers[] = {19, 20, 21, 22, 23, 4, 5, 6, 7};
+const int drawbarSettings[] = {127, 127, 127, 0, 0, 0, 0, 0, 0};
 
 constexpr int organType = 120;
 constexpr int layeredType = 0;
@@ -139,7 +135,7 @@ FactoryBytes layer (int slot, int index, int layers)
     FactoryBytes l;
     const int span = 128 / layers;
     l.u8 (index).u8 (index * span).u8 (index == layers - 1 ? 127 : (index + 1) * span - 1); // key range
-    l.u8 (1).u8 (127);                                                                    // velocity range
+    l.u8 (1).u8 (127);                                                                      // velocity range
     for (int i = 5; i < 318; ++i)
         l.u8 ((i * 13 + slot + index) % 128);
     return l;
@@ -179,12 +175,12 @@ juce::MemoryBlock factoryProgramPayload (int slot)
     if (organ)
     {
         for (int d = 0; d < 9; ++d, ++count)
-            records.record ((uint32_t) (d + 1), drawbarSettings[d], drawbarNames[d]);
+            records.record ((uint32_t)(d + 1), drawbarSettings[d], drawbarNames[d]);
     }
     else
     {
-        for (const char* n : { "Brightness", "Attack", "Release", "Tone" })
-            records.record ((uint32_t) (++count), 64, n);
+        for (const char* n : {"Brightness", "Attack", "Release", "Tone"})
+            records.record ((uint32_t)(++count), 64, n);
     }
     records.record (128, 0, categoryInfo[category - 1]);
     ++count;
@@ -200,7 +196,7 @@ juce::MemoryBlock factoryProgramPayload (int slot)
     }
     else
     {
-        const int knobs[] = { 71, 73, 72, 79 };
+        const int knobs[] = {71, 73, 72, 79};
         for (int k = 0; k < 4; ++k, ++entries)
             assignments.u8 (synthSubsystem).u8 (k + 1).u8 (64).u8 (knobs[k]);
     }

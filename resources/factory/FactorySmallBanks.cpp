@@ -57,7 +57,6 @@ const Tuning tunings[] = {
 const char* keyMapNames[] = {"Standard", "Inverted", "Octave Down", "Octave Up"};
 const char* shiftNames[] = {"No Shift", "Minor Third", "Fifth", "Octave"};
 const char* velocityNames[] = {"Linear", "Soft", "Hard", "Fixed 100"};
-const char* arpNames[] = {"Up 8ths", "Down 8ths", "Up Down 16ths", "Chord Pulse"};
 const char* songNames[] = {"Metronome 4/4", "Metronome 3/4"};
 } // namespace
 
@@ -134,17 +133,7 @@ juce::MemoryBlock factoryVelocityPatternPayload (int slot)
     return named (velocityNames[slot - 1], table);
 }
 
-juce::MemoryBlock factoryArpPayload (int slot)
-{
-    if (slot < 1 || slot > (int)std::size (arpNames))
-        return {};
-    // Mode, step length (ticks of 1/96), gate %, octaves, then 16 steps of velocity.
-    static const int header[4][4] = {{0, 48, 80, 1}, {1, 48, 80, 1}, {2, 24, 60, 2}, {3, 48, 50, 1}};
-    std::vector<int> body (std::begin (header[slot - 1]), std::end (header[slot - 1]));
-    for (int step = 0; step < 16; ++step)
-        body.push_back (step % 4 == 0 ? 110 : 90);
-    return named (arpNames[slot - 1], body);
-}
+// The arpeggiator presets are built in FactoryArpeggiators.cpp.
 
 juce::MemoryBlock factorySongPayload (int slot)
 {

@@ -607,6 +607,118 @@ void paintIndicatorStrip (Graphics& g, const SkinSpec& spec)
     }
 }
 
+// One hue per category column of the list icons and the display faces.
+Colour sheetHue (int column)
+{
+    return Colour::fromHSV (std::fmod ((float)column * 0.137f + 0.55f, 1.0f), 0.55f, 0.95f, 1.0f);
+}
+
+// A pictogram of a category cell: a row of bars whose heights follow the column, with
+// one bar more for each row (the variants of a category).
+void paintPictogram (Graphics& g, Rectangle<float> area, int column, int row)
+{
+    const int bars = 3 + row;
+    const float gap = area.getWidth() / (float)(bars * 3 + 1);
+    const auto hue = sheetHue (column);
+    for (int b = 0; b < bars; ++b)
+    {
+        const float phase = (float)((column * 7 + b * 3) % 10) / 9.0f;
+        const float barHeight = area.getHeight() * (0.3f + 0.7f * phase);
+        const auto bar = Rectangle<float> (area.getX() + gap + (float)b * 3.0f * gap, area.getBottom() - barHeight,
+                                           2.0f * gap, barHeight);
+        g.setColour (hue.withAlpha (0.85f));
+        g.fillRoundedRectangle (bar, gap * 0.5f);
+    }
+}
+
+void paintListBackground (Graphics& g, int w, int h)
+{
+    g.setGradientFill (vertical (Colour (0xff1c2027), Colour (0xff0f1216), 0.0f, (float)h));
+    g.fillRect (0, 0, w, h);
+    g.setColour (Colour (0x0effffff));
+    for (int y = 0; y < h; y += 4)
+        g.fillRect (0, y, w, 1);
+    g.setColour (Colour (0xff07080a));
+    g.drawRect (0, 0, w, h, 1);
+}
+
+void paintListRow (Graphics& g, int w, int h, bool selected)
+{
+    if (selected)
+        g.setGradientFill (vertical (Colour (0xff2c4360), Colour (0xff1b2838), 0.0f, (float)h));
+    else
+        g.setGradientFill (vertical (Colour (0xff262a31), Colour (0xff1a1d22), 0.0f, (float)h));
+    g.fillRect (0, 0, w, h);
+    g.setColour (Colour (0x1effffff));
+    g.fillRect (0, 0, w, 1);
+    g.setColour (Colour (0xff0c0e11));
+    g.fillRect (0, h - 1, w, 1);
+    if (selected)
+    {
+        g.setColour (accentBlue);
+        g.fillRect (0, 2, 3, h - 4);
+    }
+}
+
+void paintCategoryIcons (Graphics& g, const SkinSpec& spec)
+{
+    for (int row = 0; row < sheetRows; ++row)
+        for (int column = 0; column < sheetColumns; ++column)
+        {
+            const auto cell =
+                Rectangle<float> ((float)(column * spec.frameWidth), (float)(row * 50), (float)spec.frameWidth, 50.0f)
+                    .reduced (4.0f);
+            g.setColour (Colour (0xff14171b));
+            g.fillRoundedRectangle (cell, 8.0f);
+            g.setColour (sheetHue (column).withAlpha (0.6f));
+            g.drawRoundedRectangle (cell, 8.0f, 2.0f);
+            paintPictogram (g, cell.reduced (10.0f, 8.0f), column, row);
+        }
+}
+
+void paintMultiBadge (Graphics& g, int w, int h)
+{
+    const auto r = Rectangle<float> (0.0f, 0.0f, (float)w, (float)h).reduced (1.0f);
+    g.setColour (Colour (0xff14171b));
+    g.fillRoundedRectangle (r, 5.0f);
+    g.setColour (accentBlue);
+    g.drawRoundedRectangle (r, 5.0f, 1.5f);
+    // four zones side by side
+    for (int i = 0; i < 4; ++i)
+        g.fillRoundedRectangle (Rectangle<float> (7.0f + (float)i * 9.0f, 7.0f, 7.0f, (float)h - 14.0f), 1.5f);
+}
+
+void paintLcdFace (Graphics& g, Rectangle<float> cell, int column, int row)
+{
+    g.setGradientFill (vertical (Colour (0xff26303a), Colour (0xff12171d), cell.getY(), cell.getBottom()));
+    g.fillRect (cell);
+    g.setColour (Colour (0x14ffffff));
+    g.fillRect (cell.withHeight (2.0f));
+    paintPictogram (g, Rectangle<float> (cell.getRight() - 150.0f, cell.getY() + 112.0f, 130.0f, 80.0f), column, row);
+    g.setColour (Colour (0xff0a0c0f));
+    g.drawRect (cell, 2.0f);
+}
+
+void paintLcdSheet (Graphics& g, const SkinSpec& spec)
+{
+    for (int row = 0; row < sheetRows; ++row)
+        for (int column = 0; column < sheetColumns; ++column)
+            paintLcdFace (g,
+                          Rectangle<float> ((float)(column * spec.frameWidth), (float)(row * 208),
+                                            (float)spec.frameWidth, 208.0f),
+                          column, row);
+}
+
+void paintLcdCompact (Graphics& g, int w, int h)
+{
+    g.setGradientFill (vertical (Colour (0xff26303a), Colour (0xff12171d), 0.0f, (float)h));
+    g.fillRect (0, 0, w, h);
+    g.setColour (Colour (0x30000000));
+    g.fillRect (0, 20, w, 1);
+    g.setColour (Colour (0x14ffffff));
+    g.fillRect (0, 0, w, 1);
+}
+
 void paint (Graphics& g, const SkinSpec& spec)
 {
     const int w = spec.width, h = spec.height;
@@ -698,6 +810,30 @@ void paint (Graphics& g, const SkinSpec& spec)
         paintBody (g, w, h, Ends::right, libLitLook, true);
         paintLibAccent (g, w, h, true);
         break;
+    case SkinId::listBackground:
+        paintListBackground (g, w, h);
+        break;
+    case SkinId::listRow:
+        paintListRow (g, w, h, false);
+        break;
+    case SkinId::listRowSelected:
+        paintListRow (g, w, h, true);
+        break;
+    case SkinId::categoryIcons:
+        paintCategoryIcons (g, spec);
+        break;
+    case SkinId::multiBadge:
+        paintMultiBadge (g, w, h);
+        break;
+    case SkinId::listThumb:
+        paintScrollThumb (g, w, h, false);
+        break;
+    case SkinId::lcdSheet:
+        paintLcdSheet (g, spec);
+        break;
+    case SkinId::lcdCompact:
+        paintLcdCompact (g, w, h);
+        break;
     case SkinId::frameEdgeLeft:
         paintFrameEdge (g, w, h, true, true);
         break;
@@ -745,7 +881,8 @@ void paint (Graphics& g, const SkinSpec& spec)
 juce::Image renderSkin (SkinId id)
 {
     const auto& spec = skinSpec (id);
-    juce::Image image (juce::Image::ARGB, spec.width, spec.height, true, juce::SoftwareImageType());
+    juce::Image image (skinIsOpaque (id) ? juce::Image::RGB : juce::Image::ARGB, spec.width, spec.height, true,
+                       juce::SoftwareImageType());
     switch (id)
     {
     case SkinId::texturePage:

@@ -35,6 +35,14 @@ enum class SkinId
     libCap,          // library button end cap
     libBodyLit,      // library button body, lit
     libCapLit,       // library button end cap, lit
+    listBackground,  // plain object list: background, stretched over the list
+    listRow,         // program and multi list: row background (opaque)
+    listRowSelected, // program and multi list: selected row background
+    categoryIcons,   // category icons, 21 columns by 5 rows of 100 x 50
+    multiBadge,      // badge of every multi row
+    listThumb,       // object list: scroll thumb
+    lcdSheet,        // object display faces, 21 columns by 5 rows of 424 x 208
+    lcdCompact,      // compact object display face
     texturePage,     // panel texture of colour 0xff202328 (tileable)
     textureDeep,     // panel texture of colour 0xff191a1e (tileable)
     textureSlate,    // panel texture of colour 0xff424450 (tileable)
@@ -96,6 +104,14 @@ inline constexpr SkinSpec skinTable[] = {
     {SkinId::libCap, "lib_cap", 10, 48, 1, 0, 10, 10},
     {SkinId::libBodyLit, "lib_body_lit", 200, 48, 1, 0, 200, 200},
     {SkinId::libCapLit, "lib_cap_lit", 10, 48, 1, 0, 10, 10},
+    {SkinId::listBackground, "list_background", 246, 360, 1, 0, 246, 246},
+    {SkinId::listRow, "list_row", 290, 58, 1, 0, 290, 290},
+    {SkinId::listRowSelected, "list_row_selected", 290, 58, 1, 0, 290, 290},
+    {SkinId::categoryIcons, "category_icons", 2108, 252, 21, 0, 100, 100},
+    {SkinId::multiBadge, "multi_badge", 49, 24, 1, 0, 49, 49},
+    {SkinId::listThumb, "list_thumb", 25, 43, 1, 0, 25, 25},
+    {SkinId::lcdSheet, "lcd_sheet", 8906, 1040, 21, 0, 424, 424},
+    {SkinId::lcdCompact, "lcd_compact", 216, 48, 1, 0, 216, 216},
     {SkinId::texturePage, "texture_202328", 200, 200, 1, 0, 200, 200},
     {SkinId::textureDeep, "texture_191a1e", 200, 200, 1, 0, 200, 200},
     {SkinId::textureSlate, "texture_424450", 200, 200, 1, 0, 200, 200},
@@ -114,6 +130,21 @@ inline constexpr SkinSpec skinTable[] = {
     {SkinId::knobBack, "knob_back", 48, 48, 1, 0, 48, 48},
     {SkinId::indicatorStrip, "indicator_strip", 300, 128, 3, 0, 100, 100},
 };
+
+// Images drawn without an alpha channel.
+inline constexpr SkinId opaqueSkins[] = {SkinId::listRow};
+
+constexpr bool skinIsOpaque (SkinId id)
+{
+    for (auto opaque : opaqueSkins)
+        if (opaque == id)
+            return true;
+    return false;
+}
+
+// Cell grid of the two sheets of the object lists and displays: columns by rows.
+inline constexpr int sheetColumns = 21;
+inline constexpr int sheetRows = 5;
 
 inline constexpr int skinCount = static_cast<int> (SkinId::count);
 static_assert (sizeof (skinTable) / sizeof (skinTable[0]) == static_cast<decltype (sizeof (int))> (SkinId::count),

@@ -37,6 +37,13 @@ public:
         nothing. */
     void loadBank (int type);
 
+    /** The display text of a parameter value by its DisplayType; display types above 2000
+        name an object of a bank (getObjectNameText). Defined in MR2ClassValueText.cpp. */
+    juce::String getValueText (int displayType, int value);
+    /** The name text of the object with id value in the bank that display type (above 2000)
+        names; reads only bank names, under the store's lock. */
+    juce::String getObjectNameText (int displayType, int value);
+
     // The instrument's object messages (MR2ClassTransfer.cpp).
 
     /** Replaces out by an ObjectWriteMessage: four placeholder bytes, the head (message type,
@@ -59,13 +66,6 @@ public:
     /** Replaces out by the virtual parameter block of a program slot, read under storeLock:
         empty when the slot holds no program. */
     void extractVirtualParameterBlock (int slot, juce::MemoryBlock& out);
-
-    /** The display text of a parameter value by its DisplayType; display types above 2000
-        name an object of a bank (getObjectNameText). Defined in MR2ClassValueText.cpp. */
-    juce::String getValueText (int displayType, int value);
-    /** The name text of the object with id value in the bank that display type (above 2000)
-        names; reads only bank names, under the store's lock. */
-    juce::String getObjectNameText (int displayType, int value);
 
     juce::OwnedArray<ObjProgramEditClass> channelPrograms; // index = MIDI channel - 1
     std::unique_ptr<FIFO_Class> transferMailbox;

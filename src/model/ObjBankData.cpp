@@ -1,5 +1,8 @@
 #include "model/ObjBankData.h"
 
+#include "model/ImageBytes.h"
+#include "model/ProgramImage.h"
+
 #include "model/BankFilePaths.h"
 #include "model/TaggedBankFile.h"
 
@@ -514,4 +517,13 @@ juce::MemoryBlock sliceBytes (const juce::MemoryBlock& source, int start, int si
     const auto available = juce::jmin ((juce::int64)size, sourceSize - start);
     std::memcpy (out.getData(), static_cast<const char*> (source.getData()) + start, (size_t)available);
     return out;
+}
+
+juce::String ObjBankData::getProgramInfoText (int slot) const
+{
+    const juce::ScopedLock sl (storeLock);
+    const auto program = ImageBytes::ofSlot (*this, slot, ImageBytes::objectSlotMinimumSpan);
+    if (program.isEmpty())
+        return "-";
+    return ProgramImage (program).infoText();
 }

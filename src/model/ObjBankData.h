@@ -46,6 +46,10 @@ public:
     juce::Array<int> listSlots (int mode, int range) const;
     juce::MemoryBlock getBankBytes() const;
 
+    /** The info text of the program in a slot of the program bank, for list views: "-" for an
+        empty slot or a program without an info record, "***" for more than 100 records. */
+    juce::String getProgramInfoText (int slot) const;
+
     /** The payload size of a slot; a slot that holds nothing or whose extent is unknown gives 0
         or less. A slot whose successor's tag does not exist is sized from its own closing tag. */
     int getPayloadSize (int slot) const;

@@ -1,31 +1,10 @@
-#include "ByteImage.h"
+#include "ObjectImages.h"
 #include "model/FxChainImage.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-/** A chain whose marker is at p, with effects of the given word counts and a parameter block
-    of the given record texts. */
-ByteImage makeChain (int p, const std::vector<int>& wordCounts, const std::vector<std::string>& records)
-{
-    ByteImage c;
-    c.text ("Hall Reverb         ").padTo ((size_t)p + 1);
-    c.set ((size_t)p - 2, 0).set ((size_t)p - 1, 0).set ((size_t)p, 0x14);
-    c.padTo ((size_t)p + 349);
-    c.u8 ((int)wordCounts.size());
-    int code = 1;
-    for (int w : wordCounts)
-    {
-        c.u16 (code++).u16 (0).u16 (0).u16 (w);
-        c.fill ((size_t)(2 * w), 0x40);
-    }
-    c.u16 (0x0102).u16 ((int)records.size());
-    for (size_t i = 0; i < records.size(); ++i)
-        c.record ((uint32_t)i + 1, 64, records[i]);
-    return c;
-}
-
 FxChainImage view (const ByteImage& c)
 {
     return FxChainImage (ImageBytes (c.bytes.data(), c.size()));

@@ -1,4 +1,4 @@
-#include "ByteImage.h"
+#include "ObjectImages.h"
 #include "model/ObjMasterClass.h"
 #include "model/ObjProgramEditClass.h"
 #include "model/ProgramImage.h"
@@ -8,31 +8,6 @@
 
 namespace
 {
-struct Assignment
-{
-    int subsystem, id, value, controller;
-};
-
-/** A program of n layers (layer i filled with i + 1) with the given records and assignments. */
-ByteImage makeProgram (int layers, const std::vector<std::pair<uint32_t, std::string>>& records,
-                       const std::vector<Assignment>& assignments, int type = 0)
-{
-    ByteImage p;
-    p.text ("Test Program        ").text ("MR2").padTo (249);
-    p.set (60, layers).set (157, type).set (30, 2);
-    for (int i = 0; i < layers; ++i)
-        p.fill (318, i + 1);
-    if (layers < 32)
-        p.u8 (0);
-    p.u16 (0x0102).u16 ((int)records.size());
-    for (const auto& [id, text] : records)
-        p.record (id, 5, text);
-    p.u16 (0x0003).u16 ((int)assignments.size());
-    for (const auto& a : assignments)
-        p.u8 (a.subsystem).u8 (a.id).u8 (a.value).u8 (a.controller);
-    return p;
-}
-
 struct EditFixture : ::testing::Test
 {
     juce::CriticalSection storeLock;

@@ -1,4 +1,4 @@
-#include "ByteImage.h"
+#include "ObjectImages.h"
 #include "model/ObjMultiClass.h"
 #include "model/SetupImage.h"
 
@@ -6,136 +6,6 @@
 
 namespace
 {
-struct ZoneSpec
-{
-    int number = 0;
-    std::vector<bool> controllersEmpty;
-    std::vector<bool> switchesEmpty;
-    std::vector<uint32_t> blockTypes = {0, 1, 2, 3, 4, 9, 0, 1};
-    bool longArp = true;
-    std::array<int, 4> arpLengths{0, 0, 0, 0};
-    std::vector<std::array<int, 4>> riffEntries;
-    int tempoWord = 12000;
-};
-
-/** Where the walk must find things, computed independently while building. */
-struct ZoneExpect
-{
-    size_t switchList, arp, riff, length;
-};
-
-ByteImage makeZone (const ZoneSpec& s, ZoneExpect* expect = nullptr)
-{
-    ByteImage z;
-    z.fill (40, 0);
-    z.set (3, s.number).set (2, 0xfe).set (4, 0x90).set16 (11, 0xff00).set (8, 0x11).set (17, 0x80);
-    z.u32 ((uint32_t)s.controllersEmpty.size());
-    int entry = 0;
-    for (bool empty : s.controllersEmpty)
-    {
-        if (empty)
-            z.u8 (0xaa).u8 (0xbb).u8 (0xff);
-        else
-        {
-            ByteImage e;
-            e.fill (53, 0);
-            e.set (2, 1).set16 (3, 1000 + entry).set16 (13, -2).set16 (15, 300).set (20, 0xf0).set (22, 5).set (17, 7);
-            z.append (e);
-        }
-        ++entry;
-    }
-    z.u32 (0xdeadbeef);
-    z.u32 ((uint32_t)s.switchesEmpty.size());
-    const size_t switchList = z.size();
-    entry = 0;
-    for (bool empty : s.switchesEmpty)
-    {
-        if (empty)
-            z.u8 (1).u8 (2).u8 (3).u8 (0xff);
-        else
-        {
-            ByteImage e;
-            e.fill (157, 0);
-            e.set (3, 2)
-                .set16 (4, 2000 + entry)
-                .set (2, 0x81)
-                .set (44, 44)
-                .set (45, 45)
-                .set (52, 52)
-                .set (53, 0xfd)
-                .set (54, 54);
-            z.append (e);
-        }
-        ++entry;
-    }
-    for (uint32_t type : s.blockTypes)
-    {
-        z.u8 (0).u8 (0).u32 (type);
-        z.fill ((size_t)SetupImage::typedBlockSize (type) - 6, 0x33);
-    }
-    const size_t arp = z.size();
-    ByteImage a;
-    if (s.longArp)
-    {
-        const auto& l = s.arpLengths;
-        a.fill ((size_t)(74 + l[0] + l[1] + l[2] + l[3]), 0x00);
-        a.set (45, 1);
-        a.set (55, l[0]).set ((size_t)(61 + l[0]), l[1]).set ((size_t)(67 + l[0] + l[1]), l[2]);
-        a.set ((size_t)(73 + l[0] + l[1] + l[2]), l[3]);
-    }
-    else
-    {
-        const auto& x = s.arpLengths;
-        a.fill ((size_t)(74 + x[0] + x[1] + x[2] + x[3]), 0x00);
-        a.set (45, 0);
-        int extra = 0;
-        for (int part = 0; part < 4; ++part)
-        {
-            const size_t flag = (size_t)(52 + 6 * part + extra);
-            a.set (flag, x[(size_t)part] > 0 ? 1 : 0x80).set16 (flag + 2, x[(size_t)part] > 0 ? x[(size_t)part] : 999);
-            extra += x[(size_t)part];
-        }
-    }
-    a.set16 (20, s.tempoWord).set (17, 17).set (25, 0xff);
-    z.append (a);
-    const size_t riff = z.size();
-    ByteImage r;
-    r.fill (51, 0);
-    r.set (1, 0xff).set16 (18, -500).set16 (44, 1234).set (46, 0xfb).set (22, 22);
-    r.u16 ((int)s.riffEntries.size());
-    for (const auto& e : s.riffEntries)
-        r.u8 (e[0]).u8 (e[1]).u8 (e[2]).u8 (e[3]);
-    r.u8 (0).u8 (0);
-    z.append (r);
-    if (expect != nullptr)
-        *expect = {switchList, arp, riff, z.size()};
-    return z;
-}
-
-/** A zone big enough to be indexed (six full switch entries) with a riff list [1, 7, 10]. */
-ZoneSpec bigZone (int number)
-{
-    ZoneSpec s;
-    s.number = number;
-    s.controllersEmpty = {false, true, false};
-    s.switchesEmpty = {true, false, false, false, false, false, false, true};
-    s.arpLengths = {2, 0, 5, 1};
-    s.riffEntries = {{0, 1, 30, 0}, {0, 7, 100, 0}, {0, 10, 64, 0}};
-    return s;
-}
-
-ByteImage makeSetup (const std::vector<ByteImage>& zones, int countByte = -1)
-{
-    ByteImage m;
-    m.text ("Stage Split         ").text ("MLT").padTo (462);
-    m.set (67, countByte >= 0 ? countByte : (int)zones.size());
-    m.set (70, 3).set (86, 4).set (71, 0).set (87, 9).set16 (294, -20).set (301, 0x81).set (303, 0x55);
-    for (const auto& z : zones)
-        m.append (z);
-    m.fill (32, 0x77); // further setup data
-    return m;
-}
-
 struct MultiFixture : ::testing::Test
 {
     juce::CriticalSection storeLock;
@@ -147,10 +17,10 @@ TEST (SetupImageTest, ZoneWalkCoversEveryEntryFormAndBlockType)
 {
     for (bool longArp : {true, false})
     {
-        auto spec = bigZone (0);
-        spec.longArp = longArp;
+        auto shape = bigZone (0);
+        shape.longArp = longArp;
         ZoneExpect expect{};
-        const auto zone = makeZone (spec, &expect);
+        const auto zone = makeZone (shape, &expect);
         const auto layout = SetupImage::walkZone (ImageBytes (zone.bytes.data(), zone.size()), 0);
         SCOPED_TRACE (longArp);
         EXPECT_EQ (layout.controllerCount, 3);
@@ -164,7 +34,7 @@ TEST (SetupImageTest, ZoneWalkCoversEveryEntryFormAndBlockType)
 
 TEST (SetupImageTest, EmptyEntriesTakeThreeAndFourBytes)
 {
-    ZoneSpec s;
+    ZoneShape s;
     s.controllersEmpty = std::vector<bool> (5, true);
     s.switchesEmpty = std::vector<bool> (7, true);
     ZoneExpect expect{};
@@ -357,9 +227,9 @@ TEST_F (MultiFixture, ZoneValuesByGroupAndId)
 
 TEST_F (MultiFixture, TempoValues)
 {
-    auto spec = bigZone (0);
-    spec.tempoWord = 12345;
-    multi.zones[0]->loadZone (makeZone (spec).block());
+    auto shape = bigZone (0);
+    shape.tempoWord = 12345;
+    multi.zones[0]->loadZone (makeZone (shape).block());
     EXPECT_EQ (multi.zones[0]->getTailValue (17), 12345);
     EXPECT_EQ (multi.zones[0]->getTailValue (18), 45);
 }
@@ -405,7 +275,7 @@ TEST_F (MultiFixture, ShortZoneGivesZeroFromEverythingThatNeedsTheWalk)
     zone.loadZone (makeZone (bigZone (2)).block());
     ASSERT_NE (zone.getEntryValue (0), 0);
 
-    ZoneSpec tiny;
+    ZoneShape tiny;
     tiny.number = 9;
     tiny.controllersEmpty = {false};
     tiny.riffEntries = {{0, 7, 100, 0}};

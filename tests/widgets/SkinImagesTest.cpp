@@ -22,7 +22,7 @@ TEST (SkinImages, EveryEmbeddedImageDecodesAtItsTableSize)
         ASSERT_TRUE (image.isValid());
         EXPECT_EQ (image.getWidth(), spec.width);
         EXPECT_EQ (image.getHeight(), spec.height);
-        EXPECT_TRUE (image.hasAlphaChannel());
+        EXPECT_EQ (image.hasAlphaChannel(), ! skinIsOpaque (spec.id));
         // cells fit the image
         EXPECT_LE (spec.frameLeft + (spec.frames - 1) * spec.framePitch + spec.frameWidth, spec.width);
         EXPECT_EQ (skinImage (spec.id).getBounds(), image.getBounds());
