@@ -181,9 +181,15 @@ public:
     /** Reads the favourites file into favorites: always 96 bytes. */
     void loadFavorites();
 
-    /** Chooses the input (output) by list index: 0 "NONE" closes it, k opens the k-th port of
-        the system's current list; the name is remembered in portNames. */
+    //==============================================================================
+    // Port choice (message thread). A list index is 0 for "NONE" and k for the k-th
+    // port of the system's current list.
+
+    /** Chooses the input by list index: remembers its name in portNames entry 0 (an index
+        past the end leaves the entry as it is), closes the open input and, for an index
+        above 0, opens the input at device index listIndex - 1. */
     void selectInputPort (int listIndex);
+    /** The same for the output, with portNames entry 1. */
     void selectOutputPort (int listIndex);
 
     /** instrumentName, read and replaced under stateLock. */
