@@ -1,11 +1,13 @@
 // The artwork of the built-in widget images: a dark stage-instrument look over the
 // panel palette (screen 0xff10181e, boxes 0xff2a2a2a, pages 0xff202328), with blue
 // as the accent of lit and active parts. Most images are drawn at twice the size at
-// which the widgets show them.
+// which the widgets show them. The shared painting images (panel textures, the frame
+// set, the switch, knob and fader-thumb images) are drawn here too.
 
 #include "skins/SkinArt.h"
 
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -545,6 +547,178 @@ void paintLcdCompact (Graphics& g, int w, int h)
     g.fillRect (0, 0, w, 1);
 }
 
+// A panel texture: fine grain and faint brushed streaks around one colour, with the
+// colour as its mean. Every pixel depends only on its own position inside the tile,
+// and the streaks repeat with the tile, so tiles join without a seam.
+void paintTexture (juce::Image& image, Colour base, int seed)
+{
+    const int w = image.getWidth(), h = image.getHeight();
+    juce::Random random (seed);
+    std::vector<int> streak ((size_t)h);
+    for (auto& s : streak)
+        s = random.nextInt (5) - 2;
+    juce::Image::BitmapData pixels (image, juce::Image::BitmapData::writeOnly);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            const int grain = random.nextInt (7) - 3 + streak[(size_t)y];
+            auto channel = [grain] (juce::uint8 v) { return (juce::uint8)juce::jlimit (0, 255, (int)v + grain); };
+            pixels.setPixelColour (
+                x, y, Colour (channel (base.getRed()), channel (base.getGreen()), channel (base.getBlue())));
+        }
+}
+
+// The frame band, four pixels from its outer side inwards: a dark rim, a lit ridge and
+// a shade that falls into the framed area.
+const Colour frameBand[4] = {Colour (0xff07090b), Colour (0xff59616b), Colour (0xff3a4048), Colour (0xff15181c)};
+
+// One corner of the frame set: the band turns round the corner; the rest of the
+// 10 x 10 piece, which lies over the framed area, stays clear. flipX / flipY mirror
+// the top-left corner into the other three.
+void paintFrameCorner (juce::Image& image, bool flipX, bool flipY)
+{
+    const int size = image.getWidth();
+    for (int row = 0; row < size; ++row)
+        for (int column = 0; column < size; ++column)
+        {
+            const int c = flipX ? size - 1 - column : column;
+            const int r = flipY ? size - 1 - row : row;
+            if (c >= 4 && r >= 4)
+                continue;
+            int band = c < 4 && r < 4 ? juce::jmin (c, r) : (c < 4 ? c : r);
+            auto colour = frameBand[band];
+            if (c + r == 0)
+                colour = colour.withAlpha (0.0f); // the rounded outer corner
+            else if (c + r == 1)
+                colour = colour.withAlpha (0.5f);
+            image.setPixelAt (column, row, colour);
+        }
+}
+
+// An edge of the frame set: the band across the image's short side, outer side first
+// (fromStart) or last.
+void paintFrameEdge (Graphics& g, int w, int h, bool vertical, bool fromStart)
+{
+    for (int i = 0; i < 4; ++i)
+    {
+        g.setColour (frameBand[fromStart ? i : 3 - i]);
+        if (vertical)
+            g.fillRect (i, 0, 1, h);
+        else
+            g.fillRect (0, i, w, 1);
+    }
+}
+
+// The two-image switch: the frame is a rim all round with a rounded right-hand cap in
+// its last columns; the bodies fill the inside, dark when off and lit blue when on.
+void paintSwitchFrame (Graphics& g, int w, int h)
+{
+    const auto r = Rectangle<float> (0.0f, 0.0f, (float)w, (float)h);
+    Path rim;
+    rim.addRoundedRectangle (r, 10.0f);
+    rim.addRoundedRectangle (r.reduced (4.0f), 7.0f);
+    rim.setUsingNonZeroWinding (false);
+    g.setGradientFill (vertical (Colour (0xff5b626c), Colour (0xff1c1f24), 0.0f, (float)h));
+    g.fillPath (rim);
+    g.setColour (rimDark);
+    g.drawRoundedRectangle (r.reduced (0.5f), 10.0f, 1.0f);
+    // the cap: a grip of three ridges on the right
+    g.setGradientFill (vertical (Colour (0xff4a515a), Colour (0xff23272c), 4.0f, (float)h - 4.0f));
+    g.fillRoundedRectangle (Rectangle<float> ((float)w - 8.0f, 4.0f, 4.0f, (float)h - 8.0f), 2.0f);
+    g.setColour (Colour (0x40ffffff));
+    for (int i = 0; i < 3; ++i)
+        g.fillRect (Rectangle<float> ((float)w - 7.0f, (float)h * 0.35f + (float)i * 6.0f, 2.0f, 1.0f));
+}
+
+void paintSwitchBody (Graphics& g, int w, int h, bool on)
+{
+    const auto r = Rectangle<float> (0.0f, 0.0f, (float)w, (float)h).reduced (4.0f);
+    if (on)
+        g.setGradientFill (vertical (Colour (0xff3a9cf0), Colour (0xff1b5c9a), r.getY(), r.getBottom()));
+    else
+        g.setGradientFill (vertical (Colour (0xff2b2f35), Colour (0xff17191c), r.getY(), r.getBottom()));
+    g.fillRoundedRectangle (r, 7.0f);
+    g.setGradientFill (vertical (Colour (0x22ffffff), Colour (0x00ffffff), r.getY(), r.getCentreY()));
+    g.fillRoundedRectangle (r.reduced (2.0f).withHeight (r.getHeight() * 0.45f), 5.0f);
+}
+
+// The shared knob: a dark cap with a light pointer and a blue value arc, turning from
+// -135 degrees (frame 0, the minimum) to +135 degrees (the last frame, the maximum).
+void paintKnobFrame (Graphics& g, Rectangle<float> cell, int frame, int frames)
+{
+    const float cx = cell.getCentreX(), cy = cell.getCentreY();
+    const float start = -0.75f * juce::MathConstants<float>::pi;
+    const float angle = start + 1.5f * juce::MathConstants<float>::pi * (float)frame / (float)(frames - 1);
+    const float ring = 46.0f, cap = 34.0f;
+
+    Path track;
+    track.addCentredArc (cx, cy, ring, ring, 0.0f, start, -start, true);
+    g.setColour (Colour (0xff0c0e11));
+    g.strokePath (track, juce::PathStrokeType (6.0f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
+    if (frame > 0)
+    {
+        Path arc;
+        arc.addCentredArc (cx, cy, ring, ring, 0.0f, start, angle, true);
+        g.setColour (accentBlue);
+        g.strokePath (arc, juce::PathStrokeType (4.0f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
+    }
+
+    g.setColour (Colour (0x66000000));
+    g.fillEllipse (cx - cap - 1.0f, cy - cap + 2.0f, 2.0f * cap + 2.0f, 2.0f * cap + 2.0f);
+    g.setGradientFill (ColourGradient (Colour (0xff4d545d), cx, cy - cap, Colour (0xff1b1e22), cx, cy + cap, false));
+    g.fillEllipse (cx - cap, cy - cap, 2.0f * cap, 2.0f * cap);
+    g.setColour (Colour (0xff0b0d10));
+    g.drawEllipse (cx - cap, cy - cap, 2.0f * cap, 2.0f * cap, 1.5f);
+
+    Path pointer;
+    pointer.addRoundedRectangle (-2.5f, -cap + 4.0f, 5.0f, cap * 0.55f, 2.0f);
+    g.setColour (Colour (0xffe8eef5));
+    g.fillPath (pointer, juce::AffineTransform::rotation (angle).translated (cx, cy));
+}
+
+void paintKnobStrip (Graphics& g, const SkinSpec& spec)
+{
+    for (int f = 0; f < spec.frames; ++f)
+    {
+        const auto cell = Rectangle<float> ((float)(spec.frameLeft + f * spec.framePitch), 0.0f, (float)spec.frameWidth,
+                                            (float)spec.height);
+        g.saveState();
+        g.reduceClipRegion (cell.toNearestInt());
+        paintKnobFrame (g, cell, f, spec.frames);
+        g.restoreState();
+    }
+}
+
+void paintKnobBack (Graphics& g, int w, int h)
+{
+    // a recessed well under the knob
+    const auto r = Rectangle<float> (0.0f, 0.0f, (float)w - 1.0f, (float)h - 1.0f).reduced (1.0f);
+    g.setGradientFill (vertical (Colour (0xff050607), Colour (0xff2a2e34), r.getY(), r.getBottom()));
+    g.fillEllipse (r);
+    g.setColour (Colour (0x30ffffff));
+    g.drawEllipse (r.reduced (0.5f), 1.0f);
+}
+
+// The fader thumb in its three states (0 plain, 1 lit blue, 2 lit amber) in the top
+// 86 x 44 pixels of each 100-pixel column; state 0 lies in the last column.
+void paintIndicatorStrip (Graphics& g, const SkinSpec& spec)
+{
+    const Colour line[3] = {Colour (0xffe8eef5), accentBlue, Colour (0xffffb23d)};
+    for (int state = 0; state < 3; ++state)
+    {
+        const float left = (float)(spec.frameLeft + (2 - state) * spec.framePitch);
+        const auto thumb = Rectangle<float> (left, 0.0f, 86.0f, 44.0f).reduced (1.0f);
+        g.setGradientFill (vertical (Colour (0xff6b737e), Colour (0xff2a2e34), thumb.getY(), thumb.getBottom()));
+        g.fillRoundedRectangle (thumb, 8.0f);
+        g.setColour (Colour (0xff0b0d10));
+        g.drawRoundedRectangle (thumb, 8.0f, 2.0f);
+        g.setColour (Colour (0x33ffffff));
+        g.fillRect (Rectangle<float> (thumb.getX() + 8.0f, thumb.getY() + 3.0f, thumb.getWidth() - 16.0f, 2.0f));
+        g.setColour (line[state]);
+        g.fillRect (Rectangle<float> (thumb.getX() + 6.0f, thumb.getCentreY() - 2.0f, thumb.getWidth() - 12.0f, 4.0f));
+    }
+}
+
 void paint (Graphics& g, const SkinSpec& spec)
 {
     const int w = spec.width, h = spec.height;
@@ -660,6 +834,44 @@ void paint (Graphics& g, const SkinSpec& spec)
     case SkinId::lcdCompact:
         paintLcdCompact (g, w, h);
         break;
+    case SkinId::frameEdgeLeft:
+        paintFrameEdge (g, w, h, true, true);
+        break;
+    case SkinId::frameEdgeRight:
+        paintFrameEdge (g, w, h, true, false);
+        break;
+    case SkinId::frameEdgeTop:
+        paintFrameEdge (g, w, h, false, true);
+        break;
+    case SkinId::frameEdgeBottom:
+        paintFrameEdge (g, w, h, false, false);
+        break;
+    case SkinId::switchFrame:
+        paintSwitchFrame (g, w, h);
+        break;
+    case SkinId::switchOff:
+        paintSwitchBody (g, w, h, false);
+        break;
+    case SkinId::switchOn:
+        paintSwitchBody (g, w, h, true);
+        break;
+    case SkinId::knobStrip:
+        paintKnobStrip (g, spec);
+        break;
+    case SkinId::knobBack:
+        paintKnobBack (g, w, h);
+        break;
+    case SkinId::indicatorStrip:
+        paintIndicatorStrip (g, spec);
+        break;
+    case SkinId::texturePage:
+    case SkinId::textureDeep:
+    case SkinId::textureSlate:
+    case SkinId::frameTopLeft:
+    case SkinId::frameTopRight:
+    case SkinId::frameBottomRight:
+    case SkinId::frameBottomLeft:
+        break; // drawn pixel by pixel in renderSkin
     case SkinId::count:
         break;
     }
@@ -671,9 +883,34 @@ juce::Image renderSkin (SkinId id)
     const auto& spec = skinSpec (id);
     juce::Image image (skinIsOpaque (id) ? juce::Image::RGB : juce::Image::ARGB, spec.width, spec.height, true,
                        juce::SoftwareImageType());
+    switch (id)
+    {
+    case SkinId::texturePage:
+        paintTexture (image, Colour (0xff202328), 202328);
+        break;
+    case SkinId::textureDeep:
+        paintTexture (image, Colour (0xff191a1e), 191130);
+        break;
+    case SkinId::textureSlate:
+        paintTexture (image, Colour (0xff424450), 424450);
+        break;
+    case SkinId::frameTopLeft:
+        paintFrameCorner (image, false, false);
+        break;
+    case SkinId::frameTopRight:
+        paintFrameCorner (image, true, false);
+        break;
+    case SkinId::frameBottomRight:
+        paintFrameCorner (image, true, true);
+        break;
+    case SkinId::frameBottomLeft:
+        paintFrameCorner (image, false, true);
+        break;
+    default:
     {
         Graphics g (image);
         paint (g, spec);
+    }
     }
     return image;
 }

@@ -43,6 +43,23 @@ enum class SkinId
     listThumb,       // object list: scroll thumb
     lcdSheet,        // object display faces, 21 columns by 5 rows of 424 x 208
     lcdCompact,      // compact object display face
+    texturePage,     // panel texture of colour 0xff202328 (tileable)
+    textureDeep,     // panel texture of colour 0xff191a1e (tileable)
+    textureSlate,    // panel texture of colour 0xff424450 (tileable)
+    frameTopLeft,    // frame set: corners, edges of a framed area
+    frameTopRight,
+    frameBottomRight,
+    frameBottomLeft,
+    frameEdgeLeft,
+    frameEdgeRight,
+    frameEdgeTop,
+    frameEdgeBottom,
+    switchFrame,    // two-image switch: frame with its right-hand cap
+    switchOff,      // two-image switch: body when off
+    switchOn,       // two-image switch: body when on
+    knobStrip,      // shared knob, 64 positions of 108 x 108
+    knobBack,       // shared knob background
+    indicatorStrip, // fader thumb in three states, state 0 at column 200
     count
 };
 
@@ -95,6 +112,23 @@ inline constexpr SkinSpec skinTable[] = {
     {SkinId::listThumb, "list_thumb", 25, 43, 1, 0, 25, 25},
     {SkinId::lcdSheet, "lcd_sheet", 8906, 1040, 21, 0, 424, 424},
     {SkinId::lcdCompact, "lcd_compact", 216, 48, 1, 0, 216, 216},
+    {SkinId::texturePage, "texture_202328", 200, 200, 1, 0, 200, 200},
+    {SkinId::textureDeep, "texture_191a1e", 200, 200, 1, 0, 200, 200},
+    {SkinId::textureSlate, "texture_424450", 200, 200, 1, 0, 200, 200},
+    {SkinId::frameTopLeft, "frame_top_left", 10, 10, 1, 0, 10, 10},
+    {SkinId::frameTopRight, "frame_top_right", 10, 10, 1, 0, 10, 10},
+    {SkinId::frameBottomRight, "frame_bottom_right", 10, 10, 1, 0, 10, 10},
+    {SkinId::frameBottomLeft, "frame_bottom_left", 10, 10, 1, 0, 10, 10},
+    {SkinId::frameEdgeLeft, "frame_left", 4, 425, 1, 0, 4, 4},
+    {SkinId::frameEdgeRight, "frame_right", 4, 425, 1, 0, 4, 4},
+    {SkinId::frameEdgeTop, "frame_top", 267, 4, 1, 0, 267, 267},
+    {SkinId::frameEdgeBottom, "frame_bottom", 267, 4, 1, 0, 267, 267},
+    {SkinId::switchFrame, "switch_frame", 200, 50, 1, 0, 200, 200},
+    {SkinId::switchOff, "switch_off", 200, 50, 1, 0, 200, 200},
+    {SkinId::switchOn, "switch_on", 200, 50, 1, 0, 200, 200},
+    {SkinId::knobStrip, "knob_strip", 7133, 108, 64, 0, 108, 108},
+    {SkinId::knobBack, "knob_back", 48, 48, 1, 0, 48, 48},
+    {SkinId::indicatorStrip, "indicator_strip", 300, 128, 3, 0, 100, 100},
 };
 
 // Images drawn without an alpha channel.

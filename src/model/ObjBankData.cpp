@@ -32,22 +32,19 @@ constexpr int minimumSpanForCategory = 50;
 constexpr int nameLength = 20;
 constexpr int splitSlot = 4096;
 
-/** First position in [from, end - length] where the needle lies whole, or -1. The scan looks for
-    the needle's byte at pivot (for slot tags the ">" or the first digit, bytes that names rarely
-    hold) and compares the whole needle there. */
-int findBytes (const juce::uint8* data, int from, int end, const juce::uint8* needle, int length, int pivot = 0)
+/** First position in [from, end - length] where the needle lies whole, or -1. */
+int findBytes (const juce::uint8* data, int from, int end, const juce::uint8* needle, int length)
 {
-    if (length <= 0 || from < 0 || pivot < 0 || pivot >= length)
+    if (length <= 0 || from < 0)
         return -1;
     const int last = end - length;
     int pos = from;
     while (pos <= last)
     {
-        auto* hit =
-            static_cast<const juce::uint8*> (std::memchr (data + pos + pivot, needle[pivot], (size_t)(last - pos + 1)));
+        auto* hit = static_cast<const juce::uint8*> (std::memchr (data + pos, needle[0], (size_t)(last - pos + 1)));
         if (hit == nullptr)
             return -1;
-        const int q = (int)(hit - data) - pivot;
+        const int q = (int)(hit - data);
         if (std::memcmp (data + q, needle, (size_t)length) == 0)
             return q;
         pos = q + 1;
@@ -154,6 +151,7 @@ bool ObjBankData::loadBytes (int bankType, juce::MemoryBlock source)
 
     const auto prefix = TaggedBankFile::openingTag (*format, 0);
     std::vector<TagHit> hits;
+    hits.reserve ((size_t)parametersOf (bankType)->slotCount + 1);
     const int size = (int)source.getSize();
     if (size >= TaggedBankFile::slotTagLength)
         collectTags (static_cast<const juce::uint8*> (source.getData()), 0, size - TaggedBankFile::slotTagLength,
@@ -175,6 +173,7 @@ bool ObjBankData::loadFile (int bankType, const juce::File& file)
     juce::MemoryBlock block ((size_t)size);
     auto* data = static_cast<juce::uint8*> (block.getData());
     std::vector<TagHit> hits;
+    hits.reserve ((size_t)parametersOf (bankType)->slotCount + 1);
     int done = 0, scanned = 0;
     auto scanUpTo = [&] (int end)
     {

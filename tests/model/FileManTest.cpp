@@ -45,7 +45,11 @@ TEST (FileMan, SaveExtensionRule)
     EXPECT_EQ (fm.finalSavePath ("/u/set."), "/u/set..vx7_arr");
 }
 
-TEST_F (AppDataTest, FileManAsksAboutTheFinalPath)
+class FileManTest : public AppDataTest
+{
+};
+
+TEST_F (FileManTest, AsksAboutTheFinalPath)
 {
     auto chosen = sandbox.home().getChildFile ("song");
     auto final = sandbox.home().getChildFile ("song.vx7_arr");

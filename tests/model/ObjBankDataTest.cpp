@@ -388,7 +388,7 @@ TEST (SliceBytes, Cases)
     EXPECT_EQ (sliceBytes (src, 8, 4), juce::MemoryBlock ("89\0\0", 4));
 }
 
-TEST_F (ObjBankDataTest, ReadersNeverSeeAHalfReplacedBank)
+TEST_F (ObjBankDataTest, ConcurrentReadersNeverSeeAHalfReplacedBank)
 {
     // The MIDI input thread replaces payloads while the message thread reads: every read sees
     // either the old or the new payload, and the neighbours never move under it.
