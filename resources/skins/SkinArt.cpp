@@ -644,12 +644,15 @@ void paintSwitchBody (Graphics& g, int w, int h, bool on)
 
 // The shared knob: a dark cap with a light pointer and a blue value arc, turning from
 // -135 degrees (frame 0, the minimum) to +135 degrees (the last frame, the maximum).
+// Both controls draw the background well 6 pixels right of and 10 below the frame, at
+// half the strip's size, so the knob is centred over the well's centre: (59, 67) of
+// the 108-pixel cell, small enough that the ring stays inside the cell.
 void paintKnobFrame (Graphics& g, Rectangle<float> cell, int frame, int frames)
 {
-    const float cx = cell.getCentreX(), cy = cell.getCentreY();
+    const float cx = cell.getX() + 59.0f, cy = cell.getY() + 67.0f;
     const float start = -0.75f * juce::MathConstants<float>::pi;
     const float angle = start + 1.5f * juce::MathConstants<float>::pi * (float)frame / (float)(frames - 1);
-    const float ring = 46.0f, cap = 34.0f;
+    const float ring = 37.0f, cap = 28.0f;
 
     Path track;
     track.addCentredArc (cx, cy, ring, ring, 0.0f, start, -start, true);

@@ -492,8 +492,10 @@ void QelCont::paintMarker (juce::Graphics& g)
     g.setOpacity (on ? 0.9f : 0.4f);
     if (style == 1)
     {
-        WidgetPaint::drawImagePart (g, marker, px ((W - 19) * s / 2), px ((H - 12) * s / 2), px (19 * s), px (12 * s),
-                                    0, 0, marker.getWidth(), marker.getHeight());
+        // centred; with a caption at 36, centred in the band left of it so the two never meet
+        const float bandWidth = name.isNotEmpty() ? juce::jmin (W, 36.0f) : W;
+        WidgetPaint::drawImagePart (g, marker, px ((bandWidth - 19) * s / 2), px ((H - 12) * s / 2), px (19 * s),
+                                    px (12 * s), 0, 0, marker.getWidth(), marker.getHeight());
         g.setOpacity (1.0f);
         drawText (g, name, nameColour, 12 * s, 36 * s, 0, (W - 36) * s, H * s, juce::Justification::centredLeft);
     }
