@@ -644,12 +644,15 @@ void paintSwitchBody (Graphics& g, int w, int h, bool on)
 
 // The shared knob: a dark cap with a light pointer and a blue value arc, turning from
 // -135 degrees (frame 0, the minimum) to +135 degrees (the last frame, the maximum).
+// Both controls draw the background well 6 pixels right of and 10 below the frame, at
+// half the strip's size, so the knob is centred over the well's centre: (59, 67) of
+// the 108-pixel cell, small enough that the ring stays inside the cell.
 void paintKnobFrame (Graphics& g, Rectangle<float> cell, int frame, int frames)
 {
-    const float cx = cell.getCentreX(), cy = cell.getCentreY();
+    const float cx = cell.getX() + 59.0f, cy = cell.getY() + 67.0f;
     const float start = -0.75f * juce::MathConstants<float>::pi;
     const float angle = start + 1.5f * juce::MathConstants<float>::pi * (float)frame / (float)(frames - 1);
-    const float ring = 46.0f, cap = 34.0f;
+    const float ring = 37.0f, cap = 28.0f;
 
     Path track;
     track.addCentredArc (cx, cy, ring, ring, 0.0f, start, -start, true);
@@ -719,25 +722,220 @@ void paintIndicatorStrip (Graphics& g, const SkinSpec& spec)
     }
 }
 
-// The parameter value box: a recessed dark field with a thin rim, in three pieces
-// (left end, stretched body, right end) or one drop-down body with its arrow.
-const BodyLook valueBoxLook{Colour (0xff15181c), Colour (0xff23272d), Colour (0xff3a4048), Colour (0x14ffffff), 4.0f};
-
-void paintValueBoxPiece (Graphics& g, int w, int h, bool leftEnd, bool rightEnd)
+// The value box of the value control: a recessed dark display. The body's box lies in
+// its top 18 rows (the rows the control draws from), closed on the right by the end,
+// whose box spans all its rows; the overlay is a glass sheen stretched across both.
+void paintValueBoxPart (Graphics& g, int w, int boxHeight, Ends ends)
 {
-    const auto r = Rectangle<float> (0.0f, 0.0f, (float)w, (float)h).reduced (0.5f);
-    const auto shape =
-        Rectangle<float> (leftEnd ? r.getX() : -8.0f, r.getY(),
-                          (rightEnd ? r.getRight() : (float)w + 8.0f) - (leftEnd ? r.getX() : -8.0f), r.getHeight());
-    g.setGradientFill (vertical (valueBoxLook.top, valueBoxLook.bottom, 0.0f, (float)h));
-    g.fillRoundedRectangle (shape, valueBoxLook.radius);
-    g.setColour (valueBoxLook.rim);
-    g.drawRoundedRectangle (shape, valueBoxLook.radius, 1.0f);
+    const auto r = shapeBounds (Rectangle<float> (0.0f, 0.0f, (float)w, (float)boxHeight).reduced (0.5f), ends, 8.0f);
+    g.setColour (Colour (0xff050607));
+    g.fillRoundedRectangle (r, 4.0f);
+    const auto inner = r.reduced (1.0f);
+    g.setGradientFill (vertical (Colour (0xff0b0d10), Colour (0xff1b2027), inner.getY(), inner.getBottom()));
+    g.fillRoundedRectangle (inner, 3.0f);
+    // inner shadow under the top edge, and a faint lip of light along the bottom
+    g.setGradientFill (vertical (Colour (0x70000000), Colour (0x00000000), inner.getY(), inner.getY() + 4.0f));
+    g.fillRoundedRectangle (inner.withHeight (4.0f), 3.0f);
+    g.setColour (Colour (0x22ffffff));
+    g.fillRect (Rectangle<float> (ends == Ends::right ? 0.0f : 4.0f, r.getBottom() - 0.5f,
+                                  (float)w - (ends == Ends::left ? 4.0f : 8.0f), 1.0f));
 }
 
-void paintValueDropBody (Graphics& g, int w, int h)
+void paintValueBoxEnd (Graphics& g, int w, int h)
 {
-    paintValueBoxPiece (g, w, h, true, true);
+    paintValueBoxPart (g, w, h, Ends::right);
+    // a small chevron: the box opens its values
+    Path chevron;
+    const float cx = (float)w * 0.5f - 1.0f, cy = (float)h * 0.5f;
+    chevron.startNewSubPath (cx - 2.5f, cy - 1.5f);
+    chevron.lineTo (cx, cy + 1.5f);
+    chevron.lineTo (cx + 2.5f, cy - 1.5f);
+    g.setColour (Colour (0xff7d8793));
+    g.strokePath (chevron, juce::PathStrokeType (1.3f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
+}
+
+void paintValueBoxOverlay (Graphics& g, int w, int h)
+{
+    // a sheen over the upper half, fading out at both ends
+    juce::Image sheen (juce::Image::ARGB, w, h, true);
+    {
+        Graphics s (sheen);
+        s.setGradientFill (vertical (Colour (0x16ffffff), Colour (0x00ffffff), 1.0f, (float)h * 0.5f));
+        s.fillRect (0, 1, w, h / 2);
+        s.setColour (Colour (0x18ffffff));
+        s.fillRect (0, 1, w, 1);
+    }
+    for (int x = 0; x < 3; ++x)
+        for (int y = 0; y < h; ++y)
+        {
+            const float fade = (float)(x + 1) / 4.0f;
+            sheen.multiplyAlphaAt (x, y, fade);
+            sheen.multiplyAlphaAt (w - 1 - x, y, fade);
+        }
+    g.drawImageAt (sheen, 0, 0);
+}
+
+// The long fader: a slot with rounded ends down the middle and scale marks on its left,
+// one at each tenth of the travel of the thumb's cap (rows 9 to 146).
+void paintFaderTrack (Graphics& g, int w, int h)
+{
+    const float cx = (float)w * 0.5f;
+    const auto slot = Rectangle<float> (cx - 3.0f, 6.0f, 6.0f, (float)h - 12.0f);
+    g.setColour (Colour (0x30ffffff));
+    g.fillRoundedRectangle (slot.translated (0.0f, 1.0f).expanded (0.5f), 3.0f);
+    g.setColour (Colour (0xff030405));
+    g.fillRoundedRectangle (slot, 3.0f);
+    g.setGradientFill (vertical (Colour (0xff000000), Colour (0xff15181c), slot.getY(), slot.getBottom()));
+    g.fillRoundedRectangle (slot.reduced (1.0f), 2.0f);
+    for (int i = 0; i <= 10; ++i)
+    {
+        const float y = 9.5f + (146.5f - 9.5f) * (float)i / 10.0f;
+        const bool major = i % 5 == 0;
+        g.setColour (major ? Colour (0xffaab3be) : Colour (0xff5d656f));
+        g.fillRect (Rectangle<float> (major ? 2.0f : 4.0f, y - 0.5f, major ? 7.0f : 5.0f, 1.0f));
+    }
+}
+
+void paintFaderThumb (Graphics& g, int w, int h)
+{
+    const float capHeight = 17.0f;
+    // the cap throws a long soft shadow down the panel
+    g.setGradientFill (vertical (Colour (0x66000000), Colour (0x00000000), capHeight - 3.0f, (float)h));
+    g.fillRoundedRectangle (Rectangle<float> (2.0f, capHeight - 3.0f, (float)w - 4.0f, (float)h - capHeight + 3.0f),
+                            4.0f);
+    const auto cap = Rectangle<float> (0.5f, 0.5f, (float)w - 1.0f, capHeight - 1.0f);
+    g.setGradientFill (vertical (Colour (0xff9aa3ae), Colour (0xff33383f), cap.getY(), cap.getBottom()));
+    g.fillRoundedRectangle (cap, 3.0f);
+    g.setGradientFill (vertical (Colour (0x00000000), Colour (0x55000000), cap.getCentreY(), cap.getBottom()));
+    g.fillRoundedRectangle (cap.withTop (cap.getCentreY()), 3.0f);
+    g.setColour (rimDark);
+    g.drawRoundedRectangle (cap, 3.0f, 1.0f);
+    g.setColour (Colour (0x55ffffff));
+    g.fillRect (Rectangle<float> (3.0f, 1.5f, (float)w - 6.0f, 1.0f));
+    // the grip line across the middle of the cap
+    g.setColour (Colour (0xff0e1013));
+    g.fillRect (Rectangle<float> (2.0f, 7.5f, (float)w - 4.0f, 2.0f));
+    g.setColour (Colour (0xfff2f6fa));
+    g.fillRect (Rectangle<float> (2.0f, 8.0f, (float)w - 4.0f, 1.0f));
+}
+
+// An organ drawbar: the stem (rows 0 to 96) carries a rung and a footage digit for each
+// pull position, the digit of the value showing just below the panel edge; the handle
+// fills the bottom rows.
+struct DrawbarLook
+{
+    Colour body, dark, ink;
+};
+
+void paintDrawbar (Graphics& g, int w, int h, const DrawbarLook& look)
+{
+    const float stemLeft = 9.0f, stemWidth = 15.0f, stemBottom = 98.0f;
+    const auto stem = Rectangle<float> (stemLeft, 0.0f, stemWidth, stemBottom);
+    g.setGradientFill (
+        ColourGradient (look.body.brighter (0.25f), stem.getX(), 0.0f, look.dark, stem.getRight(), 0.0f, false));
+    g.fillRect (stem);
+    g.setColour (Colour (0x66000000));
+    g.fillRect (stem.withWidth (1.0f));
+    g.fillRect (stem.withX (stem.getRight() - 1.0f).withWidth (1.0f));
+
+    // the rows that stand at the panel edge for the pull positions 0 to 8
+    const int rungs[] = {3, 14, 25, 36, 46, 55, 67, 78, 91};
+    g.setFont (juce::Font ("Arial", 8.0f, juce::Font::bold));
+    for (int v = 0; v <= 8; ++v)
+    {
+        g.setColour (look.ink.withAlpha (0.55f));
+        g.fillRect (Rectangle<float> (stemLeft + 2.0f, (float)rungs[v], stemWidth - 4.0f, 1.0f));
+        g.setColour (look.ink);
+        g.drawText (juce::String (v), Rectangle<float> (stemLeft, (float)rungs[v] + 1.0f, stemWidth, 9.0f),
+                    juce::Justification::centred, false);
+    }
+
+    const auto handle = Rectangle<float> (0.5f, stemBottom - 2.0f, (float)w - 1.0f, (float)h - stemBottom + 1.5f);
+    g.setGradientFill (vertical (look.body.brighter (0.35f), look.dark, handle.getY(), handle.getBottom()));
+    g.fillRoundedRectangle (handle, 6.0f);
+    // the pull face: a lighter band with a finger groove
+    const auto face = handle.reduced (3.0f, 0.0f).withTrimmedTop (6.0f).withHeight (24.0f);
+    g.setGradientFill (vertical (look.body.brighter (0.5f), look.body, face.getY(), face.getBottom()));
+    g.fillRoundedRectangle (face, 4.0f);
+    g.setColour (look.dark.withAlpha (0.8f));
+    g.fillRoundedRectangle (face.withTrimmedTop (17.0f).withHeight (3.0f).reduced (3.0f, 0.0f), 1.5f);
+    g.setColour (Colour (0x40ffffff));
+    g.fillRect (Rectangle<float> (handle.getX() + 5.0f, handle.getY() + 1.5f, handle.getWidth() - 10.0f, 1.0f));
+    g.setColour (rimDark);
+    g.drawRoundedRectangle (handle, 6.0f, 1.0f);
+}
+
+// The indicator lamp: a lens in a dark bezel, glowing blue when on; pressed, the lens
+// sits one pixel lower in a deeper bezel.
+void paintLamp (Graphics& g, int w, int h, bool on, bool pressed, bool neutral)
+{
+    const auto bezel = Rectangle<float> (0.5f, 0.5f, (float)w - 1.0f, (float)h - 1.0f);
+    g.setColour (pressed ? Colour (0xff040506) : Colour (0xff0b0d10));
+    g.fillRoundedRectangle (bezel, 3.0f);
+    g.setColour (Colour (0x26ffffff));
+    g.drawRoundedRectangle (bezel, 3.0f, 1.0f);
+    const auto lens = bezel.reduced (2.5f, 2.5f).translated (0.0f, pressed ? 0.5f : 0.0f);
+    if (neutral)
+        g.setGradientFill (vertical (Colour (0xff3d4a58), Colour (0xff232b33), lens.getY(), lens.getBottom()));
+    else if (on)
+        g.setGradientFill (
+            vertical (Colour (0xffc8e8ff), accentBlue.darker (pressed ? 0.4f : 0.1f), lens.getY(), lens.getBottom()));
+    else
+        g.setGradientFill (vertical (Colour (0xff2c3138), Colour (0xff16191d), lens.getY(), lens.getBottom()));
+    g.fillRoundedRectangle (lens, 1.5f);
+    if (on && ! neutral)
+    {
+        g.setColour (Colour (0x88ffffff));
+        g.fillRect (Rectangle<float> (lens.getX() + 2.0f, lens.getY() + 0.5f, lens.getWidth() - 4.0f, 1.0f));
+    }
+}
+
+// The plates of the value control: a dark label plate with a thin rim, and a light text
+// chip that darkens when pressed.
+void paintLabelPlate (Graphics& g, int w, int h)
+{
+    const auto r = Rectangle<float> (0.5f, 0.5f, (float)w - 1.0f, (float)h - 1.0f);
+    g.setGradientFill (vertical (Colour (0xff15181c), Colour (0xff0c0e11), r.getY(), r.getBottom()));
+    g.fillRoundedRectangle (r, 2.5f);
+    g.setColour (Colour (0xff3a4048));
+    g.drawRoundedRectangle (r, 2.5f, 1.0f);
+    g.setColour (Colour (0x14ffffff));
+    g.fillRect (Rectangle<float> (3.0f, 1.5f, (float)w - 6.0f, 1.0f));
+}
+
+void paintTextPlate (Graphics& g, int w, int h, bool pressed)
+{
+    const auto r = Rectangle<float> (0.5f, 0.5f, (float)w - 1.0f, (float)h - 1.0f);
+    if (pressed)
+        g.setGradientFill (vertical (Colour (0xffa9b0b9), Colour (0xffc3c9d0), r.getY(), r.getBottom()));
+    else
+        g.setGradientFill (vertical (Colour (0xffe3e7ec), Colour (0xffb9bfc7), r.getY(), r.getBottom()));
+    g.fillRoundedRectangle (r, 2.0f);
+    g.setColour (pressed ? accentBlue : Colour (0xff4a5058));
+    g.drawRoundedRectangle (r, 2.0f, 1.0f);
+}
+
+const DrawbarLook drawbarLooks[3] = {{Colour (0xff7a4424), Colour (0xff3a1c0c), Colour (0xfff1e6d4)},
+                                     {Colour (0xffe9e5dc), Colour (0xff9c978c), Colour (0xff1d1d1d)},
+                                     {Colour (0xff2c2c2e), Colour (0xff0c0c0d), Colour (0xfff1f1f1)}};
+
+// The parameter cell's value box: a recessed dark field with a thin rim, in three pieces
+// (left end, stretched body, right end) or one drop-down body with its arrow.
+void paintParamBoxPiece (Graphics& g, int w, int h, bool leftEnd, bool rightEnd)
+{
+    const auto r = Rectangle<float> (0.0f, 0.0f, (float)w, (float)h).reduced (0.5f);
+    const float left = leftEnd ? r.getX() : -8.0f;
+    const float right = rightEnd ? r.getRight() : (float)w + 8.0f;
+    const auto shape = Rectangle<float> (left, r.getY(), right - left, r.getHeight());
+    g.setGradientFill (vertical (Colour (0xff15181c), Colour (0xff23272d), 0.0f, (float)h));
+    g.fillRoundedRectangle (shape, 4.0f);
+    g.setColour (Colour (0xff3a4048));
+    g.drawRoundedRectangle (shape, 4.0f, 1.0f);
+}
+
+void paintParamDropBody (Graphics& g, int w, int h)
+{
+    paintParamBoxPiece (g, w, h, true, true);
     Path arrow;
     const float cx = (float)w - 12.0f, cy = (float)h * 0.5f;
     arrow.addTriangle (cx - 4.0f, cy - 2.0f, cx + 4.0f, cy - 2.0f, cx, cy + 3.0f);
@@ -745,7 +943,7 @@ void paintValueDropBody (Graphics& g, int w, int h)
     g.fillPath (arrow);
 }
 
-void paintSwitchPlate (Graphics& g, int w, int h)
+void paintParamPlate (Graphics& g, int w, int h)
 {
     const auto r = Rectangle<float> (0.0f, 0.0f, (float)w, (float)h).reduced (0.5f);
     g.setGradientFill (vertical (Colour (0xff3d434b), Colour (0xff1d2025), 0.0f, (float)h));
@@ -899,20 +1097,20 @@ void paint (Graphics& g, const SkinSpec& spec)
     case SkinId::indicatorStrip:
         paintIndicatorStrip (g, spec);
         break;
-    case SkinId::valueBoxLeft:
-        paintValueBoxPiece (g, w, h, true, false);
+    case SkinId::paramBoxLeft:
+        paintParamBoxPiece (g, w, h, true, false);
         break;
-    case SkinId::valueBoxBody:
-        paintValueBoxPiece (g, w, h, false, false);
+    case SkinId::paramBoxBody:
+        paintParamBoxPiece (g, w, h, false, false);
         break;
-    case SkinId::valueBoxRight:
-        paintValueBoxPiece (g, w, h, false, true);
+    case SkinId::paramBoxRight:
+        paintParamBoxPiece (g, w, h, false, true);
         break;
-    case SkinId::valueDropBody:
-        paintValueDropBody (g, w, h);
+    case SkinId::paramDropBody:
+        paintParamDropBody (g, w, h);
         break;
-    case SkinId::switchPlate:
-        paintSwitchPlate (g, w, h);
+    case SkinId::paramPlate:
+        paintParamPlate (g, w, h);
         break;
     case SkinId::texturePage:
     case SkinId::textureDeep:
@@ -922,6 +1120,54 @@ void paint (Graphics& g, const SkinSpec& spec)
     case SkinId::frameBottomRight:
     case SkinId::frameBottomLeft:
         break; // drawn pixel by pixel in renderSkin
+    case SkinId::valueBoxBody:
+        paintValueBoxPart (g, w, 18, Ends::left);
+        break;
+    case SkinId::valueBoxEnd:
+        paintValueBoxEnd (g, w, h);
+        break;
+    case SkinId::valueBoxOverlay:
+        paintValueBoxOverlay (g, w, h);
+        break;
+    case SkinId::faderTrack:
+        paintFaderTrack (g, w, h);
+        break;
+    case SkinId::faderThumb:
+        paintFaderThumb (g, w, h);
+        break;
+    case SkinId::drawbarBrown:
+        paintDrawbar (g, w, h, drawbarLooks[0]);
+        break;
+    case SkinId::drawbarWhite:
+        paintDrawbar (g, w, h, drawbarLooks[1]);
+        break;
+    case SkinId::drawbarBlack:
+        paintDrawbar (g, w, h, drawbarLooks[2]);
+        break;
+    case SkinId::lampOff:
+        paintLamp (g, w, h, false, false, false);
+        break;
+    case SkinId::lampOn:
+        paintLamp (g, w, h, true, false, false);
+        break;
+    case SkinId::lampPressedOff:
+        paintLamp (g, w, h, false, true, false);
+        break;
+    case SkinId::lampPressedOn:
+        paintLamp (g, w, h, true, true, false);
+        break;
+    case SkinId::lampPressed:
+        paintLamp (g, w, h, false, true, true);
+        break;
+    case SkinId::labelPlate:
+        paintLabelPlate (g, w, h);
+        break;
+    case SkinId::textPlate:
+        paintTextPlate (g, w, h, false);
+        break;
+    case SkinId::textPlatePressed:
+        paintTextPlate (g, w, h, true);
+        break;
     case SkinId::count:
         break;
     }

@@ -54,17 +54,33 @@ enum class SkinId
     frameEdgeRight,
     frameEdgeTop,
     frameEdgeBottom,
-    switchFrame,    // two-image switch: frame with its right-hand cap
-    switchOff,      // two-image switch: body when off
-    switchOn,       // two-image switch: body when on
-    knobStrip,      // shared knob, 64 positions of 108 x 108
-    knobBack,       // shared knob background
-    indicatorStrip, // fader thumb in three states, state 0 at column 200
-    valueBoxLeft,   // parameter value box: left end
-    valueBoxBody,   // parameter value box: body, stretched
-    valueBoxRight,  // parameter value box: right end
-    valueDropBody,  // parameter drop-down value box body
-    switchPlate,    // parameter two-state plate ("MAIN"/"SEC.", "PRE"/"POST")
+    switchFrame,     // two-image switch: frame with its right-hand cap
+    switchOff,       // two-image switch: body when off
+    switchOn,        // two-image switch: body when on
+    knobStrip,       // shared knob, 64 positions of 108 x 108
+    knobBack,        // shared knob background
+    indicatorStrip,  // fader thumb in three states, state 0 at column 200
+    valueBoxBody,    // value box body, rounded left end (value control styles 0 and 8)
+    valueBoxEnd,     // value box right end
+    valueBoxOverlay, // value box glass overlay, stretched across the box
+    faderTrack,      // long fader track (value control style 10)
+    faderThumb,      // long fader thumb: cap in the top rows, its shadow below
+    drawbarBrown,    // organ drawbars: stem with footage rungs and a pull handle
+    drawbarWhite,
+    drawbarBlack,
+    lampOff,          // indicator lamp, off
+    lampOn,           // indicator lamp, on
+    lampPressedOff,   // indicator lamp, pressed while off
+    lampPressedOn,    // indicator lamp, pressed while on
+    lampPressed,      // indicator lamp, pressed (three-image indicator)
+    labelPlate,       // label plate of the value control (style 202)
+    textPlate,        // text plate of the value control (style 203)
+    textPlatePressed, // text plate while pressed
+    paramBoxLeft,     // parameter cell value box: left end
+    paramBoxBody,     // parameter cell value box: body, stretched
+    paramBoxRight,    // parameter cell value box: right end
+    paramDropBody,    // parameter cell drop-down value box body
+    paramPlate,       // parameter cell two-state plate ("MAIN"/"SEC.", "PRE"/"POST")
     count
 };
 
@@ -134,11 +150,27 @@ inline constexpr SkinSpec skinTable[] = {
     {SkinId::knobStrip, "knob_strip", 7133, 108, 64, 0, 108, 108},
     {SkinId::knobBack, "knob_back", 48, 48, 1, 0, 48, 48},
     {SkinId::indicatorStrip, "indicator_strip", 300, 128, 3, 0, 100, 100},
-    {SkinId::valueBoxLeft, "value_box_left", 10, 24, 1, 0, 10, 10},
-    {SkinId::valueBoxBody, "value_box_body", 10, 24, 1, 0, 10, 10},
-    {SkinId::valueBoxRight, "value_box_right", 10, 24, 1, 0, 10, 10},
-    {SkinId::valueDropBody, "value_drop_body", 200, 22, 1, 0, 200, 200},
-    {SkinId::switchPlate, "switch_plate", 34, 11, 1, 0, 34, 34},
+    {SkinId::valueBoxBody, "value_box_body", 200, 22, 1, 0, 200, 200},
+    {SkinId::valueBoxEnd, "value_box_end", 14, 22, 1, 0, 14, 14},
+    {SkinId::valueBoxOverlay, "value_box_overlay", 113, 17, 1, 0, 113, 113},
+    {SkinId::faderTrack, "fader_track", 28, 154, 1, 0, 28, 28},
+    {SkinId::faderThumb, "fader_thumb", 19, 41, 1, 0, 19, 19},
+    {SkinId::drawbarBrown, "drawbar_brown", 32, 151, 1, 0, 32, 32},
+    {SkinId::drawbarWhite, "drawbar_white", 32, 151, 1, 0, 32, 32},
+    {SkinId::drawbarBlack, "drawbar_black", 32, 151, 1, 0, 32, 32},
+    {SkinId::lampOff, "lamp_off", 17, 11, 1, 0, 17, 17},
+    {SkinId::lampOn, "lamp_on", 17, 11, 1, 0, 17, 17},
+    {SkinId::lampPressedOff, "lamp_pressed_off", 17, 11, 1, 0, 17, 17},
+    {SkinId::lampPressedOn, "lamp_pressed_on", 17, 11, 1, 0, 17, 17},
+    {SkinId::lampPressed, "lamp_pressed", 17, 11, 1, 0, 17, 17},
+    {SkinId::labelPlate, "label_plate", 54, 13, 1, 0, 54, 54},
+    {SkinId::textPlate, "text_plate", 34, 11, 1, 0, 34, 34},
+    {SkinId::textPlatePressed, "text_plate_pressed", 34, 11, 1, 0, 34, 34},
+    {SkinId::paramBoxLeft, "param_box_left", 10, 24, 1, 0, 10, 10},
+    {SkinId::paramBoxBody, "param_box_body", 10, 24, 1, 0, 10, 10},
+    {SkinId::paramBoxRight, "param_box_right", 10, 24, 1, 0, 10, 10},
+    {SkinId::paramDropBody, "param_drop_body", 200, 22, 1, 0, 200, 200},
+    {SkinId::paramPlate, "param_plate", 34, 11, 1, 0, 34, 34},
 };
 
 // Images drawn without an alpha channel.

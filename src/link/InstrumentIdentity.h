@@ -12,7 +12,7 @@ public:
 
     struct Result
     {
-        bool nameSet = false;  // false: the name stays as it was
+        bool nameSet = false; // false: the name stays as it was
         juce::String name;
         bool isTarget = false; // the VX7 answered
     };

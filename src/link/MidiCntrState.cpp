@@ -1,5 +1,8 @@
 #include "link/MidiCntrState.h"
 
+#include "link/MidiPortManager.h"
+#include "link/SettingsFile.h"
+
 #include "link/ParameterChangeWord.h"
 #include "link/PopupValueMenuPresenter.h"
 #include "link/ValueMenuPresenter.h"
@@ -20,6 +23,9 @@ MidiCntrState::MidiCntrState()
 
 MidiCntrState::~MidiCntrState()
 {
+    // Without a shell to close them first, the open ports are closed here, so that no input
+    // callback can reach a state object being destroyed.
+    releasePortManager();
     const juce::ScopedLock sl (stateLock);
     listeners.clear();
 }
@@ -31,14 +37,56 @@ void MidiCntrState::initialise()
 
     for (int ch = 0; ch < numChannels; ++ch)
     {
-        rememberedPrograms[(size_t)ch].store (-1);
-        bankSelectTable[(size_t)ch].store (0);
-        programChangeTable[(size_t)ch].store (0);
-        programNumberTable[(size_t)ch].store (0);
+        rememberedPrograms[(size_t) ch].store (-1);
+        bankSelectTable[(size_t) ch].store (0);
+        programChangeTable[(size_t) ch].store (0);
+        programNumberTable[(size_t) ch].store (0);
+    }
+
+    loadSaveSettings (0);
+    for (int i = 0; i < SettingsFile::appendedAtStart; ++i)
+        settings.add ("0");
+    const int channel = SettingsFile::entryNumber (settings[SettingsFile::channelEntry]);
+    if (channel < 1 || channel > numChannels)
+        settings.set (SettingsFile::channelEntry, "1");
+    currentChannel = 1;
+
+    for (int type : startupBankOrder)
+        objectStore.loadBank (type);
+
+    objectStore.setupBank->loadSetupInto (1, *objectStore.editMulti);
+    for (int ch = 0; ch < numChannels; ++ch)
+        setChannelProgram (1, ch);
+
+    ownedPortManager = std::make_unique<MidiPortManager>();
+    portManager = ownedPortManager.get();
+    loadPortsFile (0);
+    reopenRememberedPort (true);
+    reopenRememberedPort (false);
+
+    if (SettingsFile::entryNumber (settings[SettingsFile::markerEntry]) != SettingsFile::markerValue)
+    {
+        const char* const marked[] = { "333", "0", "0", "0", "0", "0", "0", "402", "0" };
+        for (int i = 0; i < (int) std::size (marked); ++i)
+            settings.set (SettingsFile::markerEntry + i, marked[i]);
     }
 }
 
-//==============================================================================
+void MidiCntrState::releasePortManager()
+{
+    if (portManager != nullptr)
+    {
+        if (portManager->inputIndex >= 0)
+            portManager->closeDevice (true, portManager->inputIndex);
+        if (portManager->outputIndex >= 0)
+            portManager->closeDevice (false, portManager->outputIndex);
+        portManager->inputIndex = portManager->outputIndex = -1;
+    }
+    portManager = nullptr;
+    ownedPortManager.reset();
+}
+
+//=======================================================================//==============================================================================
 void MidiCntrState::postStatusWord (juce::uint32 word)
 {
     const juce::ScopedLock sl (stateLock);

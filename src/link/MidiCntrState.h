@@ -240,8 +240,19 @@ public:
        it at shutdown, before the state object goes. */
     MidiPortManager* portManager = nullptr;
 
+    /** Closes the open input and output and deletes the port manager made at start-up; the
+        application shell calls it at shutdown, and the destructor when the shell did not. */
+    void releasePortManager();
+
+    /** The order in which start-up fills the banks, by object type. */
+    static constexpr int startupBankOrder[] = { 138, 155, 156, 160, 133, 103, 163, 164, 168, 112, 149 };
+
 private:
+    std::unique_ptr<MidiPortManager> ownedPortManager;
+
     void selectPort (bool isInput, int listIndex);
+    /** At start: opens the port whose name equals the remembered one exactly. */
+    void reopenRememberedPort (bool isInput);
     void handleProgramChange (int channel, int programChange);
     void appendToSysex (const juce::uint8* bytes, int count);
 

@@ -1,6 +1,7 @@
 // The state object's own files: settings, remembered port names and favourites.
 #include "link/FavoritesBlock.h"
 #include "link/MidiCntrState.h"
+#include "link/MidiPortManager.h"
 #include "link/PortsFile.h"
 #include "link/SettingsFile.h"
 

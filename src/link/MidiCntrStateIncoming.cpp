@@ -21,7 +21,7 @@ constexpr int kIdentitySubId = 3;
 constexpr int kIdentityMarker = 0x06;
 constexpr int kUniversalNonRealTime = 0x7e;
 constexpr int kModelFamily = 2, kModelMember = 3;
-constexpr juce::uint8 kModelBytes[] = { 0x46, 0x08 };
+constexpr juce::uint8 kModelBytes[] = {0x46, 0x08};
 constexpr int kTypeByte = 5, kIdHighByte = 6, kIdLowByte = 7, kChannelByte = 8, kPartByte = 9, kIndexByte = 10,
               kFormatByte = 11;
 constexpr int kShortestObjectMessage = 13;
@@ -36,7 +36,7 @@ constexpr int kPart3Stride = 8, kPart3ProgramOffset = 2;
 constexpr size_t kPart3FullSize = kPart3Stride * 15 + kPart3ProgramOffset + 2;
 
 // The request for the instrument's channel programs (master part 3), sent after an identity reply.
-constexpr juce::uint8 kMasterPart3Request[] = { 0, 0, 0, 0, 0, 0x04, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0xf7 };
+constexpr juce::uint8 kMasterPart3Request[] = {0, 0, 0, 0, 0x04, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0xf7};
 
 bool isRealTime (juce::uint8 b)
 {
@@ -89,7 +89,7 @@ void MidiCntrState::handleIncomingMidiMessage (juce::MidiInput*, const juce::Mid
         {
             const int controller = data[1] & 0x7f, value = data[2] & 0x7f;
             if (controller == kBankSelectLsb)
-                bankSelectTable[(size_t) c].store (value);
+                bankSelectTable[(size_t)c].store (value);
             setControllerValue (c, controller, value);
             if (controller == kModulation)
                 postStatusWord (MidiStatusWord::controller (c, kModulation, value));
@@ -106,7 +106,7 @@ void MidiCntrState::handleIncomingMidiMessage (juce::MidiInput*, const juce::Mid
     {
         // The rest of an open SysEx: data bytes and its closing F7. Real-time bytes may stand inside
         // it and are left out; any other status byte cuts it short.
-        juce::HeapBlock<juce::uint8> kept ((size_t) size);
+        juce::HeapBlock<juce::uint8> kept ((size_t)size);
         int keptCount = 0;
         for (int i = 0; i < size; ++i)
         {
@@ -130,7 +130,7 @@ void MidiCntrState::handleIncomingMidiMessage (juce::MidiInput*, const juce::Mid
     }
 
     const auto n = sysexBuffer.getSize();
-    if (n >= 2 && (juce::uint8) sysexBuffer[0] == kSysexStart && (juce::uint8) sysexBuffer[n - 1] == kSysexEnd)
+    if (n >= 2 && (juce::uint8)sysexBuffer[0] == kSysexStart && (juce::uint8)sysexBuffer[n - 1] == kSysexEnd)
     {
         const juce::MemoryBlock complete (sysexBuffer);
         sysexBuffer.reset();
@@ -140,12 +140,12 @@ void MidiCntrState::handleIncomingMidiMessage (juce::MidiInput*, const juce::Mid
 
 void MidiCntrState::appendToSysex (const juce::uint8* bytes, int count)
 {
-    if (sysexBuffer.getSize() + (size_t) count > maxSysexBytes)
+    if (sysexBuffer.getSize() + (size_t)count > maxSysexBytes)
     {
         sysexBuffer.reset(); // an oversized message is dropped whole; its rest finds no open buffer
         return;
     }
-    sysexBuffer.append (bytes, (size_t) count);
+    sysexBuffer.append (bytes, (size_t)count);
 }
 
 void MidiCntrState::handlePartialSysexMessage (juce::MidiInput*, const juce::uint8*, int, double)
@@ -156,16 +156,16 @@ void MidiCntrState::handlePartialSysexMessage (juce::MidiInput*, const juce::uin
 
 void MidiCntrState::handleProgramChange (int channel, int programChange)
 {
-    programChangeTable[(size_t) channel].store (programChange);
-    const int number = bankSelectTable[(size_t) channel].load() * 128 + programChange;
+    programChangeTable[(size_t)channel].store (programChange);
+    const int number = bankSelectTable[(size_t)channel].load() * 128 + programChange;
     if (number < 1)
         return;
 
     // Compared with the program last applied to the channel from either side, so the instrument
     // going back to a program after a change made here is not taken as "no change".
-    if (number == rememberedPrograms[(size_t) channel].load() && number == programNumberTable[(size_t) channel].load())
+    if (number == rememberedPrograms[(size_t)channel].load() && number == programNumberTable[(size_t)channel].load())
         return;
-    programNumberTable[(size_t) channel].store (number);
+    programNumberTable[(size_t)channel].store (number);
 
     const int row = programRowOf (channel);
     const int before = parameterTable.value (row);
@@ -188,12 +188,12 @@ void MidiCntrState::updateNoteState (const juce::MidiMessage& message)
     if (message.isNoteOn())
     {
         const int velocity = message.getVelocity() & 0x7f;
-        noteTable[(size_t) note].store (1);
+        noteTable[(size_t)note].store (1);
         postStatusWord (MidiStatusWord::noteOn (c, note, velocity));
     }
     else
     {
-        noteTable[(size_t) note].store (0);
+        noteTable[(size_t)note].store (0);
         postStatusWord (MidiStatusWord::noteOff (c, note));
     }
 }
@@ -209,7 +209,7 @@ void MidiCntrState::queuePitchBend (const juce::MidiMessage& message)
 void MidiCntrState::handleSysex (const juce::MemoryBlock& message)
 {
     const auto* m = static_cast<const juce::uint8*> (message.getData());
-    const int n = (int) message.getSize();
+    const int n = (int)message.getSize();
     if (n < 4)
         return;
 
@@ -231,7 +231,7 @@ void MidiCntrState::handleSysex (const juce::MemoryBlock& message)
     if (m[kModelFamily] != kModelBytes[0] || m[kModelMember] != kModelBytes[1])
         return;
 
-    const juce::MemoryBlock kept (m + 1, (size_t) n - 1);
+    const juce::MemoryBlock kept (m + 1, (size_t)n - 1);
     if (receiveMode.load() != 0)
     {
         objectStore.transferMailbox->storeIncomingMessage (kept);
@@ -266,26 +266,35 @@ void MidiCntrState::handleSysex (const juce::MemoryBlock& message)
         {
             switch (type)
             {
-                case kTypeProgram: objectStore.receiveProgramPart (kept, m[kChannelByte], part, m[kIndexByte]); break;
-                case kTypeMaster:
-                    objectStore.receiveMasterPart (kept, part);
-                    channelProgramsArrived = (part == kChannelProgramsPart);
-                    break;
-                case kType05: break; // accepted only at its own length; its data is not kept
-                case kTypeMulti: objectStore.receiveMultiPart (kept, part, m[kIndexByte]); break;
-                case kType13: objectStore.receiveType13Reply (kept, part); break;
-                default: break;
+            case kTypeProgram:
+                objectStore.receiveProgramPart (kept, m[kChannelByte], part, m[kIndexByte]);
+                break;
+            case kTypeMaster:
+                objectStore.receiveMasterPart (kept, part);
+                channelProgramsArrived = (part == kChannelProgramsPart);
+                break;
+            case kType05:
+                break; // accepted only at its own length; its data is not kept
+            case kTypeMulti:
+                objectStore.receiveMultiPart (kept, part, m[kIndexByte]);
+                break;
+            case kType13:
+                objectStore.receiveType13Reply (kept, part);
+                break;
+            default:
+                break;
             }
         }
     }
 
-    if (channelProgramsArrived && n >= kShortestResyncMessage && type == kTypeMaster && m[kPartByte] == kChannelProgramsPart)
+    if (channelProgramsArrived && n >= kShortestResyncMessage && type == kTypeMaster &&
+        m[kPartByte] == kChannelProgramsPart)
         resyncChannelPrograms();
 }
 
 void MidiCntrState::resyncChannelPrograms()
 {
-    int instrumentPrograms[numChannels] {};
+    int instrumentPrograms[numChannels]{};
     {
         const juce::ScopedLock sl (objectStore.storeLock);
         const auto& part3 = objectStore.master->part3Data;
@@ -294,7 +303,7 @@ void MidiCntrState::resyncChannelPrograms()
         const auto* bytes = static_cast<const juce::uint8*> (part3.getData());
         for (int ch = 0; ch < numChannels; ++ch)
         {
-            const size_t at = (size_t) (kPart3Stride * ch + kPart3ProgramOffset);
+            const size_t at = (size_t)(kPart3Stride * ch + kPart3ProgramOffset);
             instrumentPrograms[ch] = (bytes[at] << 8) | bytes[at + 1];
         }
     }

@@ -66,3 +66,25 @@ void MidiCntrState::openPort (bool isInput, int deviceIndex)
     if (portManager != nullptr)
         portManager->openDevice (isInput, deviceIndex, isInput ? this : nullptr);
 }
+
+void MidiCntrState::reopenRememberedPort (bool isInput)
+{
+    if (portManager == nullptr)
+        return;
+    const auto remembered = portNames[isInput ? 0 : 1];
+    int listIndex = 0;
+    if (remembered.length() >= 3)
+    {
+        const auto ports = portManager->listSystemPorts (isInput);
+        for (int i = 0; i < ports.size() && listIndex == 0; ++i)
+            if (ports[i].name == remembered)
+                listIndex = i + 1;
+    }
+    if (isInput && portManager->inputIndex >= 0)
+        portManager->closeDevice (true, portManager->inputIndex);
+    if (listIndex > 0)
+    {
+        portManager->refreshDeviceList (isInput);
+        openPort (isInput, listIndex - 1);
+    }
+}

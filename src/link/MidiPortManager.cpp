@@ -224,3 +224,8 @@ bool MidiPortManager::openDevice (bool isInput, int deviceIndex, juce::MidiInput
     inputIndex = deviceIndex;
     return true;
 }
+
+juce::Array<juce::MidiDeviceInfo> MidiPortManager::listSystemPorts (bool isInput)
+{
+    return seam.listPorts (isInput);
+}

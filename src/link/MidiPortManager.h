@@ -44,6 +44,9 @@ public:
         device. Returns whether it is open. */
     bool openDevice (bool isInput, int deviceIndex, juce::MidiInputCallback* callback = nullptr);
 
+    /** The system's current inputs (or outputs) with their names, in the system's order. */
+    juce::Array<juce::MidiDeviceInfo> listSystemPorts (bool isInput);
+
     bool isOutputOpen() const;
     bool isInputOpen() const;
 

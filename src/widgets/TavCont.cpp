@@ -52,14 +52,14 @@ namespace
 const TavCont::Style* styleTable()
 {
     static const TavCont::Style table[] = {
-        { 0,   Press::listOrStep,    Look::valueBox,      0xfffcfcfc, 0.0f,  0,  false, { SkinId::valueBoxBody, SkinId::valueBoxLeft, SkinId::valueBoxRight }, 3 },
-        { 54,  Press::listOrStep,    Look::dropDown,      0xfffcfcfc, 0.0f,  0,  false, { SkinId::valueDropBody }, 1 },
+        { 0,   Press::listOrStep,    Look::valueBox,      0xfffcfcfc, 0.0f,  0,  false, { SkinId::paramBoxBody, SkinId::paramBoxLeft, SkinId::paramBoxRight }, 3 },
+        { 54,  Press::listOrStep,    Look::dropDown,      0xfffcfcfc, 0.0f,  0,  false, { SkinId::paramDropBody }, 1 },
         { 53,  Press::listOrStep,    Look::plainText,     0xffdddddd, 12.0f, 33, false, {}, 0 },
-        { 50,  Press::stepOrDrag,    Look::valueBox,      0,          0.0f,  0,  false, { SkinId::valueBoxBody, SkinId::valueBoxLeft, SkinId::valueBoxRight }, 3 },
+        { 50,  Press::stepOrDrag,    Look::valueBox,      0,          0.0f,  0,  false, { SkinId::paramBoxBody, SkinId::paramBoxLeft, SkinId::paramBoxRight }, 3 },
         { 1,   Press::step,          Look::marker,        0,          0.0f,  0,  true,  { SkinId::markerOff, SkinId::markerOn }, 2 },
         { 101, Press::step,          Look::centredMarker, 0,          0.0f,  0,  false, { SkinId::markerOff, SkinId::markerOn }, 2 },
-        { 51,  Press::step,          Look::plateMainSec,  0xffebebeb, 0.0f,  0,  false, { SkinId::switchPlate }, 1 },
-        { 52,  Press::step,          Look::platePrePost,  0xffebebeb, 0.0f,  0,  false, { SkinId::switchPlate }, 1 },
+        { 51,  Press::step,          Look::plateMainSec,  0xffebebeb, 0.0f,  0,  false, { SkinId::paramPlate }, 1 },
+        { 52,  Press::step,          Look::platePrePost,  0xffebebeb, 0.0f,  0,  false, { SkinId::paramPlate }, 1 },
         { 3,   Press::dragNoRepaint, Look::knob,          0,          0.0f,  0,  false, {}, 0 },
         { 4,   Press::drag,          Look::slider,        0,          0.0f,  0,  false, {}, 0 },
     };

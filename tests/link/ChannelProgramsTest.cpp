@@ -42,6 +42,7 @@ protected:
 
 TEST_F (ChannelProgramsTest, FactoryProgramFillsStripRowsVirtualParametersAndControllerNames)
 {
+    const auto otherChannelName = controllerName (1, 71); // from start-up's program 1
     const auto record = state.objectStore.programBank->bankData.getRecord (1);
     ASSERT_GT (record.getSize(), 10425u); // program 1 uses all 32 layers
     const ImageBytes image (record);
@@ -79,7 +80,7 @@ TEST_F (ChannelProgramsTest, FactoryProgramFillsStripRowsVirtualParametersAndCon
     EXPECT_EQ (controllerName (2, 78), table.insertNames[0]); // the insert chain's first parameter
     EXPECT_TRUE (controllerName (2, 78).isNotEmpty());
     EXPECT_TRUE (controllerName (2, 7).isEmpty());
-    EXPECT_TRUE (controllerName (1, 71).isEmpty()); // other channels untouched
+    EXPECT_EQ (controllerName (1, 71), otherChannelName); // other channels untouched
 
     EXPECT_TRUE (sent().empty()); // nothing is sent
     EXPECT_TRUE (state.takeQueuedWords().parameterChanges.isEmpty());

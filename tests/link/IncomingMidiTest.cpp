@@ -2,7 +2,6 @@
 #include "link/InstrumentIdentity.h"
 #include "link/MidiCntrState.h"
 #include "link/MidiStatusWord.h"
-
 #include "support/AppDataSandbox.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +12,8 @@ juce::MidiMessage raw (std::initializer_list<int> bytes)
 {
     std::vector<juce::uint8> b;
     for (int v : bytes)
-        b.push_back ((juce::uint8) v);
-    return juce::MidiMessage (b.data(), (int) b.size());
+        b.push_back ((juce::uint8)v);
+    return juce::MidiMessage (b.data(), (int)b.size());
 }
 
 class IncomingMidiTest : public AppDataTest
@@ -36,8 +35,8 @@ protected:
     MidiCntrState state;
 };
 
-const std::initializer_list<int> kVx7Reply = { 0xf0, 0x7e, 0x00, 0x06, 0x02, 0x07, 0x46, 0x00,
-                                               0x08, 0x00, 0x00, 0x00, 0x00, 0x00, 0xf7 };
+const std::initializer_list<int> kVx7Reply = {0xf0, 0x7e, 0x00, 0x06, 0x02, 0x07, 0x46, 0x00,
+                                              0x08, 0x00, 0x00, 0x00, 0x00, 0x00, 0xf7};
 } // namespace
 
 TEST (InstrumentIdentity, ModelTable)
@@ -50,26 +49,26 @@ TEST (InstrumentIdentity, ModelTable)
         bool target;
     };
     const Case cases[] = {
-        { kVx7Reply, true, "TAVRELIN VX 7", true },
-        { { 0xf0, 0x7e, 0, 6, 2, 7, 0x46, 0, 0x05, 0, 0, 0, 0, 0, 0xf7 }, true, "Connected - Device Unknown", false },
-        { { 0xf0, 0x7e, 0, 6, 2, 7, 0x46, 0, 0x02, 0, 0, 0, 0, 0, 0xf7 }, true, "TAVRELIN Z4400", false },
-        { { 0xf0, 0x7e, 0, 6, 2, 7, 0x41, 0, 0x03, 0, 0, 0, 0, 0, 0xf7 }, true, "MR3 SE", false },
-        { { 0xf0, 0x7e, 0, 6, 2, 7, 0x44, 0, 0x03, 0, 0, 0, 0, 0, 0xf7 }, true, "TAVRELIN VX5", false },
-        { { 0xf0, 0x7e, 0, 6, 2, 7, 0x10, 0x40, 0x00, 0x0b, 0, 0, 0, 0, 0xf7 }, true, "TAVRELIN VX3", false },
-        { { 0xf0, 0x7e, 0, 6, 2, 7, 0x10, 0x40, 0x00, 0x22, 0, 0, 0, 0, 0xf7 }, true, "Connected - Device Unknown", false },
+        {kVx7Reply, true, "TAVRELIN VX 7", true},
+        {{0xf0, 0x7e, 0, 6, 2, 7, 0x46, 0, 0x05, 0, 0, 0, 0, 0, 0xf7}, true, "Connected - Device Unknown", false},
+        {{0xf0, 0x7e, 0, 6, 2, 7, 0x46, 0, 0x02, 0, 0, 0, 0, 0, 0xf7}, true, "TAVRELIN Z4400", false},
+        {{0xf0, 0x7e, 0, 6, 2, 7, 0x41, 0, 0x03, 0, 0, 0, 0, 0, 0xf7}, true, "MR3 SE", false},
+        {{0xf0, 0x7e, 0, 6, 2, 7, 0x44, 0, 0x03, 0, 0, 0, 0, 0, 0xf7}, true, "TAVRELIN VX5", false},
+        {{0xf0, 0x7e, 0, 6, 2, 7, 0x10, 0x40, 0x00, 0x0b, 0, 0, 0, 0, 0xf7}, true, "TAVRELIN VX3", false},
+        {{0xf0, 0x7e, 0, 6, 2, 7, 0x10, 0x40, 0x00, 0x22, 0, 0, 0, 0, 0xf7}, true, "Connected - Device Unknown", false},
         // Step B replaces step A.
-        { { 0xf0, 0x7e, 0, 6, 2, 7, 0x42, 0x40, 0x01, 0x40, 0, 0, 0, 0, 0xf7 }, true, "TAVRELIN VANTOR SE", false },
+        {{0xf0, 0x7e, 0, 6, 2, 7, 0x42, 0x40, 0x01, 0x40, 0, 0, 0, 0, 0xf7}, true, "TAVRELIN VANTOR SE", false},
         // No row: the name stays.
-        { { 0xf0, 0x7e, 0, 6, 2, 7, 0x12, 0x00, 0x08, 0x00, 0, 0, 0, 0, 0xf7 }, false, "", false },
+        {{0xf0, 0x7e, 0, 6, 2, 7, 0x12, 0x00, 0x08, 0x00, 0, 0, 0, 0, 0xf7}, false, "", false},
         // Our own request echoed back, and replies too short to read.
-        { { 0xf0, 0x7e, 0x7f, 0x06, 0x01, 0xf7 }, false, "", false },
-        { { 0xf0, 0x7e, 0, 6, 2, 7, 0xf7 }, false, "", false },
-        { { 0xf0, 0x7e, 0, 6, 2, 7, 0x46, 0xf7 }, true, "Connected - Device Unknown", false },
+        {{0xf0, 0x7e, 0x7f, 0x06, 0x01, 0xf7}, false, "", false},
+        {{0xf0, 0x7e, 0, 6, 2, 7, 0xf7}, false, "", false},
+        {{0xf0, 0x7e, 0, 6, 2, 7, 0x46, 0xf7}, true, "Connected - Device Unknown", false},
     };
     for (const auto& c : cases)
     {
         std::vector<juce::uint8> bytes (c.bytes.begin(), c.bytes.end());
-        const auto r = InstrumentIdentity::read (bytes.data(), (int) bytes.size());
+        const auto r = InstrumentIdentity::read (bytes.data(), (int)bytes.size());
         EXPECT_EQ (r.nameSet, c.nameSet) << c.name;
         if (c.nameSet)
         {
@@ -82,7 +81,7 @@ TEST (InstrumentIdentity, ModelTable)
 TEST_F (IncomingMidiTest, IdentityReplyNamesTheInstrumentAndPostsItsWord)
 {
     state.setInstrumentName ("before");
-    feed ({ 0xf0, 0x7e, 0, 6, 2, 7, 0x12, 0x00, 0x08, 0x00, 0, 0, 0, 0, 0xf7 });
+    feed ({0xf0, 0x7e, 0, 6, 2, 7, 0x12, 0x00, 0x08, 0x00, 0, 0, 0, 0, 0xf7});
     EXPECT_EQ (state.getInstrumentName(), "before");
     EXPECT_EQ (state.targetFound.load(), 0);
     EXPECT_EQ (identityReplies(), 1) << "every identity reply is announced";
@@ -93,46 +92,46 @@ TEST_F (IncomingMidiTest, IdentityReplyNamesTheInstrumentAndPostsItsWord)
     EXPECT_EQ (identityReplies(), 1);
 
     // Not a universal message: ignored.
-    feed ({ 0xf0, 0x7d, 0, 6, 2, 7, 0x46, 0, 0x05, 0, 0, 0, 0, 0, 0xf7 });
+    feed ({0xf0, 0x7d, 0, 6, 2, 7, 0x46, 0, 0x05, 0, 0, 0, 0, 0, 0xf7});
     EXPECT_EQ (identityReplies(), 0);
 }
 
 TEST_F (IncomingMidiTest, SysexAssembly)
 {
     // Split in two: dispatched once, whole.
-    feed ({ 0xf0, 0x7e, 0x00, 0x06, 0x02, 0x07, 0x46 });
+    feed ({0xf0, 0x7e, 0x00, 0x06, 0x02, 0x07, 0x46});
     EXPECT_EQ (identityReplies(), 0);
-    feed ({ 0x00, 0x08, 0x00, 0x00, 0x00, 0x00, 0x00, 0xf7 });
+    feed ({0x00, 0x08, 0x00, 0x00, 0x00, 0x00, 0x00, 0xf7});
     EXPECT_EQ (identityReplies(), 1);
     EXPECT_EQ (state.targetFound.load(), 1);
 
     // Real-time bytes inside are left out.
     state.targetFound.store (0);
-    feed ({ 0xf0, 0x7e, 0x00, 0x06, 0x02 });
-    feed ({ 0xf8 });
-    feed ({ 0x07, 0x46, 0x00, 0xfe, 0x08, 0x00, 0x00, 0x00, 0x00, 0x00, 0xf7 });
+    feed ({0xf0, 0x7e, 0x00, 0x06, 0x02});
+    feed ({0xf8});
+    feed ({0x07, 0x46, 0x00, 0xfe, 0x08, 0x00, 0x00, 0x00, 0x00, 0x00, 0xf7});
     EXPECT_EQ (identityReplies(), 1);
     EXPECT_EQ (state.targetFound.load(), 1);
 
     // Cut short by a new status byte: dropped, and its rest finds nothing open.
-    for (auto cut : { raw ({ 0x90, 60, 0 }), raw ({ 0xf2, 0x00, 0x00 }) })
+    for (auto cut : {raw ({0x90, 60, 0}), raw ({0xf2, 0x00, 0x00})})
     {
-        feed ({ 0xf0, 0x7e, 0x00, 0x06, 0x02, 0x07, 0x46 });
+        feed ({0xf0, 0x7e, 0x00, 0x06, 0x02, 0x07, 0x46});
         feed (cut);
-        feed ({ 0x00, 0x08, 0x00, 0x00, 0x00, 0x00, 0x00, 0xf7 });
+        feed ({0x00, 0x08, 0x00, 0x00, 0x00, 0x00, 0x00, 0xf7});
         EXPECT_EQ (identityReplies(), 0);
     }
 
     // A new F0 replaces an unfinished message.
-    feed ({ 0xf0, 0x01, 0x02 });
+    feed ({0xf0, 0x01, 0x02});
     feed (raw (kVx7Reply));
     EXPECT_EQ (identityReplies(), 1);
 
     // A partial-message callback does not hand on an unfinished message.
-    feed ({ 0xf0, 0x7e, 0x00, 0x06, 0x02, 0x07, 0x46 });
+    feed ({0xf0, 0x7e, 0x00, 0x06, 0x02, 0x07, 0x46});
     state.handlePartialSysexMessage (nullptr, nullptr, 0, 0.0);
     EXPECT_EQ (identityReplies(), 0);
-    feed ({ 0x00, 0x08, 0x00, 0x00, 0x00, 0x00, 0x00, 0xf7 });
+    feed ({0x00, 0x08, 0x00, 0x00, 0x00, 0x00, 0x00, 0xf7});
     EXPECT_EQ (identityReplies(), 1);
 }
 
@@ -143,7 +142,7 @@ TEST_F (IncomingMidiTest, OversizedSysexIsDroppedWhole)
     feed (juce::MidiMessage (big.data(), 64));
     for (size_t at = 64; at + 4096 < big.size(); at += 4096)
         feed (juce::MidiMessage (big.data() + at, 4096));
-    feed ({ 0x06, 0xf7 });
+    feed ({0x06, 0xf7});
     EXPECT_EQ (identityReplies(), 0);
     EXPECT_TRUE (state.sysexBuffer.isEmpty());
     feed (raw (kVx7Reply));
@@ -152,12 +151,12 @@ TEST_F (IncomingMidiTest, OversizedSysexIsDroppedWhole)
 
 TEST_F (IncomingMidiTest, NotesBendAndControllers)
 {
-    feed ({ 0x92, 60, 100 });
+    feed ({0x92, 60, 100});
     EXPECT_EQ (state.noteTable[60].load(), 1);
-    feed ({ 0x92, 60, 0 }); // note on with velocity 0 is a note off
+    feed ({0x92, 60, 0}); // note on with velocity 0 is a note off
     EXPECT_EQ (state.noteTable[60].load(), 0);
-    feed ({ 0x81, 61, 64 });
-    feed ({ 0xe3, 0x7f, 0x40 });
+    feed ({0x81, 61, 64});
+    feed ({0xe3, 0x7f, 0x40});
     auto words = statusWords();
     ASSERT_EQ (words.size(), 4);
     EXPECT_EQ (words[0], 0x90023c64u);
@@ -166,9 +165,9 @@ TEST_F (IncomingMidiTest, NotesBendAndControllers)
     EXPECT_EQ (words[3], 0xe0030000u + 0x40 * 128 + 0x7f);
 
     // Controller 1 posts its word even when the value is unchanged; others only change the row.
-    feed ({ 0xb4, 1, 33 });
-    feed ({ 0xb4, 1, 33 });
-    feed ({ 0xb4, 7, 90 });
+    feed ({0xb4, 1, 33});
+    feed ({0xb4, 1, 33});
+    feed ({0xb4, 7, 90});
     words = statusWords();
     ASSERT_EQ (words.size(), 2);
     EXPECT_EQ (words[0], 0xb0040121u);
@@ -176,12 +175,12 @@ TEST_F (IncomingMidiTest, NotesBendAndControllers)
     EXPECT_EQ (state.parameterTable.value (256 + 128 * 4 + 7), 90);
 
     // All notes off clears every note, posts nothing and leaves the controller rows alone.
-    feed ({ 0x90, 10, 1 });
-    feed ({ 0x91, 20, 1 });
+    feed ({0x90, 10, 1});
+    feed ({0x91, 20, 1});
     statusWords();
     const int row123 = 256 + 128 * 0 + 123;
     const int before = state.parameterTable.value (row123);
-    feed ({ 0xb0, 123, 0 });
+    feed ({0xb0, 123, 0});
     EXPECT_EQ (state.noteTable[10].load() + state.noteTable[20].load(), 0);
     EXPECT_TRUE (statusWords().isEmpty());
     EXPECT_TRUE (state.takeQueuedWords().parameterChanges.isEmpty());
@@ -191,34 +190,34 @@ TEST_F (IncomingMidiTest, NotesBendAndControllers)
 TEST_F (IncomingMidiTest, ProgramChangesWithBankSelect)
 {
     const int row = 16 * 5 + 11;
-    feed ({ 0xb5, 32, 2 });
+    feed ({0xb5, 32, 2});
     state.takeQueuedWords();
-    feed ({ 0xc5, 2 });
+    feed ({0xc5, 2});
     EXPECT_EQ (state.programNumberTable[5].load(), 258);
     EXPECT_EQ (state.programChangeTable[5].load(), 2);
     EXPECT_EQ (state.parameterTable.value (row), 258);
     auto changes = state.takeQueuedWords().parameterChanges;
     ASSERT_EQ (changes.size(), 1);
-    EXPECT_EQ (changes[0], (1ull << 48) | ((juce::uint64) row << 32) | 258u);
+    EXPECT_EQ (changes[0], (1ull << 48) | ((juce::uint64)row << 32) | 258u);
 
     // The same program change again changes nothing and posts nothing.
-    feed ({ 0xc5, 2 });
+    feed ({0xc5, 2});
     EXPECT_TRUE (state.takeQueuedWords().parameterChanges.isEmpty());
 
     // Changed here, then the instrument goes back to 258: taken, not lost.
     state.setChannelProgram (7, 5);
     state.takeQueuedWords();
-    feed ({ 0xc5, 2 });
+    feed ({0xc5, 2});
     EXPECT_EQ (state.parameterTable.value (row), 258);
     changes = state.takeQueuedWords().parameterChanges;
     ASSERT_FALSE (changes.isEmpty());
-    EXPECT_EQ ((int) (changes.getLast() & 0xffff), 258);
+    EXPECT_EQ ((int)(changes.getLast() & 0xffff), 258);
 
     // Program number 0 (bank 0, program change 0) is neither stored nor announced.
-    feed ({ 0xb6, 32, 0 });
+    feed ({0xb6, 32, 0});
     const int before = state.parameterTable.value (16 * 6 + 11);
     state.takeQueuedWords();
-    feed ({ 0xc6, 0 });
+    feed ({0xc6, 0});
     EXPECT_EQ (state.parameterTable.value (16 * 6 + 11), before);
     EXPECT_TRUE (state.takeQueuedWords().parameterChanges.isEmpty());
 }

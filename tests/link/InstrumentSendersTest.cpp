@@ -219,6 +219,8 @@ protected:
         auto& common = state.objectStore.editMulti->common->image;
         common.setSize (100, true);
         common[SetupImage::zoneCountByte] = 2;
+        for (auto* z : state.objectStore.editMulti->zones) // start-up loaded multi 1: start empty
+            z->image.reset();
     }
 
     juce::MemoryBlock storedZone (int zone)

@@ -83,6 +83,7 @@ TEST_F (PortChoiceTest, ARefusedPortStaysClosed)
 TEST (PortChoiceWithoutManager, DoesNothing)
 {
     MidiCntrState state;
+    state.releasePortManager();
     state.portNames = {"A", "B", "NONE"};
     state.selectInputPort (1);
     state.selectOutputPort (0);

@@ -1,4 +1,5 @@
 #include "link/MidiCntrState.h"
+#include "link/MidiPortManager.h"
 #include "link/MidiStatusWord.h"
 #include "link/ParameterChangeWord.h"
 #include "link/ValueMenuPresenter.h"
@@ -55,7 +56,7 @@ TEST_F (MidiCntrStateTest, StartValues)
         EXPECT_EQ (state->bankSelectTable[(size_t)ch].load(), 0);
         EXPECT_EQ (state->programChangeTable[(size_t)ch].load(), 0);
         EXPECT_EQ (state->programNumberTable[(size_t)ch].load(), 0);
-        EXPECT_EQ (state->rememberedPrograms[(size_t)ch].load(), -1);
+        EXPECT_EQ (state->rememberedPrograms[(size_t)ch].load(), 1); // start-up applies program 1
     }
     for (auto& n : state->noteTable)
         EXPECT_EQ (n.load(), 0);
@@ -65,7 +66,9 @@ TEST_F (MidiCntrStateTest, StartValues)
     EXPECT_EQ (state->parameterTable.getNumValues(), 2314);
     EXPECT_NE (state->qelResor, nullptr);
     EXPECT_NE (state->feelAndLook, nullptr);
-    EXPECT_EQ (state->portManager, nullptr);
+    ASSERT_NE (state->portManager, nullptr); // made at start-up, nothing open
+    EXPECT_EQ (state->portManager->inputIndex, -1);
+    EXPECT_EQ (state->portManager->outputIndex, -1);
 
     const auto taken = state->takeQueuedWords();
     EXPECT_TRUE (taken.statusWords.isEmpty());

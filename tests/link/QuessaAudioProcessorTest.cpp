@@ -215,7 +215,7 @@ TEST_F (QuessaAudioProcessorTest, ProgramOperationsOutsideTheBankDoNothing)
         EXPECT_TRUE (processor->getProgramName (index).isEmpty());
     }
     EXPECT_EQ (processor->getCurrentProgram(), 0);
-    EXPECT_EQ (table.value (11), 0);
+    EXPECT_EQ (table.value (11), 1); // program 1 since start-up, unchanged
 }
 
 TEST_F (QuessaAudioProcessorTest, BankStateRoundTrip)
@@ -234,7 +234,7 @@ TEST_F (QuessaAudioProcessorTest, BankStateRoundTrip)
     EXPECT_EQ (other.state.plugBank.recordBlock, state.plugBank.recordBlock);
     EXPECT_EQ (other.getProgramName (63), processor->getProgramName (63));
     // Reading the bank applies nothing.
-    EXPECT_EQ (other.state.parameterTable.value (11), 0);
+    EXPECT_EQ (other.state.parameterTable.value (11), 1); // program 1 since start-up
     EXPECT_TRUE (other.state.takeQueuedWords().statusWords.isEmpty());
 }
 
@@ -272,7 +272,7 @@ TEST_F (QuessaAudioProcessorTest, ForeignOrShortProgramStateChangesNothing)
     processor->setCurrentProgramStateInformation (wrong.getData(), 330);
     processor->setCurrentProgramStateInformation (nullptr, 330);
 
-    EXPECT_EQ (table.value (11), 0);
+    EXPECT_EQ (table.value (11), 1); // program 1 since start-up, unchanged
     const auto taken = state.takeQueuedWords();
     EXPECT_TRUE (taken.statusWords.isEmpty());
     EXPECT_TRUE (taken.parameterChanges.isEmpty());

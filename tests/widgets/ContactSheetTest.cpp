@@ -2,6 +2,9 @@
 // it to the build folder's test images, for looking at.
 
 #include "WidgetTestSupport.h"
+#include "link/QuessaAudioProcessor.h"
+#include "skins/SkinImages.h"
+#include "support/AppDataSandbox.h"
 #include "support/Snapshot.h"
 #include "widgets/BigKnob.h"
 #include "widgets/ContainerClass.h"
@@ -9,6 +12,7 @@
 #include "widgets/LscrollClass.h"
 #include "widgets/Message_Box.h"
 #include "widgets/QelBut.h"
+#include "widgets/QelCont.h"
 #include "widgets/QelLabel.h"
 #include "widgets/RenameCnt.h"
 #include "widgets/TextInputCont.h"
@@ -23,7 +27,7 @@ namespace
 {
 struct Sheet : juce::Component
 {
-    Sheet() { setSize (1100, 900); }
+    Sheet() { setSize (1100, 1180); }
 
     void paint (juce::Graphics& g) override
     {
@@ -35,6 +39,8 @@ struct Sheet : juce::Component
         g.fillRect (540, 10, 550, 250);
         g.setColour (panels[2]);
         g.fillRect (10, 270, 1080, 620);
+        g.setColour (panels[0]);
+        g.fillRect (10, 900, 1080, 270);
         for (auto* b : shadowed)
             b->drawShadow (g, 0);
         g.setColour (juce::Colour (0xff8a939e));
@@ -222,6 +228,69 @@ TEST (ContactSheet, AllWidgetsOnOneSheet)
     progress.litCount = 3;
     progress.setTopLeftPosition (20, 700);
     sheet.caption ("progBarSM over a page (3 of 8)", 20, 684);
+
+    // value controls
+    AppDataSandbox sandbox;
+    QuessaAudioProcessor processor;
+    auto qel = [&sheet, &processor] (int style, const juce::String& name, int x, int y, int w, int h, int min, int max,
+                                     int value, const juce::String& text) -> QelCont&
+    {
+        auto& c = sheet.own (new QelCont (&processor));
+        c.setup (1, name, x, y, w, h, min, max, style);
+        c.setValueAndText (value, text);
+        return c;
+    };
+    sheet.caption ("QelCont 0 / 8 value boxes, 1 / 101 markers, 200 / 201 lamps, 202 / 203 plates", 20, 906);
+    qel (0, "Transpose", 20, 924, 120, 34, -24, 24, 12, "+12 ST");
+    qel (8, "Mode", 150, 924, 100, 34, 0, 3, 1, "MONO");
+    qel (0, {}, 260, 924, 90, 34, 0, 127, 64, "64");
+    qel (1, "Sustain", 20, 968, 100, 20, 0, 1, 1, {});
+    qel (1, "Sostenuto", 20, 990, 100, 20, 0, 1, 0, {});
+    qel (101, "Arp", 130, 968, 40, 30, 0, 1, 1, {});
+    qel (101, "Latch", 175, 968, 40, 30, 0, 1, 0, {});
+    const int lampStyles[] = {200, 200, 201, 201};
+    for (int i = 0; i < 4; ++i)
+        qel (lampStyles[i], {}, 230 + i * 24, 972, 17, 11, 0, 1, i % 2, {});
+    qel (202, "Part", 20, 1018, 70, 30, 0, 15, 0, "Ch 1");
+    auto& pre = qel (203, {}, 100, 1035, 34, 11, 0, 1, 0, {});
+    pre.valueTexts = {"PRE", "POST"};
+    auto& post = qel (203, {}, 140, 1035, 34, 11, 0, 1, 1, {});
+    post.valueTexts = {"PRE", "POST"};
+
+    sheet.caption ("13 switches, 3 knobs", 20, 1060);
+    auto& swOn = qel (13, "Arp", 20, 1076, 60, 50, 0, 1, 1, {});
+    swOn.switchText = "ON";
+    auto& swOff = qel (13, "Hold", 90, 1076, 60, 50, 0, 1, 0, {});
+    swOff.switchText = "OFF";
+    qel (3, {}, 160, 1076, 60, 60, 0, 127, 0, "0");
+    qel (3, {}, 225, 1076, 60, 60, 0, 127, 64, "64");
+    qel (3, "Cutoff", 290, 1076, 60, 76, 0, 127, 127, "127");
+
+    sheet.caption ("4 faders (states 0 / 1 / 2, named), 10 long faders, 77 drawbars", 370, 906);
+    const int faderValues[] = {100, 64, 0};
+    for (int i = 0; i < 3; ++i)
+    {
+        auto& f = qel (4, {}, 370 + i * 52, 924, 50, 185, 0, 127, faderValues[i], juce::String (faderValues[i]));
+        f.indicatorState = i;
+    }
+    qel (4, "Level", 526, 924, 50, 199, 0, 127, 90, "90");
+    qel (10, {}, 586, 924, 50, 175, 0, 127, 127, "127");
+    qel (10, "Pan", 640, 924, 50, 187, -64, 63, 0, "C");
+    const SkinId bars[] = {SkinId::drawbarBrown, SkinId::drawbarBrown, SkinId::drawbarWhite,
+                           SkinId::drawbarWhite, SkinId::drawbarBlack, SkinId::drawbarWhite,
+                           SkinId::drawbarBlack, SkinId::drawbarBlack, SkinId::drawbarWhite};
+    const int barValues[] = {8, 8, 8, 0, 0, 3, 0, 0, 5};
+    for (int i = 0; i < 9; ++i)
+    {
+        auto& bar = sheet.own (new QelCont (&processor));
+        bar.image = skinImage (bars[i]);
+        bar.setup (i, {}, 700 + i * 40, 930, 40, 166, 0, 8, 77);
+        bar.setValueAndText (barValues[i], juce::String (barValues[i]));
+    }
+    auto& smooth = sheet.own (new QelCont (&processor));
+    smooth.image = skinImage (SkinId::drawbarBrown);
+    smooth.setup (9, {}, 1060, 930, 30, 166, 0, 127, 77);
+    smooth.setValueAndText (100, "100");
 
     const auto image = snapshotOf (sheet);
     const auto file = saveTestImage (image, "widgets-contact-sheet");

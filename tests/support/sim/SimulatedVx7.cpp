@@ -9,6 +9,24 @@ using Bytes = SimulatedVx7::Bytes;
 constexpr std::uint8_t sysexStart = 0xf0, sysexEnd = 0xf7;
 constexpr std::uint8_t deviceId = 0x00;
 constexpr size_t typeByte = 5, formatByte = 11;
+constexpr size_t channelByte = 8, partByte = 9;
+constexpr std::uint8_t masterType = 0x04, channelProgramsPart = 3, dataFormat = 1, programSelectType = 0x20;
+constexpr int part3EntrySize = 8, part3ProgramOffset = 2;
+
+// Seven data bytes travel as eight: the group read as one little-endian number, each output
+// byte carrying the next seven bits. A short last group of r bytes gives r + 1.
+void appendPacked (std::vector<std::uint8_t>& out, const std::vector<std::uint8_t>& data)
+{
+    for (size_t at = 0; at < data.size(); at += 7)
+    {
+        const size_t r = std::min<size_t> (7, data.size() - at);
+        std::uint64_t number = 0;
+        for (size_t i = 0; i < r; ++i)
+            number |= (std::uint64_t) data[at + i] << (8 * i);
+        for (size_t j = 0; j < r + 1; ++j)
+            out.push_back ((std::uint8_t) ((number >> (7 * j)) & 0x7f));
+    }
+}
 
 /** How the instrument takes each of its own SysEx message types. */
 enum class Handling
@@ -192,6 +210,13 @@ void SimulatedVx7::handle (const Bytes& m)
     if (isIdentityRequest (m))
         return send (identityReply);
 
+    // Selecting a program on a channel: 20 <channel> <high> <low>.
+    if (isInstrumentSysex (m) && m[typeByte] == programSelectType && m.size() == 10 && m[6] < 16)
+    {
+        const std::lock_guard<std::mutex> guard (mutex);
+        channelPrograms[m[6]] = m[7] * 128 + m[8];
+    }
+
     if (! isInstrumentSysex (m))
         return reject (m, "a SysEx message that is not its own");
 
@@ -214,8 +239,36 @@ void SimulatedVx7::handle (const Bytes& m)
         isRequest = format->isRequest;
     }
 
+    if (isRequest && m[typeByte] == masterType && m[partByte] == channelProgramsPart && m[channelByte] == 0)
+        return send (channelProgramsReply());
+
     if (isRequest && ! tolerateRequests)
         reject (m, "a request it cannot answer yet");
+}
+
+void SimulatedVx7::setChannelProgram (int channel, int program)
+{
+    const std::lock_guard<std::mutex> guard (mutex);
+    if (channel >= 0 && channel < 16)
+        channelPrograms[(size_t) channel] = program;
+}
+
+SimulatedVx7::Bytes SimulatedVx7::channelProgramsReply() const
+{
+    std::vector<std::uint8_t> part3 ((size_t) (16 * part3EntrySize), 0);
+    {
+        const std::lock_guard<std::mutex> guard (mutex);
+        for (size_t ch = 0; ch < 16; ++ch)
+        {
+            part3[ch * part3EntrySize + part3ProgramOffset] = (std::uint8_t) (channelPrograms[ch] >> 8);
+            part3[ch * part3EntrySize + part3ProgramOffset + 1] = (std::uint8_t) (channelPrograms[ch] & 0xff);
+        }
+    }
+    Bytes reply { sysexStart, 0x07, 0x46, 0x08, deviceId, masterType, 0x00, 0x00, 0x00, channelProgramsPart, 0x00,
+                  dataFormat };
+    appendPacked (reply, part3);
+    reply.push_back (sysexEnd);
+    return reply;
 }
 
 void SimulatedVx7::reject (const Bytes& message, const char* why)
@@ -229,6 +282,17 @@ void SimulatedVx7::reject (const Bytes& message, const char* why)
 
 void SimulatedVx7::send (const Bytes& message)
 {
+    // What the player does at the instrument changes what it plays: bank select (controller
+    // 32) and program change set the channel's program.
+    if (message.size() >= 2)
+    {
+        const int channel = message[0] & 0x0f;
+        const std::lock_guard<std::mutex> guard (mutex);
+        if ((message[0] & 0xf0) == 0xb0 && message.size() >= 3 && message[1] == 32)
+            bankSelects[(size_t) channel] = message[2];
+        else if ((message[0] & 0xf0) == 0xc0)
+            channelPrograms[(size_t) channel] = bankSelects[(size_t) channel] * 128 + message[1];
+    }
     ports.sendToHost (inputId, message);
 }
 

@@ -2,11 +2,14 @@
 
 #include "support/sim/LoopbackMidiPorts.h"
 
+#include <array>
+
 /** A VX7 behind the loopback ports, answering on its own thread as the instrument does.
 
     It adds its own pair of ports to the loopback: an output of the system that leads to
     it and an input of the system on which it answers. It records every message it
-    receives, answers the Universal Identity Request with the VX7's identity reply, takes
+    receives, answers the Universal Identity Request with the VX7's identity reply and the
+    request for its channel programs (master part 3) from the programs it plays, takes
     the instrument's own one-way messages (object writes and names, program, multi and
     channel select, channel messages), and fails the running test on anything else: a
     request it cannot answer yet (unless the test tolerates those), a malformed SysEx, a
@@ -47,7 +50,15 @@ public:
         yet without failing the test (they are still recorded). */
     void tolerateUnansweredRequests (bool tolerate);
 
-    /** Sends a message as the instrument would, towards the system's input. */
+    /** The program the instrument plays on a 0-based channel, as its channel-programs reply
+        (master part 3) tells it; 1 on every channel at start. */
+    void setChannelProgram (int channel, int program);
+    /** The reply to the master part-3 request: 16 entries of 8 bytes, the channel's program
+        big-endian at entry bytes 2-3, packed in seven bits. */
+    Bytes channelProgramsReply() const;
+
+    /** Sends a message as the instrument would, towards the system's input; a bank select
+        and program change sent this way also change the program the channel plays. */
     void send (const Bytes& message);
 
     // LoopbackMidiPorts::Device
@@ -70,6 +81,8 @@ private:
     bool busy = false;
     bool quit = false;
     std::atomic<bool> tolerateRequests{false};
+    std::array<int, 16> channelPrograms { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 };
+    std::array<int, 16> bankSelects {};
 
     std::unique_ptr<Worker> worker;
 };
