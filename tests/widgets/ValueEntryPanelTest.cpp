@@ -65,6 +65,34 @@ protected:
         panel.slider->dispatchPendingMessages();
     }
 
+    /** A display type whose texts over 0..15 leave gaps: at least three values with a text
+        and a value without one after the first of them. */
+    struct Gapped
+    {
+        int displayType = -1;
+        juce::Array<int> values; // the values of 0..15 with a text
+        int gap = -1;            // a value without a text
+    };
+
+    Gapped gappedType()
+    {
+        for (int t = 0; t < 600; ++t)
+        {
+            Gapped g;
+            g.displayType = t;
+            for (int v = 0; v <= 15; ++v)
+            {
+                if (state.objectStore.getValueText (t, v).isNotEmpty())
+                    g.values.add (v);
+                else if (g.gap < 0 && ! g.values.isEmpty())
+                    g.gap = v;
+            }
+            if (g.values.size() >= 3 && g.gap >= 0)
+                return g;
+        }
+        return {};
+    }
+
     juce::String typed() const { return panel.entryLabel->getText(); }
 
     std::vector<int> cellEventValues()
@@ -110,9 +138,11 @@ TEST_F (ValueEntryPanelTest, OpensOnTheControlsValue)
     EXPECT_TRUE (panel.list->events.isEmpty());
 
     // values without a text are left out; a value without an entry selects nothing
-    openOn (-2, 5, 3, 2801);
-    EXPECT_EQ (panel.list->entryCount, 3);
-    EXPECT_EQ (panel.list->values, (juce::Array<int>{-2, -1, 0}));
+    const auto gapped = gappedType();
+    ASSERT_GE (gapped.displayType, 0);
+    openOn (0, 15, gapped.gap, gapped.displayType);
+    EXPECT_EQ (panel.list->entryCount, gapped.values.size());
+    EXPECT_EQ (panel.list->values, gapped.values);
     EXPECT_EQ (panel.list->selectedRow, -1);
     EXPECT_EQ (panel.slider->position, 0);
     paintOf (panel);
@@ -179,30 +209,39 @@ TEST_F (ValueEntryPanelTest, NegativeValuesByKeypadAndByDoubleClick)
 
 TEST_F (ValueEntryPanelTest, IncAndDecStepThroughTheListAndDecIsNotTheModeKey)
 {
-    openOn (-2, 5, 3, 2801); // three entries, none selected
+    const auto gapped = gappedType();
+    ASSERT_GE (gapped.displayType, 0);
+    openOn (0, 15, gapped.gap, gapped.displayType); // none selected
+    const int last = gapped.values.size() - 1;
     click ({"DEC"});
     EXPECT_EQ (panel.list->selectedRow, -1);
     click ({"INC"});
     deliver();
     EXPECT_EQ (panel.list->selectedRow, 0);
-    EXPECT_EQ (cell.value, -2);
+    EXPECT_EQ (cell.value, gapped.values[0]);
     click ({"DEC"});
     deliver();
     EXPECT_EQ (panel.list->selectedRow, 0);
-    click ({"INC", "INC", "INC"});
+    std::vector<int> expected{gapped.values[0]};
+    for (int i = 1; i <= last; ++i)
+    {
+        click ({"INC"});
+        expected.push_back (gapped.values[i]);
+    }
+    click ({"INC"}); // at the last row: nothing
     deliver();
-    EXPECT_EQ (panel.list->selectedRow, 2);
-    EXPECT_EQ (panel.slider->position, 2);
-    EXPECT_EQ (cellEventValues(), (std::vector<int>{-2, -1, 0}));
+    EXPECT_EQ (panel.list->selectedRow, last);
+    EXPECT_EQ (panel.slider->position, last);
+    EXPECT_EQ (cellEventValues(), expected);
     EXPECT_FALSE (panel.sliderMode); // DEC and INC never switch the mode
 
     click ({"DEC"});
     deliver();
-    EXPECT_EQ (panel.list->selectedRow, 1);
+    EXPECT_EQ (panel.list->selectedRow, last - 1);
     clickMode(); // shares DEC's id, but switches the mode only
     deliver();
     EXPECT_TRUE (panel.sliderMode);
-    EXPECT_EQ (panel.list->selectedRow, 1);
+    EXPECT_EQ (panel.list->selectedRow, last - 1);
     EXPECT_EQ (panel.modeButton->text, "LIST");
 }
 
