@@ -1,13 +1,13 @@
 #pragma once
 
 #include "widgets/QelBut.h"
+#include "widgets/TavCont.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <memory>
 
 class ContainerClass;
 class MidiCntrState;
-class TavCont;
 class i_Grid;
 class iScrollClass;
 
@@ -47,7 +47,8 @@ public:
 
     bool isOpen = false;
     bool sliderMode = false;
-    TavCont* target = nullptr;
+    /** The control being set; cleared by the framework if the control goes away. */
+    juce::Component::SafePointer<TavCont> target;
 
     std::unique_ptr<ContainerClass> background;
     std::unique_ptr<iScrollClass> slider;

@@ -391,3 +391,20 @@ TEST_F (ListFixture, RowClicksAndSmallAndEmptyLists)
     paintOf (slider);
 }
 } // namespace
+
+namespace
+{
+TEST_F (ValueEntryPanelTest, AChoiceAfterTheControlIsGoneIsDropped)
+{
+    auto shortLived = std::make_unique<TavCont> (&state);
+    shortLived->addrKind = 1;
+    shortLived->maximum = 127;
+    shortLived->setBoundsAndStyle (0, 0, 60, 40, 0);
+    panel.openFor (shortLived.get());
+    shortLived.reset();
+    EXPECT_EQ (panel.target, nullptr);
+    click ({"INC", "7", "ENTER"});
+    deliver();
+    EXPECT_TRUE (sent().empty());
+}
+} // namespace
