@@ -170,13 +170,7 @@ int MidiCntrState::chooseValueFromMenu (int row)
                        [this, type] (int v) { return objectStore.getValueText (type, v); });
     }
 
-    const auto look = ParDes::createPopupLookAndFeel();
-    menu.setLookAndFeel (look.get());
-
-    PopupValueMenuPresenter popup;
-    auto* presenter = menuPresenter != nullptr ? menuPresenter : static_cast<ValueMenuPresenter*> (&popup);
-    const auto id = presenter->present (menu);
-    menu.setLookAndFeel (nullptr);
+    const auto id = presentStyledMenu (menu, menuPresenter);
 
     return id - menuIdOffset;
 }

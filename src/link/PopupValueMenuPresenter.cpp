@@ -1,5 +1,7 @@
 #include "link/PopupValueMenuPresenter.h"
 
+#include "model/ParDes.h"
+
 int PopupValueMenuPresenter::present (juce::PopupMenu& menu)
 {
 #if JUCE_MODAL_LOOPS_PERMITTED
@@ -8,4 +10,14 @@ int PopupValueMenuPresenter::present (juce::PopupMenu& menu)
     juce::ignoreUnused (menu);
     return 0;
 #endif
+}
+
+int presentStyledMenu (juce::PopupMenu& menu, ValueMenuPresenter* presenter)
+{
+    const auto look = ParDes::createPopupLookAndFeel();
+    menu.setLookAndFeel (look.get());
+    PopupValueMenuPresenter popup;
+    const int id = (presenter != nullptr ? presenter : &popup)->present (menu);
+    menu.setLookAndFeel (nullptr);
+    return id;
 }

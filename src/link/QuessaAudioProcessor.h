@@ -1,5 +1,13 @@
 #pragma once
 
+#include <juce_core/juce_core.h>
+
+#if JUCE_MAJOR_VERSION < 8
+ #define VX7_LEGACY_PARAMETER_OVERRIDE override
+#else
+ #define VX7_LEGACY_PARAMETER_OVERRIDE
+#endif
+
 #include "link/MidiCntrState.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -51,14 +59,14 @@ public:
 
     // The host's parameter operations over the rows of the parameter table. The
     // framework marks this interface deprecated; the application and a host still
-    // use it.
+    // use it. Later framework versions drop it: there these stay our own members.
     JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE ("-Wdeprecated-declarations")
-    int getNumParameters() override;
-    const juce::String getParameterName (int row) override;
-    float getParameter (int row) override;
-    const juce::String getParameterText (int row) override;
+    int getNumParameters() VX7_LEGACY_PARAMETER_OVERRIDE;
+    const juce::String getParameterName (int row) VX7_LEGACY_PARAMETER_OVERRIDE;
+    float getParameter (int row) VX7_LEGACY_PARAMETER_OVERRIDE;
+    const juce::String getParameterText (int row) VX7_LEGACY_PARAMETER_OVERRIDE;
     /** The host's request to set a parameter does nothing. */
-    void setParameter (int row, float newValue) override;
+    void setParameter (int row, float newValue) VX7_LEGACY_PARAMETER_OVERRIDE;
     JUCE_END_IGNORE_WARNINGS_GCC_LIKE
 
     //==============================================================================

@@ -142,12 +142,7 @@ void MIDI_Setup::showPortMenu (int code)
     for (int i = 0; i < names.size(); ++i)
         menu.addItem (i + 1, names[i]);
 
-    const auto look = ParDes::createPopupLookAndFeel();
-    menu.setLookAndFeel (look.get());
-    PopupValueMenuPresenter popup;
-    auto* presenter = menuPresenter != nullptr ? menuPresenter : static_cast<ValueMenuPresenter*> (&popup);
-    const int id = presenter->present (menu);
-    menu.setLookAndFeel (nullptr);
+    const int id = presentStyledMenu (menu, menuPresenter);
 
     if (id < 1 || id > names.size())
         return; // dismissed

@@ -254,3 +254,31 @@ TEST_F (FavoritesBlockTest, SlotsRoundTripThroughTheFile)
     EXPECT_EQ (FavoritesBlock::numberOf (back, 31), 8192);
     EXPECT_EQ (FavoritesBlock::kindOf (back, 32), -1);
 }
+
+TEST_F (SettingsFileTest, MalformedFilesOfEveryLength)
+{
+    // Random bytes, and the file's own marks in random places, at every length up to 300:
+    // the lists always come out whole.
+    juce::Random random (42);
+    const char marks[] = { '^', '|', 0x0f, 0x10, 0x11, 'a', 0 };
+    SettingsFile::path().getParentDirectory().createDirectory();
+    for (int length = 0; length <= 300; ++length)
+    {
+        juce::MemoryBlock bytes ((size_t) length);
+        for (int i = 0; i < length; ++i)
+            bytes[(size_t) i] = (i % 3 == 0) ? marks[random.nextInt (7)] : (char) random.nextInt (256);
+
+        SettingsFile::path().replaceWithData (bytes.getData(), bytes.getSize());
+        juce::StringArray settings;
+        SettingsFile::load (settings);
+        ASSERT_EQ (settings.size(), 55) << length;
+
+        portsFilePath().replaceWithData (bytes.getData(), bytes.getSize());
+        juce::StringArray names;
+        PortsFile::loadOrSave (names, 0);
+        ASSERT_EQ (names.size(), 3) << length;
+
+        favoritesFilePath().replaceWithData (bytes.getData(), bytes.getSize());
+        ASSERT_EQ (FavoritesBlock::load().getSize(), 96u) << length;
+    }
+}

@@ -9,6 +9,7 @@
 #include "support/sim/SimulatedVx7.h"
 
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace
 {
@@ -167,4 +168,69 @@ TEST_F (StateStartupTest, WhatThePlayerDoesAtTheInstrumentReachesTheQueues)
     EXPECT_TRUE (words.statusWords.contains (MidiStatusWord::controller (4, 1, 99)));
     EXPECT_TRUE (words.statusWords.contains (MidiStatusWord::noteOn (4, 64, 100)));
     EXPECT_TRUE (words.parameterChanges.contains ((1ull << 48) | ((juce::uint64) (16 * 4 + 11) << 32) | 130u));
+}
+
+TEST_F (StateStartupTest, StressFromTheInstrumentThreadWhileTheMessageThreadTakesTheQueues)
+{
+    SimulatedVx7 sim (ports);
+    rememberPorts (SimulatedVx7::defaultName, SimulatedVx7::defaultName);
+    MidiCntrState state;
+    state.takeQueuedWords();
+
+    // Every round: a note on and off, a modulation move, a bend, a split SysEx (an identity
+    // reply, which also brings back the channel programs) and a stray SysEx of another maker.
+    constexpr int rounds = 3000;
+    std::atomic<bool> done { false };
+    std::thread player ([&] {
+        for (int i = 0; i < rounds; ++i)
+        {
+            const auto ch = (std::uint8_t) (i % 16);
+            sim.send ({ (std::uint8_t) (0x90 | ch), (std::uint8_t) (i % 128), 100 });
+            sim.send ({ (std::uint8_t) (0x80 | ch), (std::uint8_t) (i % 128), 0 });
+            sim.send ({ (std::uint8_t) (0xb0 | ch), 1, (std::uint8_t) (i % 128) });
+            sim.send ({ (std::uint8_t) (0xe0 | ch), 0x00, 0x40 });
+            if (i % 100 == 0)
+            {
+                sim.send ({ 0xf0, 0x7e, 0x00, 0x06, 0x02, 0x07, 0x46, 0x00 });
+                sim.send ({ 0x08, 0x00, 0x00, 0x00, 0x00, 0x00, 0xf7 });
+                sim.send ({ 0xf0, 0x43, 0x10, 0x4c, 0x00, 0xf7 });
+            }
+        }
+        done = true;
+    });
+
+    int notesOn = 0, notesOff = 0, modulations = 0, bends = 0, answers = 0;
+    auto count = [&] {
+        for (auto w : state.takeQueuedWords().statusWords)
+        {
+            if (w == MidiStatusWord::identityReplied)
+                ++answers;
+            else if (MidiStatusWord::statusNibble (w) == 0x9)
+                ++notesOn;
+            else if (MidiStatusWord::statusNibble (w) == 0x8)
+                ++notesOff;
+            else if (MidiStatusWord::statusNibble (w) == 0xb)
+                ++modulations;
+            else if (MidiStatusWord::statusNibble (w) == 0xe)
+                ++bends;
+        }
+    };
+    while (! done)
+    {
+        count();
+        juce::Thread::yield();
+    }
+    player.join();
+    ASSERT_TRUE (ports.waitUntilDelivered (20000));
+    ASSERT_TRUE (sim.waitUntilIdle (20000));
+    ASSERT_TRUE (ports.waitUntilDelivered (20000));
+    count();
+
+    EXPECT_EQ (notesOn, rounds);
+    EXPECT_EQ (notesOff, rounds);
+    EXPECT_EQ (modulations, rounds);
+    EXPECT_EQ (bends, rounds);
+    EXPECT_EQ (answers, rounds / 100);
+    EXPECT_EQ (state.targetFound.load(), 1);
+    EXPECT_TRUE (sim.unexpected().empty());
 }

@@ -1,0 +1,52 @@
+// The cost of taking in what the instrument sends, on the MIDI input thread.
+#include "link/MidiCntrState.h"
+#include "model/SevenBitPacking.h"
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+MidiCntrState& sharedState()
+{
+    static MidiCntrState state;
+    return state;
+}
+} // namespace
+
+// A controller message: the row is updated and its change queued.
+static void BM_IncomingControllerMessage (benchmark::State& bench)
+{
+    auto& state = sharedState();
+    int i = 0;
+    for (auto _ : bench)
+    {
+        state.handleIncomingMidiMessage (nullptr, juce::MidiMessage::controllerEvent (1, 7, (i++ & 1) ? 100 : 90));
+        if ((i & 1023) == 0)
+            state.takeQueuedWords();
+    }
+    bench.SetItemsProcessed (bench.iterations());
+}
+BENCHMARK (BM_IncomingControllerMessage);
+
+// A program received by id: 10,240 bytes of data packed seven to eight, assembled, dispatched,
+// unpacked and stored into the program bank.
+static void BM_IncomingProgramReply10KB (benchmark::State& bench)
+{
+    auto& state = sharedState();
+    juce::MemoryBlock data (10240, true);
+    for (size_t i = 0; i < data.getSize(); ++i)
+        data[i] = (char) (i * 7);
+    juce::MemoryBlock message;
+    const juce::uint8 head[] = { 0xf0, 0x07, 0x46, 0x08, 0x00, 0x02, 0x00, 0x05, 0x20, 0x04, 0x00, 0x01 };
+    message.append (head, sizeof (head));
+    SevenBitPacking::appendPacked (message, data.getData(), data.getSize());
+    const juce::uint8 end = 0xf7;
+    message.append (&end, 1);
+    const juce::MidiMessage sysex (message.getData(), (int) message.getSize());
+
+    for (auto _ : bench)
+        state.handleIncomingMidiMessage (nullptr, sysex);
+    bench.SetBytesProcessed (bench.iterations() * (int64_t) message.getSize());
+    bench.counters["wire_bytes"] = (double) message.getSize();
+}
+BENCHMARK (BM_IncomingProgramReply10KB)->Unit (benchmark::kMicrosecond);
