@@ -1,0 +1,236 @@
+#include "link/ChannelProgramParser.h"
+
+#include "model/FxChainImage.h"
+#include "model/ProgramImage.h"
+#include "model/ProgramTexts.h"
+
+namespace
+{
+constexpr int rows = VirtualParameterTable::rowCount;
+constexpr int headerSize = 4;      // 16-bit word, 16-bit record count
+constexpr int minimumRecords = 20; // header and records together
+constexpr int minimumChainBlock = 10;
+constexpr int minimumAssignments = 4;
+constexpr int assignmentHeaderSize = 4; // 16-bit word, 16-bit entry count
+constexpr int firstNamedSubsystem = 1, lastNamedSubsystem = 4;
+constexpr int controllerCount = 128;
+constexpr int bankSelectControllers[] = {0, 32};
+
+/** Where a strip setting comes from in the program image. */
+enum class Source
+{
+    imageValue,    // a value of the image, masked and shifted
+    programNumber, // the program number itself
+    programBank,   // program number / 128
+    programInBank  // program number mod 128
+};
+
+struct StripSource
+{
+    int subId;
+    Source source;
+    int offset;
+    ValueKind kind;
+    int mask;
+    int shift;
+};
+
+// clang-format off
+constexpr StripSource stripSources[] = {
+    { 0,  Source::imageValue,    ProgramImage::insertChainWord,  ValueKind::word,       0xffff, 0 },
+    { 1,  Source::imageValue,    ProgramImage::insertOutputByte, ValueKind::byte,       0x01,   0 },
+    { 3,  Source::imageValue,    ProgramImage::aux1ChainWord,    ValueKind::word,       0xffff, 0 },
+    { 4,  Source::imageValue,    ProgramImage::aux1SendByte,     ValueKind::byte,       0x7f,   0 },
+    { 5,  Source::imageValue,    ProgramImage::aux1SendByte,     ValueKind::byte,       0x80,   7 },
+    { 6,  Source::imageValue,    ProgramImage::aux2ChainWord,    ValueKind::word,       0xffff, 0 },
+    { 7,  Source::imageValue,    ProgramImage::aux2SendByte,     ValueKind::byte,       0x7f,   0 },
+    { 8,  Source::imageValue,    ProgramImage::aux2SendByte,     ValueKind::byte,       0x80,   7 },
+    { 9,  Source::imageValue,    ProgramImage::panByte,          ValueKind::signedByte, -1,     0 },
+    { 10, Source::imageValue,    ProgramImage::levelByte,        ValueKind::signedByte, -1,     0 },
+    { 11, Source::programNumber, 0, ValueKind::byte, 0, 0 },
+    { 14, Source::programBank,   0, ValueKind::byte, 0, 0 },
+    { 15, Source::programInBank, 0, ValueKind::byte, 0, 0 },
+};
+// clang-format on
+
+struct SectionLists
+{
+    juce::Array<int>& ids;
+    juce::Array<int>& values;
+    juce::StringArray& names;
+    int& count;
+};
+
+SectionLists programSection (VirtualParameterTable& t)
+{
+    return {t.programIds, t.programValues, t.programNames, t.programCount};
+}
+
+SectionLists chainSection (VirtualParameterTable& t, ChannelProgramParser::ChainSection section)
+{
+    switch (section)
+    {
+    case ChannelProgramParser::ChainSection::insert:
+        return {t.insertIds, t.insertValues, t.insertNames, t.insertCount};
+    case ChannelProgramParser::ChainSection::aux1:
+        return {t.aux1Ids, t.aux1Values, t.aux1Names, t.aux1Count};
+    case ChannelProgramParser::ChainSection::aux2:
+        break;
+    }
+    return {t.aux2Ids, t.aux2Values, t.aux2Names, t.aux2Count};
+}
+
+/** Parses the records of a copied block (header first) into a section: at most the
+    block's record count, at most 39, and only records that lie wholly in the block. */
+void parseRecords (const juce::MemoryBlock& block, SectionLists section)
+{
+    const ImageBytes bytes (block);
+    const int declared = bytes.u16 (2);
+    int parsed = 0;
+    juce::int64 position = headerSize;
+
+    for (; parsed < declared && parsed < rows; ++parsed)
+    {
+        if (! bytes.contains (position, ProgramImage::recordHeaderSize))
+            break;
+        const int textLength = bytes.u16 (position + 6);
+        const auto textPosition = position + ProgramImage::recordHeaderSize;
+        if (textLength > 0 && ! bytes.contains (textPosition, textLength))
+            break;
+
+        const int value = bytes.u16 (position + 4);
+        section.ids.set (parsed, (int)(bytes.u32 (position) & 0xffff));
+        section.values.set (parsed, value >= 128 ? -1 : value);
+        section.names.set (parsed, textFromBytes (block, (int)textPosition, textLength));
+        position = textPosition + textLength;
+    }
+
+    section.count = parsed;
+    for (int i = parsed; i < rows; ++i)
+        section.names.set (i, {});
+}
+
+juce::MemoryBlock copyOf (const ImageBytes& image, juce::int64 start, juce::int64 size)
+{
+    const auto slice = image.slice (start, size);
+    return juce::MemoryBlock (slice.data(), (size_t)slice.size());
+}
+} // namespace
+
+std::vector<ChannelProgramParser::StripValue> ChannelProgramParser::stripValues (const ImageBytes& image, int program)
+{
+    std::vector<StripValue> result;
+    for (const auto& s : stripSources)
+    {
+        int value = 0;
+        switch (s.source)
+        {
+        case Source::imageValue:
+            value = (image.read (s.offset, s.kind) & s.mask) >> s.shift;
+            break;
+        case Source::programNumber:
+            value = program;
+            break;
+        case Source::programBank:
+            value = program / 128;
+            break;
+        case Source::programInBank:
+            value = program % 128;
+            break;
+        }
+        result.push_back ({s.subId, value});
+    }
+    return result;
+}
+
+void ChannelProgramParser::parseProgramBlock (const ImageBytes& image, VirtualParameterTable& table)
+{
+    const ProgramImage program (image);
+    const auto start = program.virtualBlockStart();
+    if (start < 0 || image.size() <= start + 3)
+        return;
+
+    const int declared = image.u16 (start + 2);
+    if (declared == 0)
+        return;
+
+    // The extent of the records, measured record by record; never past the image.
+    juce::int64 end = start + headerSize;
+    for (int i = 0; i < declared && end < image.size(); ++i)
+        end += ProgramImage::recordHeaderSize + image.u16 (end + 6);
+    if (end - start < minimumRecords)
+        return;
+
+    parseRecords (copyOf (image, start, end - start), programSection (table));
+
+    // The assignment list after the records.
+    const int entries = image.s16 (end + 2);
+    if (entries < minimumAssignments)
+        return;
+    const auto list =
+        copyOf (image, end, assignmentHeaderSize + (juce::int64)ProgramImage::assignmentEntrySize * entries);
+    const ImageBytes listBytes (list);
+
+    table.assignmentCount = 0;
+    if (listBytes.size() < 6)
+        return;
+
+    int parsed = 0;
+    for (; parsed < entries && parsed < rows; ++parsed)
+    {
+        const auto entry = assignmentHeaderSize + (juce::int64)ProgramImage::assignmentEntrySize * parsed;
+        if (! listBytes.contains (entry, ProgramImage::assignmentEntrySize))
+            break;
+        table.assignmentSubsystems.set (parsed, listBytes.s8 (entry));
+        table.assignmentIds.set (parsed, listBytes.s8 (entry + 1));
+        table.assignmentValues.set (parsed, listBytes.s8 (entry + 2));
+        table.assignmentControllers.set (parsed, listBytes.s8 (entry + 3));
+    }
+    table.assignmentCount = parsed;
+}
+
+void ChannelProgramParser::parseChainBlock (const juce::MemoryBlock& block, ChainSection section,
+                                            VirtualParameterTable& table)
+{
+    if (block.getSize() < (size_t)minimumChainBlock)
+        return;
+
+    auto lists = chainSection (table, section);
+    lists.count = 0;
+    if (block.getSize() >= (size_t)minimumRecords)
+        parseRecords (block, lists);
+}
+
+std::vector<ChannelProgramParser::ControllerName>
+ChannelProgramParser::controllerNames (const VirtualParameterTable& table)
+{
+    bool taken[controllerCount] = {};
+    for (int c : bankSelectControllers)
+        taken[c] = true;
+
+    std::vector<ControllerName> result;
+    const int count = juce::jmin (table.assignmentCount, rows);
+    for (int i = 0; i < count; ++i)
+    {
+        const int controller = table.assignmentControllers[i];
+        if (controller < 0 || controller >= controllerCount)
+            continue;
+        const int subsystem = table.assignmentSubsystems[i];
+        if (subsystem < firstNamedSubsystem || subsystem > lastNamedSubsystem || taken[controller])
+            continue;
+
+        taken[controller] = true;
+        result.push_back ({controller, table.getAssignmentName (i), table.assignmentValues[i]});
+    }
+    return result;
+}
+
+juce::MemoryBlock ChannelProgramParser::chainParameterBlock (const ImageBytes& chain)
+{
+    const FxChainImage image (chain);
+    if (image.findEffectListStart() < 0)
+        return {};
+    juce::Array<FxEffectEntry> effects;
+    const int end = image.indexEffects (effects);
+    return copyOf (chain, end, image.parameterBlockSize (end));
+}

@@ -1,0 +1,4 @@
+#include "link/MidiSyncMessages.h"
+
+MidiSyncMessages::MidiSyncMessages() = default;
+MidiSyncMessages::~MidiSyncMessages() = default;

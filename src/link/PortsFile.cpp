@@ -1,0 +1,89 @@
+#include "link/PortsFile.h"
+
+#include "model/AtomicFileWriter.h"
+#include "model/BankFilePaths.h"
+
+const char* const PortsFile::fileName = "vx7ports.dat";
+
+namespace
+{
+constexpr size_t kShortestFile = 3; // a file of 2 bytes or fewer is rewritten
+
+int lastIndexOf (const juce::MemoryBlock& bytes, juce::uint8 value)
+{
+    for (int i = (int)bytes.getSize() - 1; i >= 0; --i)
+        if ((juce::uint8)bytes[(size_t)i] == value)
+            return i;
+    return -1;
+}
+
+juce::String textOf (const juce::MemoryBlock& bytes, int start, int end)
+{
+    if (end <= start)
+        return {};
+    return juce::String::fromUTF8 (static_cast<const char*> (bytes.getData()) + start, end - start);
+}
+} // namespace
+
+juce::File portsFilePath()
+{
+    return applicationFolderFile (PortsFile::fileName);
+}
+
+juce::MemoryBlock PortsFile::encode (const juce::StringArray& portNames)
+{
+    juce::MemoryOutputStream out;
+    const juce::uint8 ends[] = {inputEnd, outputEnd, thirdEnd};
+    for (int i = 0; i < namesKept; ++i)
+    {
+        const auto utf8 = portNames[i].toUTF8();
+        out.write (utf8.getAddress(), utf8.sizeInBytes() - 1);
+        out.writeByte ((char)ends[i]);
+    }
+    return out.getMemoryBlock();
+}
+
+bool PortsFile::decode (const juce::MemoryBlock& bytes, juce::StringArray& portNames)
+{
+    const int inputAt = lastIndexOf (bytes, inputEnd);
+    const int outputAt = lastIndexOf (bytes, outputEnd);
+    // Both separators must stand after the first byte, the input's before the output's: the
+    // names of any other file cannot be cut, and the names in memory stay as they are.
+    if (inputAt < 1 || outputAt < 1 || outputAt < inputAt)
+        return false;
+    while (portNames.size() < 2)
+        portNames.add ("NONE");
+    portNames.set (0, bytes[0] == 0 ? juce::String() : textOf (bytes, 0, inputAt));
+    portNames.set (1, textOf (bytes, inputAt + 1, outputAt));
+    return true;
+}
+
+bool PortsFile::save (const juce::StringArray& portNames)
+{
+    return AtomicFileWriter::writeBlock (portsFilePath(), encode (portNames));
+}
+
+void PortsFile::loadOrSave (juce::StringArray& portNames, int flag)
+{
+    if (portNames.size() <= 2)
+        for (int i = 0; i < namesKept; ++i)
+            portNames.add ("NONE");
+
+    const auto file = portsFilePath();
+    if (! file.existsAsFile())
+        save (portNames);
+
+    if (flag == 1)
+    {
+        save (portNames);
+        return;
+    }
+
+    juce::MemoryBlock bytes;
+    if (! file.loadFileAsData (bytes) || bytes.getSize() < kShortestFile)
+    {
+        save (portNames);
+        return;
+    }
+    decode (bytes, portNames);
+}

@@ -1,0 +1,269 @@
+#include "support/sim/SimulatedVx7.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using Bytes = SimulatedVx7::Bytes;
+
+constexpr std::uint8_t sysexStart = 0xf0, sysexEnd = 0xf7;
+constexpr std::uint8_t deviceId = 0x00;
+constexpr size_t typeByte = 5, formatByte = 11;
+
+/** How the instrument takes each of its own SysEx message types. */
+enum class Handling
+{
+    oneWay,        // a command or a select: taken, nothing answered
+    objectMessage, // data format byte 0: a request; 1 or 3: an object write; 11: a name
+    request,       // always asks for an answer
+};
+
+struct MessageKind
+{
+    std::uint8_t type;
+    size_t length; // exact length of the whole message; 0 when it varies
+    Handling handling;
+};
+
+// clang-format off
+constexpr MessageKind messageKinds[] = {
+    { 0x02, 0,  Handling::objectMessage }, // program object
+    { 0x04, 0,  Handling::request },       // master object parts
+    { 0x0b, 0,  Handling::objectMessage }, // multi object
+    { 0x0d, 0,  Handling::request },       // type 0D
+    { 0x11, 9,  Handling::oneWay },        // select multi: 11 <hi> <lo>
+    { 0x20, 10, Handling::oneWay },        // select program on a channel: 20 <ch> <hi> <lo>
+    { 0x40, 8,  Handling::oneWay },        // select the current channel: 40 <ch>
+    { 0x5a, 0,  Handling::request },       // object transfer
+};
+
+/** Data formats of an object message (byte 11) and what they mean to the instrument. */
+struct ObjectFormat
+{
+    std::uint8_t format;
+    size_t length; // exact length; 0 when it varies
+    bool isRequest;
+};
+
+constexpr ObjectFormat objectFormats[] = {
+    { 0x00, 0,  true },  // request of a part
+    { 0x01, 0,  false }, // object write, packed data
+    { 0x03, 0,  false }, // object write, packed data
+    { 0x11, 31, false }, // store the edit buffer under an id with this name
+};
+// clang-format on
+
+const MessageKind* findKind (std::uint8_t type)
+{
+    for (const auto& kind : messageKinds)
+        if (kind.type == type)
+            return &kind;
+    return nullptr;
+}
+
+const ObjectFormat* findFormat (std::uint8_t format)
+{
+    for (const auto& f : objectFormats)
+        if (f.format == format)
+            return &f;
+    return nullptr;
+}
+
+bool isIdentityRequest (const Bytes& m)
+{
+    return m.size() == 6 && m[0] == sysexStart && m[1] == 0x7e && (m[2] == 0x7f || m[2] == deviceId) && m[3] == 0x06 &&
+           m[4] == 0x01 && m[5] == sysexEnd;
+}
+
+bool isInstrumentSysex (const Bytes& m)
+{
+    return m.size() >= 7 && m[1] == 0x07 && m[2] == 0x46 && m[3] == 0x08 && m[4] == deviceId;
+}
+
+/** Number of data bytes that follow a channel status byte. */
+int channelDataBytes (std::uint8_t status)
+{
+    const auto kind = status & 0xf0;
+    return (kind == 0xc0 || kind == 0xd0) ? 1 : 2;
+}
+
+juce::String hex (const Bytes& m)
+{
+    return juce::String::toHexString (m.data(), static_cast<int> (m.size()));
+}
+} // namespace
+
+const Bytes SimulatedVx7::identityReply = {0xf0, 0x7e, 0x00, 0x06, 0x02, 0x07, 0x46, 0x00,
+                                           0x08, 0x00, 0x00, 0x00, 0x00, 0x00, 0xf7};
+
+class SimulatedVx7::Worker : public juce::Thread
+{
+public:
+    explicit Worker (SimulatedVx7& o) : juce::Thread ("Simulated VX7"), owner (o) {}
+    void run() override { owner.run(); }
+
+private:
+    SimulatedVx7& owner;
+};
+
+SimulatedVx7::SimulatedVx7 (LoopbackMidiPorts& p, const juce::String& name, const juce::String& in,
+                            const juce::String& out)
+    : inputId (in), outputId (out), ports (p)
+{
+    ports.addPort (true, name, inputId);
+    ports.addPort (false, name, outputId);
+    ports.attachDevice (outputId, this);
+    worker = std::make_unique<Worker> (*this);
+    worker->startThread();
+}
+
+SimulatedVx7::~SimulatedVx7()
+{
+    ports.detachDevice (outputId);
+    {
+        const std::lock_guard<std::mutex> guard (mutex);
+        quit = true;
+        changed.notify_all();
+    }
+    worker->stopThread (5000);
+    ports.removePort (true, inputId);
+    ports.removePort (false, outputId);
+}
+
+void SimulatedVx7::receiveFromHost (const Bytes& message)
+{
+    const std::lock_guard<std::mutex> guard (mutex);
+    inbox.push_back (message);
+    changed.notify_all();
+}
+
+void SimulatedVx7::run()
+{
+    for (;;)
+    {
+        Bytes message;
+        {
+            std::unique_lock<std::mutex> guard (mutex);
+            changed.wait (guard, [this] { return quit || ! inbox.empty(); });
+            if (quit)
+                return;
+            message = std::move (inbox.front());
+            inbox.erase (inbox.begin());
+            busy = true;
+        }
+
+        handle (message);
+
+        const std::lock_guard<std::mutex> guard (mutex);
+        receivedMessages.push_back (std::move (message));
+        busy = false;
+        changed.notify_all();
+    }
+}
+
+void SimulatedVx7::handle (const Bytes& m)
+{
+    if (m.empty())
+        return reject (m, "an empty message");
+
+    if (m[0] != sysexStart)
+    {
+        if (m[0] >= 0x80 && m[0] < 0xf0)
+        {
+            const auto expected = static_cast<size_t> (1 + channelDataBytes (m[0]));
+            if (m.size() != expected)
+                return reject (m, "a channel message of the wrong length");
+            for (size_t i = 1; i < m.size(); ++i)
+                if (m[i] >= 0x80)
+                    return reject (m, "a channel message with a data byte of 0x80 or more");
+            return;
+        }
+        if (m[0] >= 0xf8 && m.size() == 1)
+            return; // real-time messages: clock, start, stop
+        return reject (m, "a message it does not know");
+    }
+
+    if (m.size() < 3 || m.back() != sysexEnd)
+        return reject (m, "a SysEx message without its closing F7");
+    for (size_t i = 1; i + 1 < m.size(); ++i)
+        if (m[i] >= 0x80)
+            return reject (m, "a SysEx message with a data byte of 0x80 or more (a status byte)");
+
+    if (isIdentityRequest (m))
+        return send (identityReply);
+
+    if (! isInstrumentSysex (m))
+        return reject (m, "a SysEx message that is not its own");
+
+    const auto* kind = findKind (m[typeByte]);
+    if (kind == nullptr)
+        return reject (m, "a message type it does not know");
+    if (kind->length != 0 && m.size() != kind->length)
+        return reject (m, "a message of the wrong length for its type");
+
+    bool isRequest = kind->handling == Handling::request;
+    if (kind->handling == Handling::objectMessage)
+    {
+        if (m.size() <= formatByte + 1)
+            return reject (m, "an object message shorter than its head");
+        const auto* format = findFormat (m[formatByte]);
+        if (format == nullptr)
+            return reject (m, "an object message with a data format it does not know");
+        if (format->length != 0 && m.size() != format->length)
+            return reject (m, "an object message of the wrong length for its format");
+        isRequest = format->isRequest;
+    }
+
+    if (isRequest && ! tolerateRequests)
+        reject (m, "a request it cannot answer yet");
+}
+
+void SimulatedVx7::reject (const Bytes& message, const char* why)
+{
+    {
+        const std::lock_guard<std::mutex> guard (mutex);
+        unexpectedMessages.push_back (message);
+    }
+    ADD_FAILURE() << "The simulated VX7 got " << why << ": " << hex (message);
+}
+
+void SimulatedVx7::send (const Bytes& message)
+{
+    ports.sendToHost (inputId, message);
+}
+
+std::vector<Bytes> SimulatedVx7::received() const
+{
+    const std::lock_guard<std::mutex> guard (mutex);
+    return receivedMessages;
+}
+
+void SimulatedVx7::clearReceived()
+{
+    const std::lock_guard<std::mutex> guard (mutex);
+    receivedMessages.clear();
+}
+
+bool SimulatedVx7::waitForReceived (size_t count, int timeoutMs)
+{
+    std::unique_lock<std::mutex> guard (mutex);
+    return changed.wait_for (guard, std::chrono::milliseconds (timeoutMs),
+                             [&] { return receivedMessages.size() >= count; });
+}
+
+bool SimulatedVx7::waitUntilIdle (int timeoutMs)
+{
+    std::unique_lock<std::mutex> guard (mutex);
+    return changed.wait_for (guard, std::chrono::milliseconds (timeoutMs), [&] { return inbox.empty() && ! busy; });
+}
+
+std::vector<Bytes> SimulatedVx7::unexpected() const
+{
+    const std::lock_guard<std::mutex> guard (mutex);
+    return unexpectedMessages;
+}
+
+void SimulatedVx7::tolerateUnansweredRequests (bool tolerate)
+{
+    tolerateRequests = tolerate;
+}
