@@ -32,7 +32,7 @@ struct FamilyMemberName
     const char* name;
     bool isTarget;
 };
-constexpr FamilyMemberName kStepB[] = {
+const FamilyMemberName kStepB[] = {
     { 0x41, 0x01, "TAVRELIN VANTOR", false },
     { 0x41, 0x03, "MR3 SE", false },
     { 0x41, kAnyMember, InstrumentIdentity::unknownDevice, false },
