@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
                                   "a slot set to what it holds");
     }
     fuzzsupport::require (FavoritesBlock::save (block), "favourites written");
-    fuzzsupport::require (FavoritesBlock::load() == block, "favourites written and read again");
+    fuzzsupport::require (fuzzsupport::sameBytes (FavoritesBlock::load(), block), "favourites written and read again");
     return 0;
 }
 

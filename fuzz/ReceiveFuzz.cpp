@@ -76,7 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
         break;
     case mailboxStore:
         mailbox.storeIncomingMessage (kept);
-        fuzzsupport::require (mailbox.copyKeptMessage() == kept, "the mailbox keeps the message");
+        fuzzsupport::require (fuzzsupport::sameBytes (mailbox.copyKeptMessage(), kept),
+                              "the mailbox keeps the message");
         fuzzsupport::require (mailbox.getStateCode() == FIFO_Class::messageKept, "the mailbox's state code");
         break;
     case mailboxMaster:

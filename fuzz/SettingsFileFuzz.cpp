@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     fuzzsupport::require (settings.size() >= SettingsFile::readEntries, "55 entries read");
     for (auto& entry : settings)
         juce::ignoreUnused (SettingsFile::entryNumber (entry));
-    juce::ignoreUnused (SettingsFile::fromFileText (juce::String::fromUTF8 ((const char*)data, (int)size)));
+    juce::ignoreUnused (SettingsFile::fromFileText (juce::String::createStringFromData (data, (int)size)));
 
     // Entries that hold the separators cannot come back as they were: compare the rest.
     bool plain = true;

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
         p.getCurrentProgramStateInformation (first);
         p.setCurrentProgramStateInformation (first.getData(), (int)first.getSize());
         p.getCurrentProgramStateInformation (second);
-        fuzzsupport::require (first == second, "program state set from itself");
+        fuzzsupport::require (fuzzsupport::sameBytes (first, second), "program state set from itself");
     }
     else
     {
@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
         p.getStateInformation (first);
         p.setStateInformation (first.getData(), (int)first.getSize());
         p.getStateInformation (second);
-        fuzzsupport::require (first == second, "bank state set from itself");
+        fuzzsupport::require (fuzzsupport::sameBytes (first, second), "bank state set from itself");
         for (int i = 0; i < p.getNumPrograms(); i += 7)
             juce::ignoreUnused (p.getProgramName (i));
         p.setCurrentProgram (program);

@@ -68,14 +68,17 @@ int fuzzBankFile (int type, const uint8_t* data, size_t size)
     s.loadBank (type);
     auto& bank = bankOf (s, type);
     fuzzsupport::drainMessages();
-    if (bank.fileRejected || bank.countFoundSlots() == 0)
-        return 0; // the factory bank was taken: nothing of the input is in the store
+    // A file that is empty or holds none of the bank's slot tags gives the factory bank: nothing
+    // of the input is in the store then. A file taken is taken whole.
+    const juce::MemoryBlock original (data, size);
+    if (bank.fileRejected || size == 0 || ! fuzzsupport::sameBytes (bank.getBankBytes(), original))
+        return 0;
+    fuzzsupport::require (bank.countFoundSlots() > 0, "a bank file taken holds slot tags");
 
     // The same bytes from memory index the same slots.
-    const juce::MemoryBlock original (data, size);
     ObjBankData fromMemory (s.storeLock);
     fromMemory.loadBytes (type, original);
-    fuzzsupport::require (fromMemory.getBankBytes() == original, "bank bytes as loaded");
+    fuzzsupport::require (fuzzsupport::sameBytes (fromMemory.getBankBytes(), original), "bank bytes as loaded");
     fuzzsupport::require (sameSlots (fromMemory, bank), "file and memory loads index the same slots");
 
     for (int slot = -1; slot <= bank.slotCount + 1; ++slot)
@@ -93,14 +96,17 @@ int fuzzBankFile (int type, const uint8_t* data, size_t size)
         bank.replaceRecord (slot, record, nullptr, 0);
     }
     const auto written = bank.getBankBytes();
-    fuzzsupport::require (written == original, "records written back unchanged keep the bank's bytes");
+    fuzzsupport::require (fuzzsupport::sameBytes (written, original),
+                          "records written back unchanged keep the bank's bytes");
 
     // The written bank loaded again gives the same bytes and the same records.
     ObjBankData again (s.storeLock);
     again.loadBytes (type, written);
-    fuzzsupport::require (again.getBankBytes() == written, "bank loaded again gives the same bytes");
+    fuzzsupport::require (fuzzsupport::sameBytes (again.getBankBytes(), written),
+                          "bank loaded again gives the same bytes");
     for (int slot = 0; slot <= bank.slotCount; ++slot)
-        fuzzsupport::require (again.getRecord (slot) == bank.getRecord (slot), "records after a reload");
+        fuzzsupport::require (fuzzsupport::sameBytes (again.getRecord (slot), bank.getRecord (slot)),
+                              "records after a reload");
     return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <juce_core/juce_core.h>
 
 /* What every fuzz target shares: the framework is started once with a private HOME (so the
@@ -21,6 +22,13 @@ void addSeed (const juce::String& name, const juce::MemoryBlock& bytes);
 
 /** Stops the run with a report when an invariant does not hold (libFuzzer records the input). */
 void require (bool condition, const char* what);
+
+/** Byte equality of two blocks (empty ones included, which the framework's comparison hands to
+    memcmp as null pointers). */
+inline bool sameBytes (const juce::MemoryBlock& a, const juce::MemoryBlock& b)
+{
+    return a.getSize() == b.getSize() && (a.getSize() == 0 || std::memcmp (a.getData(), b.getData(), a.getSize()) == 0);
+}
 
 /** Reads the fuzz input as a sequence of choices and byte runs. */
 class Input
