@@ -14,10 +14,14 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
         juce::ignoreUnused (SettingsFile::entryNumber (entry));
     juce::ignoreUnused (SettingsFile::fromFileText (juce::String::createStringFromData (data, (int)size)));
 
-    // Entries that hold the separators cannot come back as they were: compare the rest.
+    // Entries that hold the separators, or control characters (line breaks are written as CR LF,
+    // a zero byte ends the text), cannot come back as they were: compare the rest.
     bool plain = true;
     for (auto& entry : settings)
-        plain = plain && ! entry.contains ("^|") && ! entry.contains ("|^") && ! entry.endsWithChar ('|') &&
+        plain = plain &&
+                ! entry.containsAnyOf ("\r\n\t\x01\x02\x03\x04\x05\x06\x07\x08\x0b\x0c\x0e\x0f\x10\x11\x12\x13\x14\x15"
+                                       "\x16\x17\x18\x19\x1a\x1b\x1c\x1d\x1e\x1f") &&
+                ! entry.contains ("^|") && ! entry.contains ("|^") && ! entry.endsWithChar ('|') &&
                 ! entry.startsWithChar ('^');
     if (SettingsFile::save (settings) && plain)
     {
