@@ -21,12 +21,16 @@ juce::String textOf (const juce::MemoryBlock& bytes, int start, int end)
 {
     if (end <= start)
         return {};
-    // A name that is not valid UTF-8 is read as the framework reads any other text file (code page
-    // 1252): a string holding invalid UTF-8 would make later searches read past its end.
+    // A name that is not valid UTF-8 is read byte by byte as Latin-1 text: a string holding invalid
+    // UTF-8 would make later searches read past its end.
     const auto* text = static_cast<const char*> (bytes.getData()) + start;
     if (juce::CharPointer_UTF8::isValidString (text, end - start))
         return juce::String::fromUTF8 (text, end - start);
-    return juce::String::createStringFromData (text, end - start);
+    juce::String latin1;
+    latin1.preallocateBytes ((size_t)(end - start) * 2);
+    for (int i = 0; i < end - start; ++i)
+        latin1 += juce::String::charToString ((juce::juce_wchar) (juce::uint8)text[i]);
+    return latin1;
 }
 } // namespace
 

@@ -33,6 +33,13 @@ TEST_F (FuzzFindingsTest, PortNamesThatAreNotUtf8ReadAsText)
     EXPECT_EQ (names[1].indexOf ("NONE"), -1);
     EXPECT_EQ (names[1].length(), 2);
 
+    // An output name that begins as a UTF-16 byte-order mark is still read byte by byte.
+    const auto marked = bytesOf ({'N',  0x98, 'c', '1',  ' ',  'A', 0xf0, 0xc4, 0x0f, 0xfe, 0xff,
+                                  0xff, 0xff, 'I', 0xae, 0xa8, 'c', 0x10, 'N',  0x19, 'N',  0x11});
+    juce::StringArray fromMarked{"x", "y", "z"};
+    ASSERT_TRUE (PortsFile::decode (marked, fromMarked));
+    EXPECT_EQ (fromMarked[1].length(), 8);
+
     // Written and read again, the names stay.
     juce::StringArray back{"x", "y", "z"};
     ASSERT_TRUE (PortsFile::decode (PortsFile::encode (names), back));
