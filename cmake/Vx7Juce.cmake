@@ -36,3 +36,10 @@ endforeach()
 target_link_libraries(vx7_juce PRIVATE juce::juce_recommended_config_flags)
 target_link_libraries(vx7_juce PUBLIC juce::pkgconfig_JUCE_IMG_LINUX_DEPS Threads::Threads ${CMAKE_DL_LIBS})
 set_target_properties(vx7_juce PROPERTIES POSITION_INDEPENDENT_CODE ON)
+
+# The framework passes the null data of an empty MemoryBlock with a length of 0 to memcpy and
+# memcmp; that is harmless, so the undefined-behaviour check of those arguments is left out of
+# the framework's own code (and stays on for ours).
+if(VX7_FUZZ OR VX7_SANITIZE MATCHES "undefined")
+  target_compile_options(vx7_juce PRIVATE -fno-sanitize=nonnull-attribute)
+endif()

@@ -22,10 +22,15 @@ run_under_display() {
 if [ "$mode" = asan ] || [ "$mode" = all ]; then
   VX7_BUILD_DIR=build-asan VX7_BUILD_TYPE=RelWithDebInfo scripts/build.sh \
     -DVX7_SANITIZE=address,undefined -DVX7_BUILD_BENCHMARKS=OFF "$host_tools"
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  export LSAN_OPTIONS=suppressions="$PWD/scripts/lsan.supp"
+  # The whole-window tests start the application itself, whose display libraries are loaded and
+  # unloaded at run time: their allocations at exit show as leaks of an unknown module, which no
+  # suppression can name. They run with leak detection off; every other test with it on.
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1 \
-  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  LSAN_OPTIONS=suppressions="$PWD/scripts/lsan.supp" \
-    run_under_display ctest --test-dir build-asan --output-on-failure -j "$(nproc)" "$@"
+    run_under_display ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -LE test_app "$@"
+  ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:detect_stack_use_after_return=1 \
+    run_under_display ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -L test_app "$@"
 fi
 
 if [ "$mode" = tsan ] || [ "$mode" = all ]; then

@@ -9,6 +9,7 @@ packages=(
   libfreetype-dev libfontconfig1-dev libpng-dev libjpeg-dev
   libasound2-dev libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxext-dev
   fonts-liberation xvfb xdotool x11-utils imagemagick
+  clang libclang-rt-14-dev llvm
 )
 
 missing=()

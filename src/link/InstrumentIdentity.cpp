@@ -20,8 +20,8 @@ struct MemberHighName
     const char* name;
 };
 constexpr MemberHighName kStepA[] = {
-    {0x0a, "TAVRELIN MR2LE"}, {0x0b, "TAVRELIN VX3"},    {0x0f, "TAVRELIN MR2K"},
-    {0x10, "TAVRELIN VX4"},   {0x13, "TAVRELIN PELLAM"}, {0x40, "TAVRELIN MR2"},
+    { 0x0a, "TAVRELIN MR2LE" }, { 0x0b, "TAVRELIN VX3" },    { 0x0f, "TAVRELIN MR2K" },
+    { 0x10, "TAVRELIN VX4" },   { 0x13, "TAVRELIN PELLAM" }, { 0x40, "TAVRELIN MR2" },
 };
 
 // Step B: by family low and member low; the first matching row counts, kAnyMember matches every
@@ -32,20 +32,20 @@ struct FamilyMemberName
     const char* name;
     bool isTarget;
 };
-constexpr FamilyMemberName kStepB[] = {
-    {0x41, 0x01, "TAVRELIN VANTOR", false},
-    {0x41, 0x03, "MR3 SE", false},
-    {0x41, kAnyMember, InstrumentIdentity::unknownDevice, false},
-    {0x42, 0x01, "TAVRELIN VANTOR SE", false},
-    {0x42, kAnyMember, InstrumentIdentity::unknownDevice, false},
-    {0x44, 0x03, "TAVRELIN VX5", false},
-    {0x44, kAnyMember, InstrumentIdentity::unknownDevice, false},
-    {0x46, 0x01, "TAVRELIN MR3", false},
-    {0x46, 0x02, "TAVRELIN Z4400", false},
-    {0x46, 0x03, "TAVRELIN MR3 SE", false},
-    {0x46, 0x07, "TAVRELIN Z4066/61", false},
-    {0x46, 0x08, InstrumentIdentity::vx7Name, true},
-    {0x46, kAnyMember, InstrumentIdentity::unknownDevice, false},
+const FamilyMemberName kStepB[] = {
+    { 0x41, 0x01, "TAVRELIN VANTOR", false },
+    { 0x41, 0x03, "MR3 SE", false },
+    { 0x41, kAnyMember, InstrumentIdentity::unknownDevice, false },
+    { 0x42, 0x01, "TAVRELIN VANTOR SE", false },
+    { 0x42, kAnyMember, InstrumentIdentity::unknownDevice, false },
+    { 0x44, 0x03, "TAVRELIN VX5", false },
+    { 0x44, kAnyMember, InstrumentIdentity::unknownDevice, false },
+    { 0x46, 0x01, "TAVRELIN MR3", false },
+    { 0x46, 0x02, "TAVRELIN Z4400", false },
+    { 0x46, 0x03, "TAVRELIN MR3 SE", false },
+    { 0x46, 0x07, "TAVRELIN Z4066/61", false },
+    { 0x46, 0x08, InstrumentIdentity::vx7Name, true },
+    { 0x46, kAnyMember, InstrumentIdentity::unknownDevice, false },
 };
 } // namespace
 
@@ -56,7 +56,7 @@ InstrumentIdentity::Result InstrumentIdentity::read (const juce::uint8* message,
         return result;
 
     // A 7-byte reply holds family low only, 8 bytes family low and high, 9 bytes member low too.
-    auto byteAt = [&] (int index) { return index < length - 1 ? (int)message[index] : 0; };
+    auto byteAt = [&] (int index) { return index < length - 1 ? (int) message[index] : 0; };
     const int familyLow = byteAt (kFamilyLowByte);
     const int familyHigh = length >= 8 ? byteAt (kFamilyHighByte) : 0;
     const int memberLow = length >= 9 ? byteAt (kMemberLowByte) : 0;

@@ -21,7 +21,16 @@ juce::String textOf (const juce::MemoryBlock& bytes, int start, int end)
 {
     if (end <= start)
         return {};
-    return juce::String::fromUTF8 (static_cast<const char*> (bytes.getData()) + start, end - start);
+    // A name that is not valid UTF-8 is read byte by byte as Latin-1 text: a string holding invalid
+    // UTF-8 would make later searches read past its end.
+    const auto* text = static_cast<const char*> (bytes.getData()) + start;
+    if (juce::CharPointer_UTF8::isValidString (text, end - start))
+        return juce::String::fromUTF8 (text, end - start);
+    juce::String latin1;
+    latin1.preallocateBytes ((size_t)(end - start) * 2);
+    for (int i = 0; i < end - start; ++i)
+        latin1 += juce::String::charToString ((juce::juce_wchar) (juce::uint8)text[i]);
+    return latin1;
 }
 } // namespace
 
@@ -37,6 +46,11 @@ juce::MemoryBlock PortsFile::encode (const juce::StringArray& portNames)
     for (int i = 0; i < namesKept; ++i)
     {
         const auto utf8 = portNames[i].toUTF8();
+        // An input name that is there but empty is written as one zero byte, which reads back as
+        // empty: with nothing before its separator the file could not be read again. A missing
+        // entry still writes nothing.
+        if (i == 0 && portNames.size() > 0 && portNames[0].isEmpty())
+            out.writeByte (0);
         out.write (utf8.getAddress(), utf8.sizeInBytes() - 1);
         out.writeByte ((char)ends[i]);
     }

@@ -1,0 +1,131 @@
+#include "support/BankFileTarget.h"
+
+#include "model/MR2Class.h"
+#include "support/FuzzSupport.h"
+
+namespace
+{
+/** The bank of each ObjectTypeCode that has a bank file. */
+struct BankOf
+{
+    int type;
+    ObjBankData& (*of) (MR2Class&);
+};
+
+const BankOf banks[] = {
+    {103, [] (MR2Class& s) -> ObjBankData& { return s.intonationBank.bankData; }},
+    {112, [] (MR2Class& s) -> ObjBankData& { return s.songBank.bankData; }},
+    {133, [] (MR2Class& s) -> ObjBankData& { return s.keyMapBank.bankData; }},
+    {138, [] (MR2Class& s) -> ObjBankData& { return s.programBank->bankData; }},
+    {149, [] (MR2Class& s) -> ObjBankData& { return s.algorithmBank.bankData; }},
+    {155, [] (MR2Class& s) -> ObjBankData& { return s.setupBank->bankData; }},
+    {156, [] (MR2Class& s) -> ObjBankData& { return s.fxChainBank->bankData; }},
+    {160, [] (MR2Class& s) -> ObjBankData& { return s.multiInfoBank.bankData; }},
+    {163, [] (MR2Class& s) -> ObjBankData& { return s.shiftPatternBank.bankData; }},
+    {164, [] (MR2Class& s) -> ObjBankData& { return s.velocityPatternBank.bankData; }},
+    {168, [] (MR2Class& s) -> ObjBankData& { return s.arpBank.bankData; }},
+};
+
+ObjBankData& bankOf (MR2Class& store, int type)
+{
+    for (auto& b : banks)
+        if (b.type == type)
+            return b.of (store);
+    std::abort();
+}
+
+MR2Class& store()
+{
+    static auto* s = new MR2Class();
+    return *s;
+}
+
+/** Reads everything a slot offers. */
+void readSlot (const ObjBankData& bank, int slot)
+{
+    const auto record = bank.getRecord (slot);
+    juce::ignoreUnused (bank.getRecordName (slot), bank.getPayloadSize (slot), bank.getSpan (slot),
+                        bank.getRecordBytes (slot, 0, 32), bank.getRecordBytes (slot, 26, 1));
+    if (bank.type == 138)
+        juce::ignoreUnused (bank.getProgramInfoText (slot));
+    juce::ignoreUnused (record);
+}
+
+bool sameSlots (const ObjBankData& a, const ObjBankData& b)
+{
+    return a.slotOffsets == b.slotOffsets;
+}
+} // namespace
+
+int fuzzBankFile (int type, const uint8_t* data, size_t size)
+{
+    auto* params = ObjBankData::parametersOf (type);
+    fuzzsupport::applicationFolder();
+    const auto file = params->filePath();
+    file.replaceWithData (data, size);
+
+    auto& s = store();
+    s.loadBank (type);
+    auto& bank = bankOf (s, type);
+    fuzzsupport::drainMessages();
+    // A file that is empty or holds none of the bank's slot tags gives the factory bank: nothing
+    // of the input is in the store then. A file taken is taken whole.
+    const juce::MemoryBlock original (data, size);
+    if (bank.fileRejected || size == 0 || ! fuzzsupport::sameBytes (bank.getBankBytes(), original))
+        return 0;
+    fuzzsupport::require (bank.countFoundSlots() > 0, "a bank file taken holds slot tags");
+
+    // The same bytes from memory index the same slots.
+    ObjBankData fromMemory (s.storeLock);
+    fromMemory.loadBytes (type, original);
+    fuzzsupport::require (fuzzsupport::sameBytes (fromMemory.getBankBytes(), original), "bank bytes as loaded");
+    fuzzsupport::require (sameSlots (fromMemory, bank), "file and memory loads index the same slots");
+
+    for (int slot = -1; slot <= bank.slotCount + 1; ++slot)
+        readSlot (bank, slot);
+    for (int mode : {0, 1, 2, 4})
+        for (int range : {0, 1, 100, -1, 3})
+            juce::ignoreUnused (bank.listSlots (mode, range));
+
+    // Write every record back unchanged: the bank's bytes stay as they were.
+    for (int slot = 0; slot <= bank.slotCount; ++slot)
+    {
+        const auto record = bank.getRecord (slot);
+        if (record.isEmpty() || bank.getSlotOffset (slot) + (int)record.getSize() > (int)bank.bytes.getSize())
+            continue; // empty, or read past the end (padded): not the slot's own bytes
+        bank.replaceRecord (slot, record, nullptr, 0);
+    }
+    const auto written = bank.getBankBytes();
+    fuzzsupport::require (fuzzsupport::sameBytes (written, original),
+                          "records written back unchanged keep the bank's bytes");
+
+    // The written bank loaded again gives the same bytes and the same records.
+    ObjBankData again (s.storeLock);
+    again.loadBytes (type, written);
+    fuzzsupport::require (fuzzsupport::sameBytes (again.getBankBytes(), written),
+                          "bank loaded again gives the same bytes");
+    for (int slot = 0; slot <= bank.slotCount; ++slot)
+        fuzzsupport::require (fuzzsupport::sameBytes (again.getRecord (slot), bank.getRecord (slot)),
+                              "records after a reload");
+    return 0;
+}
+
+void writeBankSeeds (int type)
+{
+    auto* params = ObjBankData::parametersOf (type);
+    params->filePath().deleteFile();
+    auto& s = store();
+    s.loadBank (type);
+    const auto& bank = bankOf (s, type);
+    const auto bytes = bank.getBankBytes();
+    const auto name = juce::String (type);
+    fuzzsupport::addSeed (name + "-factory", bytes);
+    // The bank cut before the tag of a later slot: small inputs that still hold whole slots.
+    for (int cut : {2, 4, 9})
+    {
+        const int at = bank.getSlotOffset (cut) - params->payloadSkip;
+        if (at > 0 && at < (int)bytes.getSize())
+            fuzzsupport::addSeed (name + "-first" + juce::String (cut - 1),
+                                  juce::MemoryBlock (bytes.getData(), (size_t)at));
+    }
+}

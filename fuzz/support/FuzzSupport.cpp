@@ -1,0 +1,80 @@
+#include "support/FuzzSupport.h"
+
+#include "model/BankFilePaths.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace juce
+{
+bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+}
+
+namespace
+{
+juce::File seedFolder;
+char home[] = "/tmp/vx7fuzz-XXXXXX";
+
+void removeHome()
+{
+    juce::File (home).deleteRecursively();
+}
+} // namespace
+
+namespace fuzzsupport
+{
+juce::File applicationFolder()
+{
+    auto folder = ::applicationFolder();
+    folder.createDirectory();
+    return folder;
+}
+
+void drainMessages()
+{
+    for (int i = 0; i < 10000 && juce::dispatchNextMessageOnSystemQueue (true); ++i)
+    {
+    }
+}
+
+void addSeed (const juce::String& name, const juce::MemoryBlock& bytes)
+{
+    if (seedFolder != juce::File())
+        seedFolder.getChildFile (name).replaceWithData (bytes.getData(), bytes.getSize());
+}
+
+void require (bool condition, const char* what)
+{
+    if (! condition)
+    {
+        std::fprintf (stderr, "invariant broken: %s\n", what);
+        std::abort();
+    }
+}
+} // namespace fuzzsupport
+
+extern "C" int LLVMFuzzerInitialize (int*, char***)
+{
+    // A private HOME: the application folder and every file in it live in a temporary folder.
+    if (mkdtemp (home) == nullptr)
+        std::abort();
+    std::atexit (removeHome);
+    setenv ("HOME", home, 1);
+    unsetenv ("XDG_CONFIG_HOME");
+    unsetenv ("DISPLAY"); // nothing here opens a window
+
+    static auto* gui = new juce::ScopedJuceInitialiser_GUI(); // lives for the whole run
+    juce::ignoreUnused (gui);
+
+    if (auto* seeds = std::getenv ("VX7_FUZZ_SEEDS"))
+    {
+        seedFolder = juce::File (juce::String (seeds));
+        seedFolder.createDirectory();
+        writeFuzzSeeds();
+        fuzzsupport::drainMessages();
+        removeHome();
+        std::_Exit (0);
+    }
+    return 0;
+}

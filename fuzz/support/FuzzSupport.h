@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <juce_core/juce_core.h>
+
+/* What every fuzz target shares: the framework is started once with a private HOME (so the
+   application folder is a fresh temporary one), messages posted while an input runs are
+   dispatched after it, and a target's seed inputs, made by the application's own encoders, are
+   written when VX7_FUZZ_SEEDS names a folder (the program then exits). */
+namespace fuzzsupport
+{
+/** The application's folder in the private HOME, created. */
+juce::File applicationFolder();
+
+/** Dispatches every message waiting on the message queue, without waiting for more. */
+void drainMessages();
+
+/** Writes one seed input. */
+void addSeed (const juce::String& name, const juce::MemoryBlock& bytes);
+
+/** Stops the run with a report when an invariant does not hold (libFuzzer records the input). */
+void require (bool condition, const char* what);
+
+/** Byte equality of two blocks (empty ones included, which the framework's comparison hands to
+    memcmp as null pointers). */
+inline bool sameBytes (const juce::MemoryBlock& a, const juce::MemoryBlock& b)
+{
+    return a.getSize() == b.getSize() && (a.getSize() == 0 || std::memcmp (a.getData(), b.getData(), a.getSize()) == 0);
+}
+
+/** Reads the fuzz input as a sequence of choices and byte runs. */
+class Input
+{
+public:
+    Input (const uint8_t* data, size_t size) : p (data), left (size) {}
+    bool empty() const { return left == 0; }
+    size_t remaining() const { return left; }
+    int byte() { return left > 0 ? (--left, *p++) : 0; }
+    int inRange (int lo, int hi)
+    {
+        return lo + (hi > lo ? (int)((unsigned)(byte() << 8 | byte()) % (unsigned)(hi - lo + 1)) : 0);
+    }
+    juce::MemoryBlock take (size_t n)
+    {
+        n = juce::jmin (n, left);
+        juce::MemoryBlock b (p, n);
+        p += n;
+        left -= n;
+        return b;
+    }
+    juce::MemoryBlock rest() { return take (left); }
+
+private:
+    const uint8_t* p;
+    size_t left;
+};
+} // namespace fuzzsupport
+
+/** Each target defines its seeds: calls fuzzsupport::addSeed for each. */
+void writeFuzzSeeds();
