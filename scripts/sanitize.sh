@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sanitizer runs. Usage: scripts/sanitize.sh [asan|tsan|all] [ctest args...]
 #   asan: AddressSanitizer with UndefinedBehaviorSanitizer, the whole test suite (build-asan/)
-#   tsan: ThreadSanitizer, the threaded tests (names with Thread, Concurrent or Stress; build-tsan/)
+#   tsan: ThreadSanitizer, every test binary but the whole-window tests (build-tsan/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode="${1:-all}"
@@ -36,7 +36,8 @@ fi
 if [ "$mode" = tsan ] || [ "$mode" = all ]; then
   VX7_BUILD_DIR=build-tsan VX7_BUILD_TYPE=RelWithDebInfo scripts/build.sh \
     -DVX7_SANITIZE=thread -DVX7_BUILD_BENCHMARKS=OFF "$host_tools"
+  # Every test binary but the whole-window tests (the threaded tests live in the model and link
+  # binaries, which run in seconds even instrumented).
   TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
-    run_under_display ctest --test-dir build-tsan --output-on-failure -j "$(nproc)" \
-      -R 'Thread|Concurrent|Stress' "$@"
+    run_under_display ctest --test-dir build-tsan --output-on-failure -j "$(nproc)" -LE test_app "$@"
 fi
