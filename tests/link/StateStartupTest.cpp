@@ -180,27 +180,30 @@ TEST_F (StateStartupTest, StressFromTheInstrumentThreadWhileTheMessageThreadTake
     // Every round: a note on and off, a modulation move, a bend, a split SysEx (an identity
     // reply, which also brings back the channel programs) and a stray SysEx of another maker.
     constexpr int rounds = 3000;
-    std::atomic<bool> done { false };
-    std::thread player ([&] {
-        for (int i = 0; i < rounds; ++i)
+    std::atomic<bool> done{false};
+    std::thread player (
+        [&]
         {
-            const auto ch = (std::uint8_t) (i % 16);
-            sim.send ({ (std::uint8_t) (0x90 | ch), (std::uint8_t) (i % 128), 100 });
-            sim.send ({ (std::uint8_t) (0x80 | ch), (std::uint8_t) (i % 128), 0 });
-            sim.send ({ (std::uint8_t) (0xb0 | ch), 1, (std::uint8_t) (i % 128) });
-            sim.send ({ (std::uint8_t) (0xe0 | ch), 0x00, 0x40 });
-            if (i % 100 == 0)
+            for (int i = 0; i < rounds; ++i)
             {
-                sim.send ({ 0xf0, 0x7e, 0x00, 0x06, 0x02, 0x07, 0x46, 0x00 });
-                sim.send ({ 0x08, 0x00, 0x00, 0x00, 0x00, 0x00, 0xf7 });
-                sim.send ({ 0xf0, 0x43, 0x10, 0x4c, 0x00, 0xf7 });
+                const auto ch = (std::uint8_t) (i % 16);
+                sim.send ({(std::uint8_t) (0x90 | ch), (std::uint8_t) (i % 128), 100});
+                sim.send ({(std::uint8_t) (0x80 | ch), (std::uint8_t) (i % 128), 0});
+                sim.send ({(std::uint8_t) (0xb0 | ch), 1, (std::uint8_t) (i % 128)});
+                sim.send ({(std::uint8_t) (0xe0 | ch), 0x00, 0x40});
+                if (i % 100 == 0)
+                {
+                    sim.sendInPieces (
+                        {{0xf0, 0x7e, 0x00, 0x06, 0x02, 0x07, 0x46, 0x00}, {0x08, 0x00, 0x00, 0x00, 0x00, 0x00, 0xf7}});
+                    sim.send ({0xf0, 0x43, 0x10, 0x4c, 0x00, 0xf7});
+                }
             }
-        }
-        done = true;
-    });
+            done = true;
+        });
 
     int notesOn = 0, notesOff = 0, modulations = 0, bends = 0, answers = 0;
-    auto count = [&] {
+    auto count = [&]
+    {
         for (auto w : state.takeQueuedWords().statusWords)
         {
             if (w == MidiStatusWord::identityReplied)

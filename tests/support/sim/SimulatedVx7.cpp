@@ -293,7 +293,15 @@ void SimulatedVx7::send (const Bytes& message)
         else if ((message[0] & 0xf0) == 0xc0)
             channelPrograms[(size_t) channel] = bankSelects[(size_t) channel] * 128 + message[1];
     }
+    const std::lock_guard<std::mutex> cable (outputMutex); // one cable: messages never interleave
     ports.sendToHost (inputId, message);
+}
+
+void SimulatedVx7::sendInPieces (const std::vector<Bytes>& pieces)
+{
+    const std::lock_guard<std::mutex> cable (outputMutex);
+    for (const auto& piece : pieces)
+        ports.sendToHost (inputId, piece);
 }
 
 std::vector<Bytes> SimulatedVx7::received() const

@@ -61,6 +61,10 @@ public:
         and program change sent this way also change the program the channel plays. */
     void send (const Bytes& message);
 
+    /** Sends one message that reaches the system's input in several pieces (as a long SysEx
+        does); nothing else the instrument sends comes between the pieces. */
+    void sendInPieces (const std::vector<Bytes>& pieces);
+
     // LoopbackMidiPorts::Device
     void receiveFromHost (const Bytes& message) override;
 
@@ -81,6 +85,7 @@ private:
     bool busy = false;
     bool quit = false;
     std::atomic<bool> tolerateRequests{false};
+    std::mutex outputMutex;
     std::array<int, 16> channelPrograms { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 };
     std::array<int, 16> bankSelects {};
 
