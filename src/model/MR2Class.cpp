@@ -82,14 +82,15 @@ void MR2Class::loadBank (int type)
     if (params == nullptr || bank == nullptr)
         return;
 
-    Factory_VX7_Prog_Banks programs;
-    Factory_VX7_Multi_Banks multis;
-    Factory_VX7_FXC_Banks fxChains;
-    Factory_VX7_InfoM_Banks multiInfo;
-    Factory_VX7_Song_Banks songs;
-    Factory_VX7_Banks smallBanks;
-    auto factoryBank = [&]
+    // The factory holders are made only when a bank has no usable file.
+    auto factoryBank = [type]
     {
+        Factory_VX7_Prog_Banks programs;
+        Factory_VX7_Multi_Banks multis;
+        Factory_VX7_FXC_Banks fxChains;
+        Factory_VX7_InfoM_Banks multiInfo;
+        Factory_VX7_Song_Banks songs;
+        Factory_VX7_Banks smallBanks;
         for (juce::Component* holder :
              std::initializer_list<juce::Component*>{&programs, &multis, &fxChains, &multiInfo, &songs, &smallBanks})
             holder->setSize (600, 400);
