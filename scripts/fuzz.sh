@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # libFuzzer runs. Usage: scripts/fuzz.sh [seconds per target] [target names...]
-# Builds the fuzz targets of fuzz/ with clang into build-fuzz/ (everything instrumented for the
-# fuzzer, with AddressSanitizer and UndefinedBehaviorSanitizer), writes each target's seed inputs
+# Builds the fuzz targets of fuzz/ with clang into build-asan/ (scripts/sanitize.sh build: everything
+# instrumented for the fuzzer, with AddressSanitizer and UndefinedBehaviorSanitizer), writes each target's seed inputs
 # (made by the application's own encoders) into fuzz-corpus/<target>/ when it has none, and runs
 # each target for the given seconds (default 10), VX7_FUZZ_JOBS of them at once (default: half
 # the cores), nice'd. Findings go to fuzz-findings/<target>/; the script fails when there is one.
@@ -9,15 +9,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-10}"
 shift || true
-scripts/setup.sh
-
-build_dir="${VX7_FUZZ_BUILD_DIR:-build-fuzz}"
+build_dir=build-asan
 corpus_root="${VX7_FUZZ_CORPUS:-fuzz-corpus}"
 findings_root="${VX7_FUZZ_FINDINGS:-fuzz-findings}"
 jobs="${VX7_FUZZ_JOBS:-$(( ($(nproc) + 1) / 2 ))}"
 
-VX7_BUILD_DIR="$build_dir" VX7_BUILD_TYPE=RelWithDebInfo scripts/build.sh \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVX7_FUZZ=ON
+scripts/sanitize.sh build >/dev/null
 
 if [ $# -gt 0 ]; then
   targets=("$@")

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Sanitizer runs. Usage: scripts/sanitize.sh [asan|tsan|all] [ctest args...]
-#   asan: AddressSanitizer with UndefinedBehaviorSanitizer, the whole test suite (build-asan/)
-#   tsan: ThreadSanitizer, every test binary but the whole-window tests (build-tsan/)
+# Sanitizer runs. Usage: scripts/sanitize.sh [asan|tsan|all|build] [ctest args...]
+#   asan:  AddressSanitizer with UndefinedBehaviorSanitizer, the whole test suite (build-asan/)
+#   tsan:  ThreadSanitizer, every test binary but the whole-window tests (build-tsan/)
+#   all:   both (the default)
+#   build: only build build-asan/ (its fuzz targets are what scripts/fuzz.sh runs)
+# build-asan/ is one clang build that holds both the sanitized test binaries and the libFuzzer
+# targets of fuzz/, so the instrumented JUCE and layers are compiled once for the two.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode="${1:-all}"
@@ -10,6 +14,7 @@ scripts/setup.sh
 # The built-in data is drawn by the plain build's generators (instrumented, they take minutes).
 scripts/build.sh >/dev/null
 host_tools="-DVX7_HOST_TOOLS_DIR=$PWD/${VX7_BUILD_DIR:-build}/bin"
+clang=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
 
 run_under_display() {
   if [ -z "${DISPLAY:-}" ]; then
@@ -19,9 +24,12 @@ run_under_display() {
   fi
 }
 
+if [ "$mode" = asan ] || [ "$mode" = all ] || [ "$mode" = build ]; then
+  VX7_BUILD_DIR=build-asan VX7_BUILD_TYPE=RelWithDebInfo scripts/build.sh "${clang[@]}" \
+    -DVX7_SANITIZE=address,undefined -DVX7_FUZZ=ON -DVX7_BUILD_BENCHMARKS=OFF "$host_tools"
+fi
+
 if [ "$mode" = asan ] || [ "$mode" = all ]; then
-  VX7_BUILD_DIR=build-asan VX7_BUILD_TYPE=RelWithDebInfo scripts/build.sh \
-    -DVX7_SANITIZE=address,undefined -DVX7_BUILD_BENCHMARKS=OFF "$host_tools"
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   export LSAN_OPTIONS=suppressions="$PWD/scripts/lsan.supp"
   # The whole-window tests start the application itself, whose display libraries are loaded and
@@ -34,7 +42,7 @@ if [ "$mode" = asan ] || [ "$mode" = all ]; then
 fi
 
 if [ "$mode" = tsan ] || [ "$mode" = all ]; then
-  VX7_BUILD_DIR=build-tsan VX7_BUILD_TYPE=RelWithDebInfo scripts/build.sh \
+  VX7_BUILD_DIR=build-tsan VX7_BUILD_TYPE=RelWithDebInfo scripts/build.sh "${clang[@]}" \
     -DVX7_SANITIZE=thread -DVX7_BUILD_BENCHMARKS=OFF "$host_tools"
   # Every test binary but the whole-window tests (the threaded tests live in the model and link
   # binaries, which run in seconds even instrumented).

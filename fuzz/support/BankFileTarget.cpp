@@ -3,6 +3,9 @@
 #include "model/MR2Class.h"
 #include "support/FuzzSupport.h"
 
+#include <utility>
+#include <vector>
+
 namespace
 {
 /** The bank of each ObjectTypeCode that has a bank file. */
@@ -81,14 +84,28 @@ int fuzzBankFile (int type, const uint8_t* data, size_t size)
     fuzzsupport::require (fuzzsupport::sameBytes (fromMemory.getBankBytes(), original), "bank bytes as loaded");
     fuzzsupport::require (sameSlots (fromMemory, bank), "file and memory loads index the same slots");
 
-    for (int slot = -1; slot <= bank.slotCount + 1; ++slot)
-        readSlot (bank, slot);
-    for (int mode : {0, 1, 2, 4})
-        for (int range : {0, 1, 100, -1, 3})
-            juce::ignoreUnused (bank.listSlots (mode, range));
-
-    // Write every record back unchanged: the bank's bytes stay as they were.
+    // Every slot that holds something, its neighbours and the ends of the range are read; an
+    // empty slot in between reads like its neighbours do.
+    std::vector<int> found;
     for (int slot = 0; slot <= bank.slotCount; ++slot)
+        if (bank.getSlotOffset (slot) > 0)
+            found.push_back (slot);
+    for (int slot : {-1, 0, 1, bank.slotCount, bank.slotCount + 1})
+        readSlot (bank, slot);
+    for (int slot : found)
+        for (int near : {slot - 1, slot, slot + 1})
+            readSlot (bank, near);
+    for (auto [mode, range] : {std::pair{0, 0}, {1, 0}, {1, 1}, {1, 100}, {1, -1}, {2, 0}, {2, 3}, {4, 0}})
+        juce::ignoreUnused (bank.listSlots (mode, range));
+
+    // Write records back unchanged: the bank's bytes stay as they were. Each write moves the rest
+    // of the bank, so a bank of thousands of records writes back a spread of at most 24 of them
+    // (the first, the last and evenly between), which keeps large inputs fast to run.
+    std::vector<int> chosen;
+    const size_t spread = 24;
+    for (size_t i = 0; i < found.size() && i < spread; ++i)
+        chosen.push_back (found[found.size() <= spread ? i : i * (found.size() - 1) / (spread - 1)]);
+    for (int slot : chosen)
     {
         const auto record = bank.getRecord (slot);
         if (record.isEmpty() || bank.getSlotOffset (slot) + (int)record.getSize() > (int)bank.bytes.getSize())
@@ -104,7 +121,8 @@ int fuzzBankFile (int type, const uint8_t* data, size_t size)
     again.loadBytes (type, written);
     fuzzsupport::require (fuzzsupport::sameBytes (again.getBankBytes(), written),
                           "bank loaded again gives the same bytes");
-    for (int slot = 0; slot <= bank.slotCount; ++slot)
+    fuzzsupport::require (sameSlots (again, bank), "slots after a reload");
+    for (int slot : found)
         fuzzsupport::require (fuzzsupport::sameBytes (again.getRecord (slot), bank.getRecord (slot)),
                               "records after a reload");
     return 0;
