@@ -5,6 +5,7 @@
 #include "link/MidiCntrState.h"
 #include "support/FuzzSupport.h"
 #include "support/ObjectMessageSeeds.h"
+#include "support/SimulatedInstrumentSeeds.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
@@ -50,6 +51,14 @@ void writeFuzzSeeds()
     const juce::uint8 channel[] = {0xff, 0x90, 60, 100, 0x80, 60,  0, 0xb0, 32, 1, 0xc0,
                                    5,    0xe0, 0,  64,  0xb0, 123, 0, 0xb0, 1,  90};
     fuzzsupport::addSeed ("channel", juce::MemoryBlock (channel, sizeof (channel)));
+    // A session of the simulated instrument, in whole messages and in port reads of 16 bytes.
+    const auto session = simulatedInstrumentSession();
+    for (auto [name, first] : {std::pair{"sim-session", '\xff'}, {"sim-session-16", '\x1e'}})
+    {
+        juce::MemoryBlock seed (&first, 1);
+        seed.append (session.getData(), session.getSize());
+        fuzzsupport::addSeed (name, seed);
+    }
     for (auto& [name, message] : objectMessageSeeds())
     {
         juce::MemoryBlock whole ("\xff", 1); // large chunks, dispatched

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Sanitizer runs. Usage: scripts/sanitize.sh [asan|tsan|all|build] [ctest args...]
+# Sanitizer runs. Usage: scripts/sanitize.sh [asan|tsan|all|ci|build] [ctest args...]
 #   asan:  AddressSanitizer with UndefinedBehaviorSanitizer, the whole test suite (build-asan/)
 #   tsan:  ThreadSanitizer, every test binary but the whole-window tests (build-tsan/)
 #   all:   both (the default)
+#   ci:    what CI runs: asan, every fuzz target for a few seconds (VX7_CI_FUZZ_SECONDS, 3),
+#          and ThreadSanitizer over the binaries of the threaded tests (model and link)
 #   build: only build build-asan/ (its fuzz targets are what scripts/fuzz.sh runs)
 # build-asan/ is one clang build that holds both the sanitized test binaries and the libFuzzer
 # targets of fuzz/, so the instrumented JUCE and layers are compiled once for the two.
@@ -24,12 +26,17 @@ run_under_display() {
   fi
 }
 
-if [ "$mode" = asan ] || [ "$mode" = all ] || [ "$mode" = build ]; then
+case "$mode" in
+  asan | tsan | all | ci | build) ;;
+  *) echo "sanitize: unknown mode '$mode' (asan, tsan, all, ci or build)" >&2; exit 2 ;;
+esac
+
+if [ "$mode" != tsan ]; then
   VX7_BUILD_DIR=build-asan VX7_BUILD_TYPE=RelWithDebInfo scripts/build.sh "${clang[@]}" \
     -DVX7_SANITIZE=address,undefined -DVX7_FUZZ=ON -DVX7_BUILD_BENCHMARKS=OFF "$host_tools"
 fi
 
-if [ "$mode" = asan ] || [ "$mode" = all ]; then
+if [ "$mode" = asan ] || [ "$mode" = all ] || [ "$mode" = ci ]; then
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   export LSAN_OPTIONS=suppressions="$PWD/scripts/lsan.supp"
   # The whole-window tests start the application itself, whose display libraries are loaded and
@@ -41,11 +48,22 @@ if [ "$mode" = asan ] || [ "$mode" = all ]; then
     run_under_display ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -L test_app "$@"
 fi
 
-if [ "$mode" = tsan ] || [ "$mode" = all ]; then
+if [ "$mode" = ci ]; then
+  scripts/fuzz.sh "${VX7_CI_FUZZ_SECONDS:-3}"
+fi
+
+if [ "$mode" = tsan ] || [ "$mode" = all ] || [ "$mode" = ci ]; then
+  tsan_tests=()
+  if [ "$mode" = ci ]; then
+    # The threaded tests live in the model and link binaries; CI builds and runs only those.
+    export VX7_BUILD_TARGETS="test_model test_link"
+    tsan_tests=(-R "^test_(model|link)$")
+  fi
   VX7_BUILD_DIR=build-tsan VX7_BUILD_TYPE=RelWithDebInfo scripts/build.sh "${clang[@]}" \
     -DVX7_SANITIZE=thread -DVX7_BUILD_BENCHMARKS=OFF "$host_tools"
-  # Every test binary but the whole-window tests (the threaded tests live in the model and link
-  # binaries, which run in seconds even instrumented).
+  unset VX7_BUILD_TARGETS
+  # Every test binary but the whole-window tests.
   TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
-    run_under_display ctest --test-dir build-tsan --output-on-failure -j "$(nproc)" -LE test_app "$@"
+    run_under_display ctest --test-dir build-tsan --output-on-failure -j "$(nproc)" -LE test_app \
+    "${tsan_tests[@]}" "$@"
 fi

@@ -1,5 +1,6 @@
 #include "support/ObjectMessageSeeds.h"
 
+#include "link/InstrumentSysex.h"
 #include "model/MR2Class.h"
 #include "model/SevenBitPacking.h"
 
@@ -12,10 +13,10 @@ juce::MemoryBlock incoming (int type, int channelByte, int part, int index, cons
     if (! MR2Class::buildObjectWrite (type, channelByte, part, index, data, 1, body))
         return {};
     auto* b = static_cast<juce::uint8*> (body.getData());
-    b[0] = 0x00;
-    b[1] = 0x46;
-    b[2] = 0x08;
-    b[3] = 0x00;
+    b[0] = InstrumentSysex::manufacturer;
+    b[1] = InstrumentSysex::family;
+    b[2] = InstrumentSysex::model;
+    b[3] = 0x00; // device id
     juce::MemoryBlock out ("\xf0", 1);
     out.append (body.getData(), body.getSize());
     return out;
