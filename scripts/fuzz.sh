@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # libFuzzer runs. Usage: scripts/fuzz.sh [seconds per target] [target names...]
-# Builds the fuzz targets of fuzz/ with clang into build-asan/ (scripts/sanitize.sh build: everything
-# instrumented for the fuzzer, with AddressSanitizer and UndefinedBehaviorSanitizer), writes each target's seed inputs
-# (made by the application's own encoders) into fuzz-corpus/<target>/ when it has none, and runs
-# each target for the given seconds (default 10), VX7_FUZZ_JOBS of them at once (default: half
-# the cores), nice'd. Findings go to fuzz-findings/<target>/; the script fails when there is one.
+# Builds the fuzz targets of fuzz/ with clang into build-asan/ (scripts/sanitize.sh build: every
+# target instrumented for the fuzzer, with AddressSanitizer and UndefinedBehaviorSanitizer),
+# writes each target's seed inputs (made by the application's own encoders and the simulated
+# instrument) into fuzz-corpus/<target>/ when it has none, and runs each target for the given
+# seconds (default 10), VX7_FUZZ_JOBS of them at once (default: half the cores), nice'd.
+# Findings go to fuzz-findings/<target>/ and logs to fuzz-findings/logs/; the script fails when
+# there is a finding.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-10}"
@@ -25,7 +27,7 @@ fi
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:allocator_may_return_null=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
-logs="$build_dir/fuzz-logs"
+logs="$findings_root/logs"
 mkdir -p "$logs"
 
 run_target() {
