@@ -50,3 +50,16 @@ static void BM_IncomingProgramReply10KB (benchmark::State& bench)
     bench.counters["wire_bytes"] = (double) message.getSize();
 }
 BENCHMARK (BM_IncomingProgramReply10KB)->Unit (benchmark::kMicrosecond);
+
+// A program change from the instrument: the channel takes the program, whose texts and chain
+// blocks are read from the program bank for display.
+static void BM_IncomingProgramChange (benchmark::State& bench)
+{
+    auto& state = sharedState();
+    int i = 0;
+    for (auto _ : bench)
+        state.handleIncomingMidiMessage (nullptr, juce::MidiMessage::programChange (1, 5 + (i++ & 1)));
+    state.takeQueuedWords();
+    bench.SetItemsProcessed (bench.iterations());
+}
+BENCHMARK (BM_IncomingProgramChange)->Unit (benchmark::kMicrosecond);

@@ -2,6 +2,8 @@
 
 #include "model/ImageBytes.h"
 
+#include <string>
+
 namespace
 {
 struct CategoryNames
@@ -69,15 +71,16 @@ juce::String textFromBytes (const juce::MemoryBlock& block, int position, int le
     if (bytes.s8 (position) < 15)
         ++start;
 
-    juce::String text;
+    // Codes 1-127 are ASCII, so the kept bytes are the text's UTF-8 as they stand.
+    std::string text;
     const auto end = juce::jmin (start + length, bytes.size());
     for (auto i = juce::jmax ((juce::int64)0, start); i < end; ++i)
     {
         const int c = bytes.u8 (i);
         if (c >= 1 && c <= 127)
-            text << juce::String::charToString ((juce::juce_wchar)c);
+            text.push_back ((char)c);
     }
-    return text;
+    return juce::String::fromUTF8 (text.data(), (int)text.size());
 }
 
 juce::String physicalControllerName (int number)
