@@ -37,9 +37,14 @@ target_link_libraries(vx7_juce PRIVATE juce::juce_recommended_config_flags)
 target_link_libraries(vx7_juce PUBLIC juce::pkgconfig_JUCE_IMG_LINUX_DEPS Threads::Threads ${CMAKE_DL_LIBS})
 set_target_properties(vx7_juce PROPERTIES POSITION_INDEPENDENT_CODE ON)
 
-# The framework passes the null data of an empty MemoryBlock with a length of 0 to memcpy and
-# memcmp; that is harmless, so the undefined-behaviour check of those arguments is left out of
-# the framework's own code (and stays on for ours).
-if(VX7_FUZZ OR VX7_SANITIZE MATCHES "undefined")
-  target_compile_options(vx7_juce PRIVATE -fno-sanitize=nonnull-attribute)
+# In the instrumented builds the framework keeps the address (or thread) checks, which catch our
+# inputs overrunning its buffers or racing in its code; it leaves out the fuzzer's coverage
+# (whose guidance is in our own code) and the undefined-behaviour checks, which report on code
+# that is not ours to change (it passes the null data of an empty MemoryBlock with a length of
+# 0 to memcpy and memcmp, for one). Without them the framework compiles in half the time.
+if(VX7_FUZZ)
+  target_compile_options(vx7_juce PRIVATE -fno-sanitize=fuzzer-no-link)
+endif()
+if(VX7_SANITIZE MATCHES "undefined")
+  target_compile_options(vx7_juce PRIVATE -fno-sanitize=undefined)
 endif()
