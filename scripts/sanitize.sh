@@ -49,7 +49,7 @@ if [ "$mode" = asan ] || [ "$mode" = all ] || [ "$mode" = ci ]; then
 fi
 
 if [ "$mode" = ci ]; then
-  scripts/fuzz.sh "${VX7_CI_FUZZ_SECONDS:-3}"
+  VX7_FUZZ_JOBS="${VX7_FUZZ_JOBS:-$(nproc)}" scripts/fuzz.sh "${VX7_CI_FUZZ_SECONDS:-3}"
 fi
 
 if [ "$mode" = tsan ] || [ "$mode" = all ] || [ "$mode" = ci ]; then
