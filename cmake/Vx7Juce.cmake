@@ -38,13 +38,19 @@ target_link_libraries(vx7_juce PUBLIC juce::pkgconfig_JUCE_IMG_LINUX_DEPS Thread
 set_target_properties(vx7_juce PROPERTIES POSITION_INDEPENDENT_CODE ON)
 
 # In the instrumented builds the framework keeps the address (or thread) checks, which catch our
-# inputs overrunning its buffers or racing in its code; it leaves out the fuzzer's coverage
-# (whose guidance is in our own code) and the undefined-behaviour checks, which report on code
-# that is not ours to change (it passes the null data of an empty MemoryBlock with a length of
-# 0 to memcpy and memcmp, for one). Without them the framework compiles in half the time.
-if(VX7_FUZZ)
-  target_compile_options(vx7_juce PRIVATE -fno-sanitize=fuzzer-no-link)
-endif()
+# inputs overrunning its buffers or racing in its code, and leaves out the undefined-behaviour
+# checks, which report on code that is not ours to change (it passes the null data of an empty
+# MemoryBlock with a length of 0 to memcpy and memcmp, for one). The fuzzer's coverage stays on
+# in the modules that outside bytes pass through (text, files, MIDI messages) and is left out
+# of the drawing and windowing modules. The framework then compiles in about half the time.
 if(VX7_SANITIZE MATCHES "undefined")
   target_compile_options(vx7_juce PRIVATE -fno-sanitize=undefined)
+endif()
+if(VX7_FUZZ)
+  foreach(m IN LISTS VX7_JUCE_MODULES)
+    if(NOT m MATCHES "^juce_(core|audio_basics)$")
+      get_target_property(module_sources juce::${m} INTERFACE_SOURCES)
+      set_source_files_properties(${module_sources} PROPERTIES COMPILE_OPTIONS -fno-sanitize=fuzzer-no-link)
+    endif()
+  endforeach()
 endif()

@@ -12,8 +12,9 @@ cd "$(dirname "$0")/.."
 seconds="${1:-10}"
 shift || true
 build_dir=build-asan
-corpus_root="${VX7_FUZZ_CORPUS:-fuzz-corpus}"
-findings_root="${VX7_FUZZ_FINDINGS:-fuzz-findings}"
+# Folders given relative to the top of the tree or absolute.
+corpus_root="$(realpath -m "${VX7_FUZZ_CORPUS:-fuzz-corpus}")"
+findings_root="$(realpath -m "${VX7_FUZZ_FINDINGS:-fuzz-findings}")"
 jobs="${VX7_FUZZ_JOBS:-$(( ($(nproc) + 1) / 2 ))}"
 
 scripts/sanitize.sh build >/dev/null
@@ -34,7 +35,7 @@ run_target() {
   local t="$1" corpus="$corpus_root/$1" found="$findings_root/$1"
   mkdir -p "$corpus" "$found"
   if [ -z "$(ls -A "$corpus")" ]; then
-    VX7_FUZZ_SEEDS="$PWD/$corpus" "$build_dir/fuzz/$t" >/dev/null 2>&1 || true
+    VX7_FUZZ_SEEDS="$corpus" "$build_dir/fuzz/$t" >/dev/null 2>&1 || true
   fi
   if nice -n 10 "$build_dir/fuzz/$t" "$corpus" -max_total_time="$seconds" -max_len=1048576 \
        -rss_limit_mb=4096 -timeout=30 -print_final_stats=1 -artifact_prefix="$found/" \
