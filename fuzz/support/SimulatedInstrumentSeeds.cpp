@@ -58,8 +58,8 @@ juce::MemoryBlock simulatedInstrumentSession()
     vx7.setChannelProgram (0, 12);
     vx7.setChannelProgram (9, 300);
     sendToInstrument (*output, InstrumentSysex::identityRequest);
-    const juce::uint8 channelProgramsRequest[] = {0, 0, 0, 0, 0x04, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0xf7};
-    sendToInstrument (*output, InstrumentSysex::frame (channelProgramsRequest, sizeof (channelProgramsRequest), 0));
+    const auto& channelPrograms = InstrumentSysex::channelProgramsRequestPayload;
+    sendToInstrument (*output, InstrumentSysex::frame (channelPrograms.data(), channelPrograms.size(), 0));
     vx7.waitForReceived (2);
     vx7.waitUntilIdle();
 

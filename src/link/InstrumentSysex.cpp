@@ -1,6 +1,8 @@
 #include "link/InstrumentSysex.h"
 
 const InstrumentSysex::Bytes InstrumentSysex::identityRequest = {0xf0, 0x7e, 0x7f, 0x06, 0x01, 0xf7};
+const InstrumentSysex::Bytes InstrumentSysex::channelProgramsRequestPayload = {0,    0,    0,    0,    0x04, 0x00,
+                                                                               0x00, 0x00, 0x03, 0x00, 0x00, 0xf7};
 
 namespace
 {

@@ -43,6 +43,10 @@ public:
     /** The Universal Identity Request to all devices. */
     static const Bytes identityRequest;
 
+    /** The payload (with placeholders) of the request for the channel programs, the master
+        object's part 3, which the system sends after an identity reply. */
+    static const Bytes channelProgramsRequestPayload;
+
     /** The frame of a payload whose first four bytes are placeholders: F0 07 46 08, the
         device id, then payload bytes 4 to the end. Empty (nothing to send) when the payload
         does not end in F7 after its placeholders, or holds a byte of 0x80 or more between

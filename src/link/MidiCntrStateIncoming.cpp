@@ -2,6 +2,7 @@
 // the per-channel tables and the parameter table and queue words for the user interface;
 // SysEx is assembled here and dispatched whole.
 #include "link/InstrumentIdentity.h"
+#include "link/InstrumentSysex.h"
 #include "link/MidiCntrState.h"
 #include "link/MidiStatusWord.h"
 #include "link/ParameterTable.h"
@@ -34,9 +35,6 @@ constexpr int kShortestResyncMessage = 11;
 // The master object's part 3: each channel's program, big-endian 16 bits at 8 x channel + 2.
 constexpr int kPart3Stride = 8, kPart3ProgramOffset = 2;
 constexpr size_t kPart3FullSize = kPart3Stride * 15 + kPart3ProgramOffset + 2;
-
-// The request for the instrument's channel programs (master part 3), sent after an identity reply.
-constexpr juce::uint8 kMasterPart3Request[] = {0, 0, 0, 0, 0x04, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0xf7};
 
 bool isRealTime (juce::uint8 b)
 {
@@ -224,7 +222,8 @@ void MidiCntrState::handleSysex (const juce::MemoryBlock& message)
             targetFound.store (1);
         sendParameter (kLastChannelLevelRow, -1);
         postStatusWord (MidiStatusWord::identityReplied);
-        sendSysex (juce::MemoryBlock (kMasterPart3Request, sizeof (kMasterPart3Request)));
+        sendSysex (juce::MemoryBlock (InstrumentSysex::channelProgramsRequestPayload.data(),
+                                      InstrumentSysex::channelProgramsRequestPayload.size()));
         return;
     }
 
