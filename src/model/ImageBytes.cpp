@@ -1,7 +1,5 @@
 #include "model/ImageBytes.h"
 
-#include "model/ObjBankData.h"
-
 ImageBytes::ImageBytes (const void* data, size_t size)
     : bytes (static_cast<const juce::uint8*> (data)), length (data != nullptr ? size : 0)
 {
@@ -102,15 +100,4 @@ bool ImageBytes::write (juce::MemoryBlock& block, juce::int64 position, ValueKin
     for (int i = 0; i < width; ++i)
         target[i] = (juce::uint8) (((juce::uint32)value >> (8 * (width - 1 - i))) & 0xff);
     return true;
-}
-
-ImageBytes ImageBytes::ofSlot (const ObjBankData& bank, int slot, int minimumSpan)
-{
-    const juce::ScopedLock sl (bank.storeLock);
-    if (bank.getSpan (slot) < minimumSpan)
-        return {};
-    const int offset = bank.getSlotOffset (slot);
-    const int payload = bank.getPayloadSize (slot);
-    const ImageBytes all (bank.bytes);
-    return all.slice (offset, payload);
 }

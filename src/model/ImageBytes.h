@@ -2,8 +2,6 @@
 
 #include <juce_core/juce_core.h>
 
-class ObjBankData;
-
 /** How a value is laid out in an object image. Integers are big-endian. */
 enum class ValueKind
 {
@@ -39,11 +37,6 @@ public:
 
     /** Reads a value of the given kind; 0 when any of its bytes lies outside the view. */
     int read (juce::int64 position, ValueKind kind) const;
-
-    /** The payload of a bank slot whose span is at least minimumSpan, clipped to the bank's
-        bytes; an empty view otherwise. Valid while the caller holds the object-store lock. */
-    static ImageBytes ofSlot (const ObjBankData& bank, int slot, int minimumSpan);
-    static constexpr int objectSlotMinimumSpan = 50;
 
     /** The sub-view [start, start + count) clipped to this view. */
     ImageBytes slice (juce::int64 start, juce::int64 count) const;

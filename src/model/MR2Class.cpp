@@ -1,11 +1,6 @@
 #include "model/MR2Class.h"
 
-#include "model/Factory_VX7_Banks.h"
-#include "model/Factory_VX7_FXC_Banks.h"
-#include "model/Factory_VX7_InfoM_Banks.h"
-#include "model/Factory_VX7_Multi_Banks.h"
-#include "model/Factory_VX7_Prog_Banks.h"
-#include "model/Factory_VX7_Song_Banks.h"
+#include "model/FactoryBankBlob.h"
 
 namespace
 {
@@ -82,32 +77,13 @@ void MR2Class::loadBank (int type)
     if (params == nullptr || bank == nullptr)
         return;
 
-    // The factory holders are made only when a bank has no usable file.
-    auto factoryBank = [type]
-    {
-        Factory_VX7_Prog_Banks programs;
-        Factory_VX7_Multi_Banks multis;
-        Factory_VX7_FXC_Banks fxChains;
-        Factory_VX7_InfoM_Banks multiInfo;
-        Factory_VX7_Song_Banks songs;
-        Factory_VX7_Banks smallBanks;
-        for (juce::Component* holder :
-             std::initializer_list<juce::Component*>{&programs, &multis, &fxChains, &multiInfo, &songs, &smallBanks})
-            holder->setSize (600, 400);
-        for (auto block :
-             {programs.getFactoryBank (type), multis.getFactoryBank (type), fxChains.getFactoryBank (type),
-              multiInfo.getFactoryBank (type), songs.getFactoryBank (type), smallBanks.getFactoryBank (type)})
-            if (block.getSize() > 0)
-                return block;
-        return juce::MemoryBlock();
-    };
-
     const juce::ScopedLock sl (storeLock);
     const bool fromFile = bank->loadFile (type, params->filePath());
     if (fromFile && bank->countFoundSlots() > 0)
         return;
-    // No usable file: the factory bank. A file that holds none of the bank's slot tags is left
-    // alone and marked, so that the bank never overwrites it.
-    bank->loadBytes (type, factoryBank());
+    // No usable file: the factory bank, unpacked from the table of built-in banks. A file that
+    // holds none of the bank's slot tags is left alone and marked, so that the bank never
+    // overwrites it.
+    bank->loadBytes (type, unpackFactoryBank (type));
     bank->fileRejected = fromFile;
 }

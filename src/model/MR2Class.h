@@ -1,22 +1,15 @@
 #pragma once
 
 #include "model/FIFO_Class.h"
-#include "model/ObjAlgClass.h"
-#include "model/ObjArpClass.h"
 #include "model/ObjFXChainClass.h"
-#include "model/ObjKeyMapClass.h"
 #include "model/ObjMasterClass.h"
 #include "model/ObjMultiClass.h"
 #include "model/ObjMultiInfoClass.h"
-#include "model/ObjPatIntClass.h"
-#include "model/ObjPatShiftClass.h"
-#include "model/ObjPatVelClass.h"
 #include "model/ObjProgramBankClass.h"
 #include "model/ObjProgramEditClass.h"
-#include "model/ObjSampleClass.h"
 #include "model/ObjSetupBankClass.h"
-#include "model/ObjSongClass.h"
 #include "model/ParDes.h"
+#include "model/SmallBankClass.h"
 #include "model/SpoolClass.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>

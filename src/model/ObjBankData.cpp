@@ -1,9 +1,7 @@
 #include "model/ObjBankData.h"
 
-#include "model/ImageBytes.h"
-#include "model/ProgramImage.h"
-
 #include "model/BankFilePaths.h"
+#include "model/ProgramImage.h"
 #include "model/TaggedBankFile.h"
 
 #include <algorithm>
@@ -519,10 +517,18 @@ juce::MemoryBlock sliceBytes (const juce::MemoryBlock& source, int start, int si
     return out;
 }
 
+ImageBytes ObjBankData::slotImage (int slot, int minimumSpan) const
+{
+    const juce::ScopedLock sl (storeLock);
+    if (getSpan (slot) < minimumSpan)
+        return {};
+    return ImageBytes (bytes).slice (getSlotOffset (slot), getPayloadSize (slot));
+}
+
 juce::String ObjBankData::getProgramInfoText (int slot) const
 {
     const juce::ScopedLock sl (storeLock);
-    const auto program = ImageBytes::ofSlot (*this, slot, ImageBytes::objectSlotMinimumSpan);
+    const auto program = slotImage (slot);
     if (program.isEmpty())
         return "-";
     return ProgramImage (program).infoText();

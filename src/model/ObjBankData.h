@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/ImageBytes.h"
+
 #include <juce_core/juce_core.h>
 #include <vector>
 
@@ -57,6 +59,12 @@ public:
     int getSpan (int slot) const;
     /** The offset of a slot's payload, 0 when its tag was not found or the slot is outside. */
     int getSlotOffset (int slot) const;
+
+    /** The span an object slot (program, multi, FX chain) needs to hold an object. */
+    static constexpr int objectSlotMinimumSpan = 50;
+    /** A view of the payload of a slot whose span is at least minimumSpan, clipped to the bank's
+        bytes; an empty view otherwise. Valid while the caller holds the object-store lock. */
+    ImageBytes slotImage (int slot, int minimumSpan = objectSlotMinimumSpan) const;
 
     juce::MemoryBlock bytes;
     juce::uint32 type = 0;

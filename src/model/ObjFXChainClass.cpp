@@ -4,7 +4,7 @@ namespace
 {
 FxChainImage chainIn (const ObjBankData& bank, int slot)
 {
-    return FxChainImage (ImageBytes::ofSlot (bank, slot, ImageBytes::objectSlotMinimumSpan));
+    return FxChainImage (bank.slotImage (slot));
 }
 } // namespace
 

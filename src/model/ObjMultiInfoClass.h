@@ -1,18 +1,14 @@
 #pragma once
 
-#include "model/ObjBankData.h"
+#include "model/SmallBankClass.h"
 
-#include <juce_gui_basics/juce_gui_basics.h>
-
-/** The bank of multi-info records (ObjectTypeCode 160): a slot bank of the object store. */
-class ObjMultiInfoClass : public juce::Component, public juce::ChangeBroadcaster
+/** The bank of multi-info records (ObjectTypeCode 160): a small slot bank of the object store
+    that also stores the information text of a multi received by id. */
+class ObjMultiInfoClass : public SmallBankClass<160>
 {
 public:
-    explicit ObjMultiInfoClass (juce::CriticalSection& storeLock) : bankData (storeLock) {}
+    using SmallBankClass::SmallBankClass;
     ~ObjMultiInfoClass() override = default;
-
-    ObjBankData bankData;
-    juce::MemoryBlock receivedObject; // an object received by id; empty at start
 
     /** Stores the information text of a multi received by id (the kept message) into the
         multi's slot (ObjMultiInfoClassTransfer.cpp); sends no change message. */

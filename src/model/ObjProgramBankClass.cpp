@@ -6,7 +6,7 @@ namespace
 {
 ProgramImage programIn (const ObjBankData& bank, int slot)
 {
-    return ProgramImage (ImageBytes::ofSlot (bank, slot, ImageBytes::objectSlotMinimumSpan));
+    return ProgramImage (bank.slotImage (slot));
 }
 } // namespace
 

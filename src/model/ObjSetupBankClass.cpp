@@ -13,7 +13,7 @@ void ObjSetupBankClass::loadSetupInto (int slot, ObjMultiClass& target) const
 juce::String ObjSetupBankClass::getSetupName (int slot) const
 {
     const juce::ScopedLock sl (bankData.storeLock);
-    const auto setup = ImageBytes::ofSlot (bankData, slot, ImageBytes::objectSlotMinimumSpan);
+    const auto setup = bankData.slotImage (slot);
     juce::String name;
     for (int i = 0; i < SetupImage::nameLength && setup.contains (i); ++i)
         if (const int c = setup.u8 (i); c >= 1 && c <= 127)

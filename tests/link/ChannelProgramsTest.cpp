@@ -1,6 +1,6 @@
-#include "SenderTestFixture.h"
 #include "link/ChannelProgramParser.h"
 #include "model/ProgramImage.h"
+#include "support/SenderTestFixture.h"
 
 #include <thread>
 

@@ -1,7 +1,7 @@
-#include "SenderTestFixture.h"
 #include "link/InstrumentSysex.h"
 #include "link/MidiStatusWord.h"
 #include "model/SetupImage.h"
+#include "support/SenderTestFixture.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
-#include "SenderTestFixture.h"
 #include "link/MidiStatusWord.h"
 #include "link/ParameterChangeWord.h"
+#include "support/SenderTestFixture.h"
 
 namespace
 {

@@ -1,10 +1,10 @@
-#include "ObjectImages.h"
 #include "model/ObjFXChainClass.h"
 #include "model/ObjMultiClass.h"
 #include "model/ObjProgramBankClass.h"
 #include "model/ObjProgramEditClass.h"
 #include "model/ObjSetupBankClass.h"
 #include "model/TaggedBankFile.h"
+#include "support/ObjectImages.h"
 
 #include <atomic>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "model/FIFO_Class.h"
 
-#include "ByteVectors.h"
+#include "support/ByteVectors.h"
 #include "support/MessagePump.h"
 
 #include <atomic>

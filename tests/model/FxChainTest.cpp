@@ -1,5 +1,5 @@
-#include "ObjectImages.h"
 #include "model/FxChainImage.h"
+#include "support/ObjectImages.h"
 
 #include <gtest/gtest.h>
 

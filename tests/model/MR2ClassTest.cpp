@@ -2,12 +2,7 @@
 
 #include "model/AtomicFileWriter.h"
 #include "model/BankFilePaths.h"
-#include "model/Factory_VX7_Banks.h"
-#include "model/Factory_VX7_FXC_Banks.h"
-#include "model/Factory_VX7_InfoM_Banks.h"
-#include "model/Factory_VX7_Multi_Banks.h"
-#include "model/Factory_VX7_Prog_Banks.h"
-#include "model/Factory_VX7_Song_Banks.h"
+#include "model/FactoryBankHolder.h"
 #include "model/TaggedBankFile.h"
 #include "model/findTextInData.h"
 #include "support/AppDataSandbox.h"

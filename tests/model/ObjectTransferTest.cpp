@@ -1,7 +1,7 @@
-#include "ByteVectors.h"
 #include "model/MR2Class.h"
 #include "model/ObjectMessage.h"
 #include "model/SevenBitPacking.h"
+#include "support/ByteVectors.h"
 #include "support/MessagePump.h"
 
 #include <atomic>

@@ -1,6 +1,6 @@
-#include "ByteVectors.h"
 #include "model/MR2Class.h"
 #include "model/SevenBitPacking.h"
+#include "support/ByteVectors.h"
 
 #include <gtest/gtest.h>
 

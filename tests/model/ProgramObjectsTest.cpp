@@ -1,8 +1,8 @@
-#include "ObjectImages.h"
 #include "model/ObjMasterClass.h"
 #include "model/ObjProgramEditClass.h"
 #include "model/ProgramImage.h"
 #include "model/ProgramTexts.h"
+#include "support/ObjectImages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "model/RequestBodies.h"
 
-#include "ByteVectors.h"
+#include "support/ByteVectors.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "ObjectImages.h"
 #include "model/ObjMultiClass.h"
 #include "model/SetupImage.h"
+#include "support/ObjectImages.h"
 
 #include <gtest/gtest.h>
 

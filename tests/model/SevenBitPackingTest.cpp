@@ -1,7 +1,7 @@
 #include "model/SevenBitPacking.h"
 
-#include "ByteVectors.h"
 #include "model/ByteCopy.h"
+#include "support/ByteVectors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
-// Renders every widget of the toolkit onto one sheet in the panel colours and writes
-// it to the build folder's test images, for looking at.
+// Renders every widget of the toolkit onto one sheet in the panel colours, checks that each
+// of them draws something where it stands, and writes the sheet to the build folder's test
+// images, for looking at.
 
 #include "WidgetTestSupport.h"
 #include "link/QuessaAudioProcessor.h"
@@ -22,6 +23,7 @@
 #include "widgets/progBarSM.h"
 
 #include <gtest/gtest.h>
+#include <typeinfo>
 
 namespace
 {
@@ -62,6 +64,29 @@ struct Sheet : juce::Component
     std::vector<QelBut*> shadowed;
     std::vector<std::pair<juce::String, juce::Rectangle<int>>> captions;
 };
+
+/** True when painting a component (with its children) over a plain key colour changes a pixel.
+    Two keys, so that a widget that fills itself with exactly one of them still shows. */
+bool drawsSomething (juce::Component& c)
+{
+    if (c.getWidth() <= 0 || c.getHeight() <= 0)
+        return false;
+    for (auto key : {juce::Colour (0xffff00ff), juce::Colour (0xff00ff00)})
+    {
+        juce::Image image (juce::Image::ARGB, c.getWidth(), c.getHeight(), true);
+        {
+            juce::Graphics g (image);
+            g.fillAll (key);
+            c.paintEntireComponent (g, true);
+        }
+        const juce::Image::BitmapData data (image, juce::Image::BitmapData::readOnly);
+        for (int y = 0; y < data.height; ++y)
+            for (int x = 0; x < data.width; ++x)
+                if (data.getPixelColour (x, y) != key)
+                    return true;
+    }
+    return false;
+}
 } // namespace
 
 TEST (ContactSheet, AllWidgetsOnOneSheet)
@@ -296,4 +321,16 @@ TEST (ContactSheet, AllWidgetsOnOneSheet)
     const auto file = saveTestImage (image, "widgets-contact-sheet");
     EXPECT_TRUE (file.existsAsFile());
     EXPECT_EQ (image.getWidth(), 1100);
+
+    // Every widget stands wholly on the sheet, is shown, and draws something of its own.
+    ASSERT_FALSE (sheet.owned.isEmpty());
+    for (int i = 0; i < sheet.owned.size(); ++i)
+    {
+        auto& widget = *sheet.owned[i];
+        SCOPED_TRACE (juce::String (i) + ": " + typeid (widget).name() + " at " + widget.getBounds().toString());
+        EXPECT_TRUE (widget.isVisible());
+        EXPECT_FALSE (widget.getBounds().isEmpty());
+        EXPECT_TRUE (sheet.getLocalBounds().contains (widget.getBounds()));
+        EXPECT_TRUE (drawsSomething (widget));
+    }
 }

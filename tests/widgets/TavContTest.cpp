@@ -2,8 +2,8 @@
 
 #include "WidgetTestSupport.h"
 #include "link/ParameterAddressStream.h"
-#include "link/SenderTestFixture.h"
 #include "model/ImageBytes.h"
+#include "support/SenderTestFixture.h"
 
 namespace
 {

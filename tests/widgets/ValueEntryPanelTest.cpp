@@ -1,6 +1,6 @@
 #include "WidgetTestSupport.h"
 #include "link/ParameterAddressStream.h"
-#include "link/SenderTestFixture.h"
+#include "support/SenderTestFixture.h"
 #include "widgets/TavCont.h"
 #include "widgets/iScrollClass.h"
 #include "widgets/i_Control.h"

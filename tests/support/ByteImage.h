@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-/** Builds object images byte by byte for the model tests (big-endian numbers). */
+/** Builds object images byte by byte for the tests (big-endian numbers). */
 struct ByteImage
 {
     std::vector<uint8_t> bytes;

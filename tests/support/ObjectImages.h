@@ -1,14 +1,14 @@
 #pragma once
 
-#include "ByteImage.h"
 #include "model/SetupImage.h"
+#include "support/ByteImage.h"
 
 #include <array>
 #include <string>
 #include <utility>
 #include <vector>
 
-// Program, zone, multi and FX chain images for the model tests, built byte by byte.
+// Program, zone, multi and FX chain images for the tests, built byte by byte.
 
 struct Assignment
 {

@@ -8,7 +8,8 @@
 #include <gtest/gtest.h>
 
 /** The state object with its port manager's output open on the simulated VX7 (behind the
-    loopback), in a fresh application-data folder. */
+    loopback), in a fresh application-data folder. Header only: it is compiled in the including
+    test, whose binary links the link layer and the simulated VX7. */
 class SenderTest : public AppDataTest
 {
 protected:
