@@ -1,6 +1,6 @@
 #include "performance/KeyPlayClass.h"
 
-#include "link/SenderTestFixture.h"
+#include "support/SenderTestFixture.h"
 
 #include <set>
 
