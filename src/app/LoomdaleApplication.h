@@ -41,6 +41,14 @@ public:
         JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainWindow)
     };
 
+    /** Puts a new main screen on the processor into the window and shows the window at its
+        place: no title bar, resizable by its border, shown once, already at its bounds; the
+        main screen takes the window's content area. */
+    static MainComp& showMainScreen (MainWindow& window, QuessaAudioProcessor& processor);
+
+    /** The window's place at start. */
+    static juce::Rectangle<int> startBounds();
+
 private:
     AppLookAndFeel lookAndFeel;
     std::unique_ptr<QuessaAudioProcessor> processor;

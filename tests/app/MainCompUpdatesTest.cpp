@@ -1,0 +1,188 @@
+// The main screen's drain of the state object's queues, and the one-shot mode check.
+#include "app/MainComp.h"
+#include "link/MidiStatusWord.h"
+#include "link/ParameterChangeWord.h"
+#include "link/PortsFile.h"
+#include "link/QuessaAudioProcessor.h"
+#include "support/AppDataSandbox.h"
+#include "support/MessagePump.h"
+#include "support/sim/SimulatedVx7.h"
+
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace
+{
+/** A main screen that records what its drain applies and when its mode check runs. */
+class RecordingMainComp : public MainComp
+{
+public:
+    using MainComp::chosenMode;
+    using MainComp::MainComp;
+
+    std::vector<juce::uint32> statusWords;
+    std::vector<std::pair<int, int>> parameterChanges;
+    std::vector<double> armTimes;
+    std::vector<double> checkTimes;
+    int modeSwitches = 0;
+
+protected:
+    void applyStatusWord (juce::uint32 word) override
+    {
+        statusWords.push_back (word);
+        MainComp::applyStatusWord (word);
+    }
+    void applyParameterChange (int row, int value) override
+    {
+        parameterChanges.emplace_back (row, value);
+        MainComp::applyParameterChange (row, value);
+        if (row == ParameterTable::modeRow)
+            armTimes.push_back (juce::Time::getMillisecondCounterHiRes());
+    }
+    void timerCallback() override
+    {
+        if (pendingModeRow == ParameterTable::modeRow)
+            checkTimes.push_back (juce::Time::getMillisecondCounterHiRes());
+        MainComp::timerCallback();
+    }
+    void instrumentChangedMode() override { ++modeSwitches; }
+};
+
+struct MainCompUpdatesTest : AppDataTest
+{
+    LoopbackMidiPorts ports;
+    std::unique_ptr<QuessaAudioProcessor> processor = std::make_unique<QuessaAudioProcessor>();
+    MidiCntrState& state = processor->state;
+};
+} // namespace
+
+TEST (MainCompWordValueTest, ValuesAboveThirtyTwoThousandSevenHundredSixtyNineAreNegative)
+{
+    const std::vector<std::pair<int, int>> cases = {{0, 0},          {1, 1},           {32767, 32767}, {32768, 32768},
+                                                    {0x8001, 32769}, {0x8002, -32766}, {0xFFFE, -2},   {0xFFFF, -1}};
+    for (auto [raw, value] : cases)
+    {
+        EXPECT_EQ (MainComp::parameterWordValue (ParameterChangeWord::make (2305, raw)), value) << raw;
+        EXPECT_EQ (MainComp::parameterWordValue ((juce::uint64)raw | 0xFFFF0000ull), value)
+            << "bits 16-31 are not read";
+    }
+}
+
+TEST_F (MainCompUpdatesTest, TheIdentityRequestShowsOffLineAtTheFirstUpdate)
+{
+    RecordingMainComp screen (processor.get());
+    // No output port: the request is not sent, but its status word is queued before the
+    // screen registers and still reaches it.
+    ASSERT_TRUE (pumpUntil ([&] { return ! screen.statusWords.empty(); }, 5000));
+    EXPECT_EQ (screen.statusWords.front(), MidiStatusWord::identityRequestSent);
+    EXPECT_EQ (screen.getFooterStatus(), "OFF-LINE");
+}
+
+TEST_F (MainCompUpdatesTest, AProducerThreadLosesNoWordAndKeepsTheOrder)
+{
+    RecordingMainComp screen (processor.get());
+    pumpFor (20);
+    screen.parameterChanges.clear();
+
+    constexpr int count = 100000;
+    std::thread producer (
+        [&]
+        {
+            for (int i = 0; i < count; ++i)
+            {
+                state.postParameterChange (300 + i / 30000, i % 30000);
+                if (i % 5000 == 0)
+                    std::this_thread::yield();
+            }
+        });
+    const bool all = pumpUntil ([&] { return screen.parameterChanges.size() >= (size_t)count; }, 60000);
+    producer.join();
+    pumpFor (20);
+
+    ASSERT_TRUE (all) << screen.parameterChanges.size() << " of " << count;
+    ASSERT_EQ (screen.parameterChanges.size(), (size_t)count);
+    for (int i = 0; i < count; ++i)
+        if (screen.parameterChanges[(size_t)i] != std::make_pair (300 + i / 30000, i % 30000))
+            FAIL() << "word " << i << " out of order";
+}
+
+TEST_F (MainCompUpdatesTest, ParameterWordsAreAppliedWithTheirSignedValues)
+{
+    RecordingMainComp screen (processor.get());
+    pumpFor (20);
+    screen.parameterChanges.clear();
+
+    state.postParameterChange (300, -1);
+    state.postParameterChange (301, 32769);
+    state.postParameterChange (302, 40000);
+    ASSERT_TRUE (pumpUntil ([&] { return screen.parameterChanges.size() == 3; }));
+    EXPECT_EQ (screen.parameterChanges,
+               (std::vector<std::pair<int, int>>{{300, -1}, {301, 32769}, {302, 40000 - 65536}}));
+}
+
+TEST_F (MainCompUpdatesTest, ThreeModeWordsInQuickSuccessionGiveOneCheckAfterTheLast)
+{
+    RecordingMainComp screen (processor.get());
+    pumpFor (50);
+
+    // Each word is drained before the next is posted, so every drain restarts the check. A
+    // sequence that a busy machine spread over 20 ms or more is run again.
+    bool quick = false;
+    for (int attempt = 0; attempt < 10 && ! quick; ++attempt)
+    {
+        pumpFor (60);
+        screen.armTimes.clear();
+        screen.checkTimes.clear();
+        for (int i = 0; i < 3; ++i)
+        {
+            const auto armed = screen.armTimes.size();
+            state.applyParameterRow (ParameterTable::modeRow, 1, 0);
+            pumpUntil ([&] { return screen.armTimes.size() > armed; }, 1000);
+        }
+        quick = screen.armTimes.size() == 3 && screen.armTimes.back() - screen.armTimes.front() < 20.0 &&
+                screen.checkTimes.empty();
+    }
+    ASSERT_TRUE (quick) << "the three words never came within 20 ms";
+
+    pumpFor (150);
+    ASSERT_EQ (screen.checkTimes.size(), 1u);
+    EXPECT_GE (screen.checkTimes.front(), screen.armTimes.back() + 20.0) << "the check waits for the last word";
+}
+
+TEST_F (MainCompUpdatesTest, OnlyAModeOtherThanTheUsersChoiceLeavesTheEditors)
+{
+    RecordingMainComp screen (processor.get());
+    pumpFor (20);
+    screen.chosenMode = 1;
+
+    state.applyParameterRow (ParameterTable::modeRow, 1, 0);
+    pumpFor (120);
+    EXPECT_EQ (screen.modeSwitches, 0);
+
+    state.applyParameterRow (ParameterTable::modeRow, 2, 0);
+    ASSERT_TRUE (pumpUntil ([&] { return screen.modeSwitches == 1; }, 2000));
+    pumpFor (100);
+    EXPECT_EQ (screen.modeSwitches, 1);
+}
+
+TEST_F (MainCompUpdatesTest, IdentityRequestAndAnswerInOneDrainEndOnLine)
+{
+    SimulatedVx7 sim (ports);
+    ASSERT_TRUE (PortsFile::save ({SimulatedVx7::defaultName, SimulatedVx7::defaultName, "NONE"}));
+    processor = std::make_unique<QuessaAudioProcessor>();
+    auto& s = processor->state;
+
+    RecordingMainComp screen (processor.get());
+    // The instrument answers before the message loop runs, so one drain takes both words.
+    ASSERT_TRUE (sim.waitForReceived (1));
+    ASSERT_TRUE (sim.waitUntilIdle());
+    ASSERT_TRUE (ports.waitUntilDelivered());
+    ASSERT_EQ (s.getInstrumentName(), "TAVRELIN VX 7");
+
+    ASSERT_TRUE (pumpUntil ([&] { return screen.statusWords.size() >= 2; }));
+    pumpFor (20);
+    EXPECT_EQ (screen.statusWords[0], MidiStatusWord::identityRequestSent);
+    EXPECT_EQ (screen.statusWords[1], MidiStatusWord::identityReplied);
+    EXPECT_EQ (screen.getFooterStatus(), "TAVRELIN VX 7: ON-LINE");
+    EXPECT_TRUE (sim.unexpected().empty());
+}
