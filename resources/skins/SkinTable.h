@@ -81,6 +81,9 @@ enum class SkinId
     paramBoxRight,    // parameter cell value box: right end
     paramDropBody,    // parameter cell drop-down value box body
     paramPlate,       // parameter cell two-state plate ("MAIN"/"SEC.", "PRE"/"POST")
+    footerStrip,      // main screen: strip behind the footer (rows 48-67 are drawn, stretched)
+    windowTools,      // window tools: close, minimise and full screen buttons
+    windowToolsLit,   // window tools highlighted, with their symbols
     count
 };
 
@@ -171,10 +174,13 @@ inline constexpr SkinSpec skinTable[] = {
     {SkinId::paramBoxRight, "param_box_right", 10, 24, 1, 0, 10, 10},
     {SkinId::paramDropBody, "param_drop_body", 200, 22, 1, 0, 200, 200},
     {SkinId::paramPlate, "param_plate", 34, 11, 1, 0, 34, 34},
+    {SkinId::footerStrip, "footer_strip", 10, 68, 1, 0, 10, 10},
+    {SkinId::windowTools, "window_tools", 53, 17, 1, 0, 53, 53},
+    {SkinId::windowToolsLit, "window_tools_lit", 53, 17, 1, 0, 53, 53},
 };
 
 // Images drawn without an alpha channel.
-inline constexpr SkinId opaqueSkins[] = {SkinId::listRow};
+inline constexpr SkinId opaqueSkins[] = {SkinId::listRow, SkinId::footerStrip};
 
 constexpr bool skinIsOpaque (SkinId id)
 {
@@ -217,3 +223,12 @@ struct KeyStripGeometry
 
 inline constexpr KeyStripGeometry keyStripLarge{505, 34, 49, {0, 5, 8, 12, 15, 19, 22, 29, 33, 36, 41, 43}};
 inline constexpr KeyStripGeometry keyStripSmall{341, 14, 35, {0, 4, 5, 9, 10, 15, 19, 20, 24, 25, 29, 30}};
+
+// The window tools' strips: three tools of 16 x 17 (close, minimise, full screen) whose
+// left edges stand at these columns, in the images and on screen alike.
+inline constexpr int windowToolLeft[3] = {0, 18, 34};
+inline constexpr int windowToolWidth = 16;
+
+// The footer strip: the band of rows drawn behind the main screen's footer.
+inline constexpr int footerBandTop = 48;
+inline constexpr int footerBandHeight = 20;

@@ -207,6 +207,9 @@ public:
     ParameterTable parameterTable{&stateLock};
 
     int currentChannel = 1;
+    /** The channel (1-16) that the on-screen keyboard, its wheels and the computer-keyboard
+        player play on: the current channel under the name the performance surfaces use. */
+    int& keyboardChannel = currentChannel;
     juce::String instrumentName;
     std::atomic<juce::uint8> targetFound{0};
     juce::uint8 scanActive = 0;
