@@ -1,9 +1,13 @@
 // The main screen's construction, its starting screen, layout and painting.
 #include "app/MainComp.h"
 
+#include "app/AppBar.h"
+#include "app/AppFoot.h"
 #include "link/MidiCntrState.h"
 #include "link/QuessaAudioProcessor.h"
+#include "skins/SkinImages.h"
 #include "widgets/MIDI_Setup.h"
+#include "widgets/WinMovCan.h"
 #include "widgets/i_Control.h"
 
 namespace
@@ -17,6 +21,7 @@ constexpr int heightSetting = 7;
 MainComp::MainComp (QuessaAudioProcessor* p) : AudioProcessorEditor (p), processor (p)
 {
     setOpaque (true);
+    footerStripImage = skinImage (SkinId::footerStrip);
     buildUi();
 
     // From here on every word the state object queues reaches stateChanged; words queued
@@ -39,6 +44,15 @@ MainComp::~MainComp()
     midiSetupShown = false;
     valueEntry = nullptr;
     valueEntryShown = false;
+    if (topBar != nullptr)
+    {
+        topBar->windowTools().removeListener (this);
+        topBar->removeChangeListener (this);
+    }
+    topBar = nullptr;
+    if (footer != nullptr)
+        footer->removeChangeListener (this);
+    footer = nullptr;
     pagesToDelete.deletePending();
 
     state().removeStateListener (this);
@@ -63,7 +77,15 @@ void MainComp::buildUi()
     // The keyboard panel with its wheels is built here, hidden, always on top, at
     // (0, H - 460, W, 460) (its own part of the screen).
 
-    // The top bar and the footer with the computer-keyboard player.
+    topBar = std::make_unique<AppBar> (&s);
+    addAndMakeVisible (*topBar);
+    topBar->setBounds (0, 0, 1028, MainScreenLayout::topBarHeight);
+    topBar->addChangeListener (this);
+    topBar->windowTools().addListener (this);
+
+    footer = std::make_unique<AppFoot> (&s);
+    addAndMakeVisible (*footer);
+    footer->addChangeListener (this);
 
     setSize (sizeWhileBuilding[0], sizeWhileBuilding[1]);
     s.requestIdentity();
@@ -81,6 +103,11 @@ void MainComp::layoutPages()
     const auto layout = MainScreenLayout::forSize (getWidth(), getHeight());
 
     // 1. Top bar and its window tools.
+    if (topBar != nullptr)
+    {
+        topBar->setBounds (layout.topBar);
+        topBar->windowTools().setBounds (layout.windowTools);
+    }
 
     // 2-10. Mixer and CONTROLS page (layout.pageArea), the simple selectors
     // (layout.selectorArea), FX chain selector (layout.pageArea), program selector
@@ -92,6 +119,8 @@ void MainComp::layoutPages()
         midiSetup->setBounds (MainScreenLayout::sizedAt (midiSetup->getPosition(), layout.midiSetupSize));
 
     // 12. Footer.
+    if (footer != nullptr)
+        footer->setBounds (layout.footer);
 
     // 13. Keyboard panel, when visible, at (0, its y, W, 460).
 
@@ -135,18 +164,22 @@ void MainComp::paint (juce::Graphics& g)
     if (state().keyboardShown == 0 && footerStripImage.isValid())
     {
         const auto strip = MainScreenLayout::forSize (getWidth(), getHeight()).footerStrip;
-        g.drawImage (footerStripImage, strip.getX(), strip.getY(), strip.getWidth(), strip.getHeight(), 0, 48, 10, 20);
+        g.drawImage (footerStripImage, strip.getX(), strip.getY(), strip.getWidth(), strip.getHeight(), 0,
+                     footerBandTop, footerStripImage.getWidth(), footerBandHeight);
     }
 }
 
 juce::String MainComp::getFooterStatus() const
 {
-    return footerStatus;
+    return footer != nullptr ? footer->statusText : juce::String();
 }
 
 void MainComp::showFooterStatus (const juce::String& text)
 {
-    footerStatus = text;
+    if (footer == nullptr)
+        return;
+    footer->statusText = text;
+    footer->repaintText();
 }
 
 void MainComp::changeListenerCallback (juce::ChangeBroadcaster*)

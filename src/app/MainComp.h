@@ -10,6 +10,8 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <memory>
 
+class AppBar;
+class AppFoot;
 class MIDI_Setup;
 class MidiCntrState;
 class QuessaAudioProcessor;
@@ -79,6 +81,8 @@ public:
     juce::String getFooterStatus() const;
 
     bool isUiBuilt() const noexcept { return uiBuilt; }
+    AppBar* getTopBar() const noexcept { return topBar.get(); }
+    AppFoot* getFooter() const noexcept { return footer.get(); }
     /** Pages that closed from inside their own callbacks wait here to be deleted. */
     DeferredPageDelete& closedPages() noexcept { return pagesToDelete; }
 
@@ -110,7 +114,8 @@ private:
 
     // The pages, each with its shown flag. Pages of later parts of the screen (keyboard panel,
     // mixer, CONTROLS page, selectors, editors, dialogs, about panel) join here with theirs.
-    juce::String footerStatus;
+    std::unique_ptr<AppBar> topBar;
+    std::unique_ptr<AppFoot> footer;
     std::unique_ptr<MIDI_Setup> midiSetup;
     bool midiSetupShown = false;
     std::unique_ptr<i_Control> valueEntry;

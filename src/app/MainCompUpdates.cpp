@@ -1,5 +1,6 @@
 // The main screen's side of the state object's queues: the drain on the message thread, the
 // mode tabs and the one-shot mode check.
+#include "app/AppBar.h"
 #include "app/MainComp.h"
 #include "link/MidiCntrState.h"
 #include "link/MidiPortManager.h"
@@ -156,8 +157,20 @@ void MainComp::applyParameterChange (int row, int value)
 
 void MainComp::updateModeButtons()
 {
-    [[maybe_unused]] const auto mode = state().parameterTable.value (ParameterTable::modeRow);
-    // PROGRAM lit for mode 1, MULTI for mode 2, both left for any other mode.
+    const auto mode = state().parameterTable.value (ParameterTable::modeRow);
+    if (topBar != nullptr && (mode == 1 || mode == 2))
+    {
+        const auto light = [] (QelBut* tab, bool lit)
+        {
+            if (tab != nullptr && tab->lit != lit)
+            {
+                tab->lit = lit;
+                tab->repaint();
+            }
+        };
+        light (topBar->tab (AppBar::programTabIndex), mode == 1);
+        light (topBar->tab (AppBar::multiTabIndex), mode == 2);
+    }
 
     // The CONTROLS page, when shown, refreshes every channel, and the mixer's program rows
     // follow the channels' program rows even while it is hidden (their own parts).

@@ -1,4 +1,5 @@
 // The main screen's drain of the state object's queues, and the one-shot mode check.
+#include "app/AppBar.h"
 #include "app/MainComp.h"
 #include "link/MidiStatusWord.h"
 #include "link/ParameterChangeWord.h"
@@ -185,4 +186,29 @@ TEST_F (MainCompUpdatesTest, IdentityRequestAndAnswerInOneDrainEndOnLine)
     EXPECT_EQ (screen.statusWords[1], MidiStatusWord::identityReplied);
     EXPECT_EQ (screen.getFooterStatus(), "TAVRELIN VX 7: ON-LINE");
     EXPECT_TRUE (sim.unexpected().empty());
+}
+
+TEST_F (MainCompUpdatesTest, TheModeAppliedWordLightsTheTabOfTheMode)
+{
+    RecordingMainComp screen (processor.get());
+    pumpFor (20);
+    auto* program = screen.getTopBar()->tab (AppBar::programTabIndex);
+    auto* multi = screen.getTopBar()->tab (AppBar::multiTabIndex);
+    EXPECT_TRUE (program->lit) << "program mode at start";
+    EXPECT_FALSE (multi->lit);
+
+    struct Case
+    {
+        int mode;
+        bool programLit, multiLit;
+    };
+    for (auto c : {Case{2, false, true}, Case{0, false, true}, Case{1, true, false}, Case{3, true, false}})
+    {
+        state.applyParameterRow (ParameterTable::modeRow, c.mode, 0);
+        state.postStatusWord (MidiStatusWord::modeApplied);
+        const auto before = screen.statusWords.size();
+        ASSERT_TRUE (pumpUntil ([&] { return screen.statusWords.size() > before; }));
+        EXPECT_EQ (program->lit, c.programLit) << c.mode;
+        EXPECT_EQ (multi->lit, c.multiLit) << c.mode;
+    }
 }

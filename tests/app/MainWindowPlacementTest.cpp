@@ -1,4 +1,6 @@
 // The main window as start-up builds it, in-process: its place, its content and one showing.
+#include "app/AppBar.h"
+#include "app/AppFoot.h"
 #include "app/LoomdaleApplication.h"
 #include "app/MainComp.h"
 #include "link/QuessaAudioProcessor.h"
@@ -6,6 +8,7 @@
 #include "support/MessagePump.h"
 #include "support/Snapshot.h"
 #include "support/sim/LoopbackMidiPorts.h"
+#include "widgets/WinMovCan.h"
 
 #include <gtest/gtest.h>
 
@@ -76,4 +79,30 @@ TEST_F (MainWindowPlacementTest, TheScreenKeepsItsSizeInSettingsAndPaintsItsBack
     const auto image = snapshotOf (screen);
     saveTestImage (image, "main-screen-1024x768");
     EXPECT_EQ (image.getPixelAt (512, 400).getARGB(), 0xff191919u);
+
+    // The footer strip lies behind the footer, rows 743-762; the screen's colour around it.
+    const int x = 900; // right of the status text and the key player
+    EXPECT_EQ (image.getPixelAt (x, 742).getARGB(), 0xff191919u);
+    for (int y : {743, 752, 762})
+        EXPECT_NE (image.getPixelAt (x, y).getARGB(), 0xff191919u) << y;
+    EXPECT_EQ (image.getPixelAt (x, 763).getARGB(), 0xff191919u);
+
+    // With the keyboard panel raised the strip is not drawn.
+    processor->state.keyboardShown = 1;
+    const auto raised = snapshotOf (screen);
+    EXPECT_EQ (raised.getPixelAt (x, 752).getARGB(), 0xff191919u);
+}
+
+TEST_F (MainWindowPlacementTest, TheChromeTakesItsPlaceAtEverySize)
+{
+    MainComp screen (processor.get());
+    for (auto [w, h] : {std::pair{1024, 768}, std::pair{1280, 1024}, std::pair{900, 640}})
+    {
+        screen.setSize (w, h);
+        ASSERT_NE (screen.getTopBar(), nullptr);
+        ASSERT_NE (screen.getFooter(), nullptr);
+        EXPECT_EQ (screen.getTopBar()->getBounds(), juce::Rectangle<int> (0, 0, w, 64));
+        EXPECT_EQ (screen.getTopBar()->windowTools().getBounds(), juce::Rectangle<int> (2, 1, 54, 22));
+        EXPECT_EQ (screen.getFooter()->getBounds(), juce::Rectangle<int> (0, h - 24, w, 20));
+    }
 }
