@@ -102,11 +102,15 @@ protected:
 
 private:
     void buildUi();
+    void armModeCheck();
     void showFooterStatus (const juce::String& text);
     void instrumentAnswered();
 
     QuessaAudioProcessor* processor = nullptr;
     juce::DocumentWindow* hostWindow = nullptr;
+
+    /** When the armed mode check is due (millisecond counter). */
+    double modeCheckDueMs = 0.0;
 
     bool uiBuilt = false;
     bool aboutShown = false;

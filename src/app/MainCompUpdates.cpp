@@ -8,6 +8,8 @@
 #include "link/QuessaAudioProcessor.h"
 #include "widgets/MIDI_Setup.h"
 
+#include <cmath>
+
 namespace
 {
 // Status bytes of the MidiStatusWord (bits 24-31): channel messages above 0x8F.
@@ -146,10 +148,7 @@ void MainComp::applyParameterChange (int row, int value)
         break;
     default:
         if (row == ParameterTable::modeRow)
-        {
-            pendingModeRow = ParameterTable::modeRow;
-            startTimer (modeCheckDelayMs); // restarts a running check
-        }
+            armModeCheck();
         break;
     }
     juce::ignoreUnused (value);
@@ -176,11 +175,27 @@ void MainComp::updateModeButtons()
     // follow the channels' program rows even while it is hidden (their own parts).
 }
 
+void MainComp::armModeCheck()
+{
+    pendingModeRow = ParameterTable::modeRow;
+    modeCheckDueMs = juce::Time::getMillisecondCounterHiRes() + modeCheckDelayMs;
+    startTimer (modeCheckDelayMs); // restarts a running check
+}
+
 void MainComp::timerCallback()
 {
     stopTimer();
     if (pendingModeRow != ParameterTable::modeRow)
         return;
+
+    // The framework's timer may call back early after a restart (it counts time that passed
+    // before the restart); the check keeps its own due time and waits out the rest.
+    const auto remainingMs = modeCheckDueMs - juce::Time::getMillisecondCounterHiRes();
+    if (remainingMs > 0.0)
+    {
+        startTimer (juce::jmax (1, (int)std::ceil (remainingMs)));
+        return;
+    }
 
     pendingModeRow = 0;
     const auto mode = state().parameterTable.value (ParameterTable::modeRow);

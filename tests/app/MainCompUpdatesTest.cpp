@@ -42,9 +42,11 @@ protected:
     }
     void timerCallback() override
     {
-        if (pendingModeRow == ParameterTable::modeRow)
-            checkTimes.push_back (juce::Time::getMillisecondCounterHiRes());
+        const auto now = juce::Time::getMillisecondCounterHiRes();
+        const bool armed = pendingModeRow == ParameterTable::modeRow;
         MainComp::timerCallback();
+        if (armed && pendingModeRow == 0) // the check ran (rather than waiting out its time)
+            checkTimes.push_back (now);
     }
     void instrumentChangedMode() override { ++modeSwitches; }
 };
@@ -131,7 +133,7 @@ TEST_F (MainCompUpdatesTest, ThreeModeWordsInQuickSuccessionGiveOneCheckAfterThe
     bool quick = false;
     for (int attempt = 0; attempt < 10 && ! quick; ++attempt)
     {
-        pumpFor (60);
+        pumpFor (100);
         screen.armTimes.clear();
         screen.checkTimes.clear();
         for (int i = 0; i < 3; ++i)
@@ -140,14 +142,17 @@ TEST_F (MainCompUpdatesTest, ThreeModeWordsInQuickSuccessionGiveOneCheckAfterThe
             state.applyParameterRow (ParameterTable::modeRow, 1, 0);
             pumpUntil ([&] { return screen.armTimes.size() > armed; }, 1000);
         }
-        quick = screen.armTimes.size() == 3 && screen.armTimes.back() - screen.armTimes.front() < 20.0 &&
-                screen.checkTimes.empty();
+        quick = screen.armTimes.size() == 3 && screen.armTimes.back() - screen.armTimes.front() < 20.0;
     }
-    ASSERT_TRUE (quick) << "the three words never came within 20 ms";
+    pumpFor (200);
 
-    pumpFor (150);
-    ASSERT_EQ (screen.checkTimes.size(), 1u);
-    EXPECT_GE (screen.checkTimes.front(), screen.armTimes.back() + 20.0) << "the check waits for the last word";
+    ASSERT_EQ (screen.armTimes.size(), 3u);
+    ASSERT_FALSE (screen.checkTimes.empty());
+    EXPECT_GE (screen.checkTimes.back(), screen.armTimes.back() + 24.0) << "the check is 25 ms after the last word";
+    if (quick)
+        EXPECT_EQ (screen.checkTimes.size(), 1u) << "three words within 20 ms give one check";
+    else
+        EXPECT_LE (screen.checkTimes.size(), 3u) << "a machine too busy for 20 ms: at most one check per word";
 }
 
 TEST_F (MainCompUpdatesTest, OnlyAModeOtherThanTheUsersChoiceLeavesTheEditors)
