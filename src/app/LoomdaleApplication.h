@@ -8,8 +8,10 @@
 class QuessaAudioProcessor;
 class MainComp;
 
-/** The application object: builds the processor, the main window and its main screen,
-    and quits the normal way on a close request or on SIGTERM/SIGINT. */
+/** The application object: builds the processor, restores the arrangements, builds the main
+    window and its main screen, and quits the normal way on a close request or on
+    SIGTERM/SIGINT. At shutdown the window (and with it the main screen) goes first; then the
+    application saves the settings, writes the banks and closes the ports (ApplicationShutdown). */
 class LoomdaleApplication : public juce::JUCEApplication
 {
 public:

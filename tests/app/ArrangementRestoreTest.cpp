@@ -181,6 +181,9 @@ TEST_F (ArrangementRestoreTest, AnythingButAWholeBankGivesTheBuiltIns)
     auto foreignVersion = whole;
     static_cast<char*> (foreignVersion.getData())[26] = '1';
     cases.push_back ({"other version", foreignVersion});
+    auto oversized = whole;
+    oversized.setSize ((size_t)ArrangementRestore::maxFileSize + 1, true);
+    cases.push_back ({"larger than any bank file", oversized});
 
     for (auto& c : cases)
     {

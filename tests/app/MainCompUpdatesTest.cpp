@@ -23,7 +23,9 @@ public:
 
     std::vector<juce::uint32> statusWords;
     std::vector<std::pair<int, int>> parameterChanges;
-    std::vector<double> armTimes;
+    // Times taken around each arming and after each check, so that a busy machine that stops
+    // the test between two readings cannot make a correct check look early.
+    std::vector<double> armStarts, armEnds;
     std::vector<double> checkTimes;
     int modeSwitches = 0;
 
@@ -36,20 +38,25 @@ protected:
     void applyParameterChange (int row, int value) override
     {
         parameterChanges.emplace_back (row, value);
+        const auto start = juce::Time::getMillisecondCounterHiRes();
         MainComp::applyParameterChange (row, value);
         if (row == ParameterTable::modeRow)
-            armTimes.push_back (juce::Time::getMillisecondCounterHiRes());
+        {
+            armStarts.push_back (start);
+            armEnds.push_back (juce::Time::getMillisecondCounterHiRes());
+        }
     }
     void timerCallback() override
     {
-        const auto now = juce::Time::getMillisecondCounterHiRes();
         const bool armed = pendingModeRow == ParameterTable::modeRow;
         MainComp::timerCallback();
         if (armed && pendingModeRow == 0) // the check ran (rather than waiting out its time)
-            checkTimes.push_back (now);
+            checkTimes.push_back (juce::Time::getMillisecondCounterHiRes());
     }
     void instrumentChangedMode() override { ++modeSwitches; }
 };
+
+constexpr double modeCheckDelay = MainComp::modeCheckDelayMs;
 
 struct MainCompUpdatesTest : AppDataTest
 {
@@ -134,21 +141,22 @@ TEST_F (MainCompUpdatesTest, ThreeModeWordsInQuickSuccessionGiveOneCheckAfterThe
     for (int attempt = 0; attempt < 10 && ! quick; ++attempt)
     {
         pumpFor (100);
-        screen.armTimes.clear();
+        screen.armStarts.clear();
+        screen.armEnds.clear();
         screen.checkTimes.clear();
         for (int i = 0; i < 3; ++i)
         {
-            const auto armed = screen.armTimes.size();
+            const auto armed = screen.armEnds.size();
             state.applyParameterRow (ParameterTable::modeRow, 1, 0);
-            pumpUntil ([&] { return screen.armTimes.size() > armed; }, 1000);
+            pumpUntil ([&] { return screen.armEnds.size() > armed; }, 1000);
         }
-        quick = screen.armTimes.size() == 3 && screen.armTimes.back() - screen.armTimes.front() < 20.0;
+        quick = screen.armEnds.size() == 3 && screen.armEnds.back() - screen.armStarts.front() < 20.0;
     }
-    pumpFor (200);
+    ASSERT_EQ (screen.armEnds.size(), 3u);
+    ASSERT_TRUE (pumpUntil ([&] { return ! screen.checkTimes.empty(); }, 5000));
+    pumpFor (100);
 
-    ASSERT_EQ (screen.armTimes.size(), 3u);
-    ASSERT_FALSE (screen.checkTimes.empty());
-    EXPECT_GE (screen.checkTimes.back(), screen.armTimes.back() + 24.0) << "the check is 25 ms after the last word";
+    EXPECT_GE (screen.checkTimes.back(), screen.armStarts.back() + modeCheckDelay) << "25 ms after the last word";
     if (quick)
         EXPECT_EQ (screen.checkTimes.size(), 1u) << "three words within 20 ms give one check";
     else
