@@ -7,7 +7,7 @@ packages=(
   juce-modules-source
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libfontconfig1-dev libpng-dev libjpeg-dev
-  libasound2-dev libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxext-dev
+  libasound2-dev libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxext-dev libxtst-dev
   fonts-liberation xvfb xdotool x11-utils imagemagick
   clang libclang-rt-14-dev llvm
 )

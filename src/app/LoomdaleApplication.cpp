@@ -1,5 +1,7 @@
 #include "app/LoomdaleApplication.h"
 
+#include "app/ApplicationShutdown.h"
+#include "app/ArrangementRestore.h"
 #include "app/MainComp.h"
 #include "link/QuessaAudioProcessor.h"
 
@@ -20,10 +22,26 @@ LoomdaleApplication::~LoomdaleApplication()
     mainWindow = nullptr;
 }
 
-const juce::String LoomdaleApplication::getApplicationName() { return kApplicationName; }
-const juce::String LoomdaleApplication::getApplicationVersion() { return kApplicationVersion; }
-bool LoomdaleApplication::moreThanOneInstanceAllowed() { return true; }
-void LoomdaleApplication::anotherInstanceStarted (const juce::String&) {}
+const juce::String LoomdaleApplication::getApplicationName()
+{
+    return kApplicationName;
+}
+const juce::String LoomdaleApplication::getApplicationVersion()
+{
+    return kApplicationVersion;
+}
+bool LoomdaleApplication::moreThanOneInstanceAllowed()
+{
+    return true;
+}
+void LoomdaleApplication::anotherInstanceStarted (const juce::String&)
+{
+}
+
+juce::Rectangle<int> LoomdaleApplication::startBounds()
+{
+    return {kWindowX, kWindowY, kWindowWidth, kWindowHeight};
+}
 
 void LoomdaleApplication::initialise (const juce::String&)
 {
@@ -31,32 +49,54 @@ void LoomdaleApplication::initialise (const juce::String&)
 
     auto window = std::make_unique<MainWindow> (getApplicationName());
 
-    // The processor lives as long as the application runs; the window only points at it.
+    // The processor builds the whole run-time state and lives as long as the application runs;
+    // the window only points at it. The arrangements are restored before the main screen exists.
     processor = std::make_unique<QuessaAudioProcessor>();
-    window->processor = processor.get();
+    ArrangementRestore::restore (*processor);
 
-    auto* content = new MainComp (processor.get());
-    window->setContentOwned (content, false);
-    content->setHostWindow (window.get());
-
-    window->setTitleBarHeight (0);
-    window->setResizable (true, false);
-    window->setVisible (true);
-    window->setBounds (kWindowX, kWindowY, kWindowWidth, kWindowHeight);
-    window->setVisible (true);
-
+    showMainScreen (*window, *processor);
     mainWindow = std::move (window);
 
-    quitSignals.start ([] {
-        if (auto* app = juce::JUCEApplicationBase::getInstance())
-            app->systemRequestedQuit();
-    });
+    quitSignals.start (
+        []
+        {
+            if (auto* app = juce::JUCEApplicationBase::getInstance())
+                app->systemRequestedQuit();
+        });
+}
+
+MainComp& LoomdaleApplication::showMainScreen (MainWindow& window, QuessaAudioProcessor& processor)
+{
+    window.processor = &processor;
+
+    auto* content = new MainComp (&processor);
+    window.setContentOwned (content, false);
+    content->setHostWindow (&window);
+
+    window.setTitleBarHeight (0);
+    window.setResizable (true, false);
+    window.setBounds (startBounds());
+
+    // The main screen fills the window's content area whatever size it was built at.
+    const auto area = window.getContentComponentBorder().subtractedFrom (window.getLocalBounds());
+    if (content->getBounds() != area)
+        content->setBounds (area);
+
+    window.setVisible (true);
+    return *content;
 }
 
 void LoomdaleApplication::shutdown()
 {
     quitSignals.stop();
+
+    // The main screen goes with its window: its pages close and it stops listening to the
+    // state object. Then the application saves the settings, writes the banks and closes
+    // the ports.
     mainWindow = nullptr;
+    if (processor != nullptr)
+        ApplicationShutdown::saveAndClose (processor->state);
+
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
 }
 
@@ -66,10 +106,10 @@ void LoomdaleApplication::systemRequestedQuit()
 }
 
 LoomdaleApplication::MainWindow::MainWindow (const juce::String& name)
-    : DocumentWindow (name,
-                      juce::Desktop::getInstance().getDefaultLookAndFeel().findColour (
-                          juce::ResizableWindow::backgroundColourId),
-                      0)
+    : DocumentWindow (
+          name,
+          juce::Desktop::getInstance().getDefaultLookAndFeel().findColour (juce::ResizableWindow::backgroundColourId),
+          0)
 {
     setUsingNativeTitleBar (false);
 }

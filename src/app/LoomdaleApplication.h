@@ -8,8 +8,10 @@
 class QuessaAudioProcessor;
 class MainComp;
 
-/** The application object: builds the processor, the main window and its main screen,
-    and quits the normal way on a close request or on SIGTERM/SIGINT. */
+/** The application object: builds the processor, restores the arrangements, builds the main
+    window and its main screen, and quits the normal way on a close request or on
+    SIGTERM/SIGINT. At shutdown the window (and with it the main screen) goes first; then the
+    application saves the settings, writes the banks and closes the ports (ApplicationShutdown). */
 class LoomdaleApplication : public juce::JUCEApplication
 {
 public:
@@ -40,6 +42,14 @@ public:
     private:
         JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainWindow)
     };
+
+    /** Puts a new main screen on the processor into the window and shows the window at its
+        place: no title bar, resizable by its border, shown once, already at its bounds; the
+        main screen takes the window's content area. */
+    static MainComp& showMainScreen (MainWindow& window, QuessaAudioProcessor& processor);
+
+    /** The window's place at start. */
+    static juce::Rectangle<int> startBounds();
 
 private:
     AppLookAndFeel lookAndFeel;

@@ -1,30 +1,199 @@
+// The main screen's construction, its starting screen, layout and painting.
 #include "app/MainComp.h"
 
+#include "app/AppBar.h"
+#include "app/AppFoot.h"
+#include "link/MidiCntrState.h"
 #include "link/QuessaAudioProcessor.h"
+#include "skins/SkinImages.h"
+#include "widgets/MIDI_Setup.h"
+#include "widgets/WinMovCan.h"
+#include "widgets/i_Control.h"
 
 namespace
 {
-const juce::Colour kPageColour (0xff10181e);
-constexpr int kStartWidth = 1024;
-constexpr int kStartHeight = 798;
+constexpr int sizeWhileBuilding[] = {1028, 730};
+constexpr int startSize[] = {1024, 798};
+constexpr int widthSetting = 6;
+constexpr int heightSetting = 7;
 } // namespace
 
-MainComp::MainComp (QuessaAudioProcessor* p) : processor (p)
+MainComp::MainComp (QuessaAudioProcessor* p) : AudioProcessorEditor (p), processor (p)
 {
     setOpaque (true);
-    setSize (kStartWidth, kStartHeight);
+    footerStripImage = skinImage (SkinId::footerStrip);
+    buildUi();
+
+    // From here on every word the state object queues reaches stateChanged; words queued
+    // before (the identity request's status word) are applied at the first update.
+    state().addStateListener (this);
+    triggerAsyncUpdate();
 }
 
-MainComp::~MainComp() = default;
+MainComp::~MainComp()
+{
+    stopTimer();
+    cancelPendingUpdate();
+
+    // The pages, in the order they close. Those of later parts of the screen come first in
+    // this order: mixer, CONTROLS page, the selectors, keyboard panel; then the MIDI setup
+    // panel; then about panel, dialogs, parameter info page, library window, program
+    // selector, editors; then the value entry panel; then program strip, copy dialogs, FX
+    // editor; the top bar and footer last.
+    midiSetup = nullptr;
+    midiSetupShown = false;
+    valueEntry = nullptr;
+    valueEntryShown = false;
+    if (topBar != nullptr)
+    {
+        topBar->windowTools().removeListener (this);
+        topBar->removeChangeListener (this);
+    }
+    topBar = nullptr;
+    if (footer != nullptr)
+        footer->removeChangeListener (this);
+    footer = nullptr;
+    pagesToDelete.deletePending();
+
+    state().removeStateListener (this);
+    footerStripImage = {};
+}
+
+MidiCntrState& MainComp::state() const
+{
+    return processor->state;
+}
 
 void MainComp::setHostWindow (juce::DocumentWindow* window)
 {
     hostWindow = window;
 }
 
-void MainComp::paint (juce::Graphics& g)
+void MainComp::buildUi()
 {
-    g.fillAll (kPageColour);
+    auto& s = state();
+    s.receiveMode.store (0);
+
+    // The keyboard panel with its wheels is built here, hidden, always on top, at
+    // (0, H - 460, W, 460) (its own part of the screen).
+
+    topBar = std::make_unique<AppBar> (&s);
+    addAndMakeVisible (*topBar);
+    topBar->setBounds (0, 0, 1028, MainScreenLayout::topBarHeight);
+    topBar->addChangeListener (this);
+    topBar->windowTools().addListener (this);
+
+    footer = std::make_unique<AppFoot> (&s);
+    addAndMakeVisible (*footer);
+    footer->addChangeListener (this);
+
+    setSize (sizeWhileBuilding[0], sizeWhileBuilding[1]);
+    s.requestIdentity();
+    uiBuilt = true;
+
+    // The mixer is built here, hidden; then, once per process, the start-up about panel
+    // covers the screen (their own parts of the screen).
+
+    updateModeButtons();
+    setSize (startSize[0], startSize[1]);
 }
 
-void MainComp::resized() {}
+void MainComp::layoutPages()
+{
+    const auto layout = MainScreenLayout::forSize (getWidth(), getHeight());
+
+    // 1. Top bar and its window tools.
+    if (topBar != nullptr)
+    {
+        topBar->setBounds (layout.topBar);
+        topBar->windowTools().setBounds (layout.windowTools);
+    }
+
+    // 2-10. Mixer and CONTROLS page (layout.pageArea), the simple selectors
+    // (layout.selectorArea), FX chain selector (layout.pageArea), program selector
+    // (layout.selectorArea), setup selector (layout.pageArea), the program editors
+    // (layout.editorArea), song selector (layout.selectorArea): their own parts.
+
+    // 11. Write dialog at its own position, W x H; MIDI setup panel at its own, W x (H - 84).
+    if (midiSetup != nullptr && midiSetupShown)
+        midiSetup->setBounds (MainScreenLayout::sizedAt (midiSetup->getPosition(), layout.midiSetupSize));
+
+    // 12. Footer.
+    if (footer != nullptr)
+        footer->setBounds (layout.footer);
+
+    // 13. Keyboard panel, when visible, at (0, its y, W, 460).
+
+    // 14. The value entry panel is parked.
+    if (valueEntry != nullptr)
+    {
+        valueEntry->setBounds (layout.valueEntryParking);
+        valueEntry->isOpen = false;
+        valueEntryShown = false;
+        valueEntry->setVisible (false);
+    }
+
+    // 15. About panel over the whole screen, while shown.
+}
+
+void MainComp::resized()
+{
+    if (! uiBuilt)
+        return;
+
+    auto& s = state();
+    if (s.keyboardShown != 0)
+    {
+        // The raised keyboard panel is lowered and hidden around a layout pass.
+        s.keyboardShown = 0;
+        layoutPages();
+    }
+
+    layoutPages();
+
+    while (s.settings.size() <= heightSetting)
+        s.settings.add ("0");
+    s.settings.set (widthSetting, juce::String (getWidth()));
+    s.settings.set (heightSetting, juce::String (getHeight()));
+}
+
+void MainComp::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (backgroundColour));
+
+    if (state().keyboardShown == 0 && footerStripImage.isValid())
+    {
+        const auto strip = MainScreenLayout::forSize (getWidth(), getHeight()).footerStrip;
+        g.drawImage (footerStripImage, strip.getX(), strip.getY(), strip.getWidth(), strip.getHeight(), 0,
+                     footerBandTop, footerStripImage.getWidth(), footerBandHeight);
+    }
+}
+
+juce::String MainComp::getFooterStatus() const
+{
+    return footer != nullptr ? footer->statusText : juce::String();
+}
+
+void MainComp::showFooterStatus (const juce::String& text)
+{
+    if (footer == nullptr)
+        return;
+    footer->statusText = text;
+    footer->repaintText();
+}
+
+// The routing of the pages' events, the top bar's commands and the window tools is the
+// screen's event routing; until it comes, the chrome's messages are taken and dropped (the
+// close tool quits by itself).
+void MainComp::changeListenerCallback (juce::ChangeBroadcaster*)
+{
+}
+void MainComp::buttonClicked (QelBut*, int)
+{
+}
+void MainComp::midiSetupEvent (int, int)
+{
+}
+void MainComp::windowToolClicked (WindowToolCode)
+{
+}

@@ -1,15 +1,45 @@
 #pragma once
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "app/DeferredPageDelete.h"
+#include "app/MainScreenLayout.h"
+#include "link/MIDI_SetupListener.h"
+#include "link/stateListener.h"
+#include "widgets/QelBut.h"
+#include "widgets/winToolListener.h"
 
+#include <juce_audio_processors/juce_audio_processors.h>
+#include <memory>
+
+class AppBar;
+class AppFoot;
+class MIDI_Setup;
+class MidiCntrState;
 class QuessaAudioProcessor;
+class i_Control;
 
-/** The main screen: the content of the main window, built on the processor. It creates
-    and owns every page and dialog, routes their events and applies the state object's
-    queued words on the message thread. */
-class MainComp : public juce::Component
+/** The main screen: the content of the main window, built on the processor. It creates and
+    owns every page and dialog, routes their events, and applies the state object's queued
+    words on the message thread.
+
+    Files: MainComp.cpp (construction, the starting screen, layout and painting),
+    MainCompUpdates.cpp (the drain of the state object's queues, the mode tabs and the mode
+    check). Saving at exit is the application's (ApplicationShutdown), never the screen's: a
+    main screen that a plug-in host closes saves nothing. */
+class MainComp : public juce::AudioProcessorEditor,
+                 public juce::ChangeListener,
+                 public qelbutListener,
+                 public juce::ChangeBroadcaster,
+                 public stateListener,
+                 public MIDI_SetupListener,
+                 public winToolListener,
+                 public juce::Timer,
+                 public juce::AsyncUpdater
 {
 public:
+    /** The mode check runs this long after the last change of the mode row. */
+    static constexpr int modeCheckDelayMs = 25;
+    static constexpr juce::uint32 backgroundColour = 0xff191919;
+
     explicit MainComp (QuessaAudioProcessor* processor);
     ~MainComp() override;
 
@@ -18,13 +48,84 @@ public:
     juce::DocumentWindow* getHostWindow() const { return hostWindow; }
 
     QuessaAudioProcessor* getProcessor() const { return processor; }
+    MidiCntrState& state() const;
+
+    /** Places the chrome and every shown page for the current size. */
+    void layoutPages();
 
     void paint (juce::Graphics& g) override;
     void resized() override;
 
+    // State updates (MainCompUpdates.cpp)
+    /** Any thread: asks for the drain and returns. */
+    void stateChanged() override;
+    /** Message thread: takes both queues under the state object's queue guard and applies
+        every word, status words first, each queue in order. */
+    void handleAsyncUpdate() override;
+    /** Lights PROGRAM or MULTI from the mode row. */
+    void updateModeButtons();
+    /** The one-shot mode check. */
+    void timerCallback() override;
+
+    /** The value of a parameter word: bits 0-15, negative (16-bit two's complement) only
+        above 32769, so 0x8001 is 32769 and 0xFFFF is -1. */
+    static int parameterWordValue (juce::uint64 word) noexcept;
+
+    // Events of the pages (routed by later parts of the screen).
+    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+    void buttonClicked (QelBut* source, int buttonId) override;
+    void midiSetupEvent (int code, int value) override;
+    void windowToolClicked (WindowToolCode code) override;
+
+    /** The status text the footer shows. */
+    juce::String getFooterStatus() const;
+
+    bool isUiBuilt() const noexcept { return uiBuilt; }
+    AppBar* getTopBar() const noexcept { return topBar.get(); }
+    AppFoot* getFooter() const noexcept { return footer.get(); }
+    /** Pages that closed from inside their own callbacks wait here to be deleted. */
+    DeferredPageDelete& closedPages() noexcept { return pagesToDelete; }
+
+protected:
+    /** Applies one MidiStatusWord to the pages on screen. */
+    virtual void applyStatusWord (juce::uint32 word);
+    /** Applies one changed parameter row to the pages on screen. */
+    virtual void applyParameterChange (int row, int value);
+    /** The instrument changed the mode by itself: the editors and selectors close and the
+        mixer shows. */
+    virtual void instrumentChangedMode();
+
+    /** The mode (1 program, 2 multi) the user last chose; 0 until then. */
+    int chosenMode = 0;
+    /** 2305 while the mode check is armed, else 0. */
+    int pendingModeRow = 0;
+
 private:
+    void buildUi();
+    void armModeCheck();
+    void showFooterStatus (const juce::String& text);
+    void instrumentAnswered();
+
     QuessaAudioProcessor* processor = nullptr;
     juce::DocumentWindow* hostWindow = nullptr;
+
+    /** When the armed mode check is due (millisecond counter). */
+    double modeCheckDueMs = 0.0;
+
+    bool uiBuilt = false;
+    bool aboutShown = false;
+    juce::Image footerStripImage;
+
+    // The pages, each with its shown flag. Pages of later parts of the screen (keyboard panel,
+    // mixer, CONTROLS page, selectors, editors, dialogs, about panel) join here with theirs.
+    std::unique_ptr<AppBar> topBar;
+    std::unique_ptr<AppFoot> footer;
+    std::unique_ptr<MIDI_Setup> midiSetup;
+    bool midiSetupShown = false;
+    std::unique_ptr<i_Control> valueEntry;
+    bool valueEntryShown = false;
+
+    DeferredPageDelete pagesToDelete{*this};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComp)
 };

@@ -1,5 +1,6 @@
 // Starts the real application binary on the X display (Xvfb under the test command),
 // checks its window, takes a screenshot and closes it the way a desktop does.
+#include "link/SettingsFile.h"
 #include "support/AppDataSandbox.h"
 #include "support/ChildApp.h"
 #include "support/Snapshot.h"
@@ -7,6 +8,7 @@
 
 #include <csignal>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace
 {
@@ -25,29 +27,48 @@ protected:
         window = *w;
     }
 
+    /** Waits until the window stands at its bounds (it settles right after it is mapped). */
+    juce::Rectangle<int> settledBounds()
+    {
+        juce::Rectangle<int> bounds;
+        for (int i = 0; i < 100 && bounds != juce::Rectangle<int> (100, 0, 1024, 768); ++i)
+        {
+            juce::Thread::sleep (20);
+            bounds = probe.boundsOf (window);
+        }
+        return bounds;
+    }
+
     X11Probe probe;
     ChildApp app;
     unsigned long window = 0;
 };
+
+/** The file's modification time in nanoseconds; 0 when it is missing. */
+long long modifiedNs (const juce::File& f)
+{
+    struct stat st = {};
+    if (::stat (f.getFullPathName().toRawUTF8(), &st) != 0)
+        return 0;
+    return (long long)st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec;
+}
+
+const char* const bankFileNames[] = {"VX7_Program Data.dat",    "VX7_Multi Data.dat",   "VX7_FX Chain Data.dat",
+                                     "VX7_Multi Info Data.dat", "VX7_KeyMap_Data.dat",  "VX7_Pat_Int_Data.dat",
+                                     "VX7_Pat_Shift_Data.dat",  "VX7_Pat_Vel_Data.dat", "VX7_Song_Data.dat",
+                                     "VX7_Alg Data.dat",        "VX7_Arp_Data.dat"};
 } // namespace
 
 TEST_F (MainWindowTest, OpensAtItsPlaceAndQuitsCleanlyOnClose)
 {
-    // The window settles at its bounds right after it is mapped.
-    juce::Rectangle<int> bounds;
-    for (int i = 0; i < 100 && bounds != juce::Rectangle<int> (100, 0, 1024, 768); ++i)
-    {
-        juce::Thread::sleep (20);
-        bounds = probe.boundsOf (window);
-    }
-    EXPECT_EQ (bounds, juce::Rectangle<int> (100, 0, 1024, 768));
+    EXPECT_EQ (settledBounds(), juce::Rectangle<int> (100, 0, 1024, 768));
 
     juce::Thread::sleep (300); // let it paint
     const auto shot = probe.grab (window);
     ASSERT_TRUE (shot.isValid());
     saveTestImage (shot, "main-window");
     // No system title bar: the main screen's colour starts right below the resizable border.
-    EXPECT_EQ (shot.getPixelAt (512, 12).getARGB(), 0xff10181eu);
+    EXPECT_EQ (shot.getPixelAt (900, 300).getARGB(), 0xff191919u);
 
     probe.requestClose (window);
     const auto code = app.waitForExit (10000);
@@ -69,5 +90,45 @@ TEST_F (MainWindowTest, TerminateSignalRunsTheNormalShutdown)
         const auto code = app.waitForExit (10000);
         ASSERT_TRUE (code.has_value()) << "still running after signal " << sig;
         EXPECT_EQ (*code, 0) << "signal " << sig;
+    }
+}
+
+TEST_F (MainWindowTest, TheCloseToolQuitsAfterSavingSettingsThenTheBanks)
+{
+    ASSERT_EQ (settledBounds(), juce::Rectangle<int> (100, 0, 1024, 768));
+    juce::Thread::sleep (500); // let it paint and settle
+    const auto startedAtNs = (long long)juce::Time::currentTimeMillis() * 1000000LL;
+
+    const auto shot = probe.grab (window);
+    ASSERT_TRUE (shot.isValid());
+    saveTestImage (shot, "main-screen");
+
+    // The window tools sit at (2, 1) in the top bar, inside the window's 4-pixel border; the
+    // close tool is their first 18 pixels.
+    ASSERT_TRUE (probe.click (window, 4 + 2 + 8, 4 + 1 + 10));
+    const auto code = app.waitForExit (10000);
+    ASSERT_TRUE (code.has_value()) << "the close tool did not quit the application";
+    EXPECT_EQ (*code, 0);
+
+    const auto folder = sandbox.vx7Folder();
+    const auto settingsFile = folder.getChildFile ("tavripvx7.dat");
+    ASSERT_TRUE (settingsFile.existsAsFile());
+    juce::StringArray settings;
+    SettingsFile::load (settings);
+    // The main screen fills the 1024 x 768 window inside its 4-pixel resizable border.
+    EXPECT_EQ (settings[6], "1016");
+    EXPECT_EQ (settings[7], "760");
+
+    const auto settingsWritten = modifiedNs (settingsFile);
+    EXPECT_GE (settingsWritten, startedAtNs) << "the settings are written at exit";
+    long long previous = settingsWritten;
+    for (auto* name : bankFileNames)
+    {
+        const auto bankFile = folder.getChildFile (name);
+        ASSERT_TRUE (bankFile.existsAsFile()) << name;
+        EXPECT_GT (bankFile.getSize(), 0) << name;
+        const auto written = modifiedNs (bankFile);
+        EXPECT_GE (written, previous) << name << " is written after the file before it";
+        previous = written;
     }
 }

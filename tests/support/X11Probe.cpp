@@ -3,6 +3,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <unistd.h>
 
 #define DPY static_cast<Display*> (display)
 
@@ -125,6 +127,23 @@ void X11Probe::requestClose (unsigned long window)
     ev.xclient.data.l[1] = CurrentTime;
     XSendEvent (DPY, window, False, NoEventMask, &ev);
     XFlush (DPY);
+}
+
+bool X11Probe::click (unsigned long window, int x, int y)
+{
+    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+    if (! XTestQueryExtension (DPY, &eventBase, &errorBase, &major, &minor))
+        return false;
+    const auto bounds = boundsOf (window);
+    XTestFakeMotionEvent (DPY, -1, bounds.getX() + x, bounds.getY() + y, CurrentTime);
+    XSync (DPY, False);
+    usleep (50000);
+    XTestFakeButtonEvent (DPY, Button1, True, CurrentTime);
+    XSync (DPY, False);
+    usleep (50000);
+    XTestFakeButtonEvent (DPY, Button1, False, CurrentTime);
+    XSync (DPY, False);
+    return true;
 }
 
 juce::Image X11Probe::grab (unsigned long window)

@@ -25,6 +25,10 @@ public:
     /** Sends WM_DELETE_WINDOW, the close request of a window manager. */
     void requestClose (unsigned long window);
 
+    /** Moves the pointer to (x, y) inside the window and presses and releases the left
+        button there, as the user's mouse would (X test extension). */
+    bool click (unsigned long window, int x, int y);
+
     /** The window's pixels as they are on screen now. */
     juce::Image grab (unsigned long window);
 
