@@ -119,6 +119,19 @@ LoomdaleApplication::MainWindow::~MainWindow()
     clearContentComponent();
 }
 
+juce::BorderSize<int> LoomdaleApplication::MainWindow::getContentComponentBorder()
+{
+    return {};
+}
+
+void LoomdaleApplication::MainWindow::resized()
+{
+    DocumentWindow::resized();
+    for (auto* child : getChildren())
+        if (dynamic_cast<juce::ResizableBorderComponent*> (child) != nullptr)
+            child->toFront (false);
+}
+
 void LoomdaleApplication::MainWindow::closeButtonPressed()
 {
     if (auto* app = juce::JUCEApplicationBase::getInstance())

@@ -37,6 +37,11 @@ public:
 
         void closeButtonPressed() override;
 
+        /** The main screen fills the whole window: the resizable border lies over its outer
+            pixels, in front of it, and takes only presses on those pixels. */
+        juce::BorderSize<int> getContentComponentBorder() override;
+        void resized() override;
+
         QuessaAudioProcessor* processor = nullptr;
 
     private:

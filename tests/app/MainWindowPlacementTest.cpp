@@ -52,20 +52,30 @@ TEST_F (MainWindowPlacementTest, ShownOnceAtItsPlaceWithTheScreenFillingItsConte
     EXPECT_EQ (screen.getHostWindow(), &window);
     EXPECT_EQ (window.getContentComponent(), &screen);
 
-    // No title bar: the main screen fills the window inside its resizable border.
-    const auto border = window.getContentComponentBorder();
-    EXPECT_EQ (border.getTop(), border.getLeft());
-    EXPECT_EQ (screen.getBounds(), border.subtractedFrom (window.getLocalBounds()));
-    EXPECT_NE (screen.getHeight(), 798);
+    // No title bar: the main screen fills the whole window; the resizable border lies in
+    // front of its outer pixels and takes presses only there.
+    EXPECT_EQ (screen.getBounds(), window.getLocalBounds());
+    juce::Component* border = nullptr;
+    for (auto* child : window.getChildren())
+        if (dynamic_cast<juce::ResizableBorderComponent*> (child) != nullptr)
+            border = child;
+    ASSERT_NE (border, nullptr) << "the window is resizable by its border";
+    EXPECT_GT (window.getIndexOfChildComponent (border), window.getIndexOfChildComponent (&screen));
+    EXPECT_TRUE (border->isVisible());
+    EXPECT_TRUE (border->hitTest (1, 300)) << "the left edge resizes";
+    EXPECT_TRUE (border->hitTest (1020, 766)) << "the bottom right corner resizes";
+    EXPECT_FALSE (border->hitTest (14, 15)) << "the close tool stays the screen's";
+    EXPECT_FALSE (border->hitTest (512, 400));
 
     // The screen's size is kept in settings entries 6 and 7.
-    EXPECT_EQ (processor->state.settings[6], juce::String (screen.getWidth()));
-    EXPECT_EQ (processor->state.settings[7], juce::String (screen.getHeight()));
+    EXPECT_EQ (processor->state.settings[6], "1024");
+    EXPECT_EQ (processor->state.settings[7], "768");
 
     window.setBounds (100, 0, 1280, 1024);
-    EXPECT_EQ (screen.getBounds(), border.subtractedFrom (window.getLocalBounds()));
-    EXPECT_EQ (processor->state.settings[6], juce::String (1280 - border.getLeftAndRight()));
-    EXPECT_EQ (processor->state.settings[7], juce::String (1024 - border.getTopAndBottom()));
+    EXPECT_EQ (screen.getBounds(), window.getLocalBounds());
+    EXPECT_GT (window.getIndexOfChildComponent (border), window.getIndexOfChildComponent (&screen));
+    EXPECT_EQ (processor->state.settings[6], "1280");
+    EXPECT_EQ (processor->state.settings[7], "1024");
 }
 
 TEST_F (MainWindowPlacementTest, TheScreenKeepsItsSizeInSettingsAndPaintsItsBackground)

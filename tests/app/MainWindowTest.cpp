@@ -67,7 +67,8 @@ TEST_F (MainWindowTest, OpensAtItsPlaceAndQuitsCleanlyOnClose)
     const auto shot = probe.grab (window);
     ASSERT_TRUE (shot.isValid());
     saveTestImage (shot, "main-window");
-    // No system title bar: the main screen's colour starts right below the resizable border.
+    // No system title bar: the top bar starts at the window's top edge, the screen's colour
+    // below it.
     EXPECT_EQ (shot.getPixelAt (900, 300).getARGB(), 0xff191919u);
 
     probe.requestClose (window);
@@ -103,9 +104,9 @@ TEST_F (MainWindowTest, TheCloseToolQuitsAfterSavingSettingsThenTheBanks)
     ASSERT_TRUE (shot.isValid());
     saveTestImage (shot, "main-screen");
 
-    // The window tools sit at (2, 1) in the top bar, inside the window's 4-pixel border; the
+    // The window tools sit at (2, 1) in the top bar, which starts at the window's corner; the
     // close tool is their first 18 pixels.
-    ASSERT_TRUE (probe.click (window, 4 + 2 + 8, 4 + 1 + 10));
+    ASSERT_TRUE (probe.click (window, 2 + 8, 1 + 10));
     const auto code = app.waitForExit (10000);
     ASSERT_TRUE (code.has_value()) << "the close tool did not quit the application";
     EXPECT_EQ (*code, 0);
@@ -115,9 +116,9 @@ TEST_F (MainWindowTest, TheCloseToolQuitsAfterSavingSettingsThenTheBanks)
     ASSERT_TRUE (settingsFile.existsAsFile());
     juce::StringArray settings;
     SettingsFile::load (settings);
-    // The main screen fills the 1024 x 768 window inside its 4-pixel resizable border.
-    EXPECT_EQ (settings[6], "1016");
-    EXPECT_EQ (settings[7], "760");
+    // The main screen fills the 1024 x 768 window.
+    EXPECT_EQ (settings[6], "1024");
+    EXPECT_EQ (settings[7], "768");
 
     const auto settingsWritten = modifiedNs (settingsFile);
     EXPECT_GE (settingsWritten, startedAtNs) << "the settings are written at exit";
