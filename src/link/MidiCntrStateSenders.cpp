@@ -5,6 +5,7 @@
 #include "link/MidiStatusWord.h"
 #include "link/ParameterAddressStream.h"
 #include "link/ProgramParameterRewrite.h"
+#include "model/ObjectMessage.h"
 #include "model/SetupImage.h"
 
 namespace
@@ -23,8 +24,8 @@ struct RequestableObject
     int objectType;
 };
 constexpr RequestableObject requestableObjects[] = {
-    {InstrumentSysex::programObject, programObjectType},
-    {InstrumentSysex::multiObject, multiObjectType},
+    {InstrumentSysexHeader::programObject, programObjectType},
+    {InstrumentSysexHeader::multiObject, multiObjectType},
 };
 
 /** The nine controllers of a zone command, sent on MIDI channel 1 in this order. */
@@ -236,7 +237,8 @@ void MidiCntrState::writeSetup (const juce::MemoryBlock& zoneBytes, int zone)
     }
 
     juce::MemoryBlock write;
-    if (MR2Class::buildObjectWrite (InstrumentSysex::multiObject, 0, 2, zone, zoneBytes, 1, write))
+    if (MR2Class::buildObjectWrite (InstrumentSysexHeader::multiObject, 0, ObjectMessage::multiZonePart, zone,
+                                    zoneBytes, ObjectMessage::dataFormat, write))
         sendSysex (write);
 }
 
