@@ -167,17 +167,7 @@ void MidiCntrState::requestObject (int messageType, int id)
         return;
 
     if (auto* mailbox = objectStore.transferMailbox.get())
-    {
-        mailbox->active = 1;
-        mailbox->currentId = id;
-        mailbox->firstId = id;
-        mailbox->lastId = id;
-        mailbox->objectType = requested->objectType;
-        mailbox->chunkOffset = 0;
-        mailbox->headerSize = 0;
-        mailbox->waitReset = 0;
-        mailbox->transferMode = TransferState::singleObjectRequest;
-    }
+        mailbox->armTransfer (TransferState::singleObjectRequest, requested->objectType, id, id);
 
     const auto payload = InstrumentSysex::objectInfoRequestPayload (requested->objectType, id);
     sendSysex (juce::MemoryBlock (payload.data(), payload.size()));
