@@ -1168,6 +1168,9 @@ void paint (Graphics& g, const SkinSpec& spec)
     case SkinId::textPlatePressed:
         paintTextPlate (g, w, h, true);
         break;
+    case SkinId::libraryThumb:
+        paintLibrarySkin (g, spec);
+        break;
     case SkinId::count:
         break;
     }

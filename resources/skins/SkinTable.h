@@ -81,6 +81,7 @@ enum class SkinId
     paramBoxRight,    // parameter cell value box: right end
     paramDropBody,    // parameter cell drop-down value box body
     paramPlate,       // parameter cell two-state plate ("MAIN"/"SEC.", "PRE"/"POST")
+    libraryThumb,     // library entry list: scroll thumb, its shadow on the right
     count
 };
 
@@ -171,6 +172,7 @@ inline constexpr SkinSpec skinTable[] = {
     {SkinId::paramBoxRight, "param_box_right", 10, 24, 1, 0, 10, 10},
     {SkinId::paramDropBody, "param_drop_body", 200, 22, 1, 0, 200, 200},
     {SkinId::paramPlate, "param_plate", 34, 11, 1, 0, 34, 34},
+    {SkinId::libraryThumb, "library_thumb", 36, 43, 1, 0, 36, 36},
 };
 
 // Images drawn without an alpha channel.
