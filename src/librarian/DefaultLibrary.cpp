@@ -1,5 +1,6 @@
 #include "librarian/DefaultLibrary.h"
 
+#include "librarian/ArrangementPrograms.h"
 #include "librarian/LibraryEntry.h"
 #include "librarian/LibraryFile.h"
 #include "link/PlugBank.h"
@@ -12,7 +13,7 @@ namespace
 struct DefaultArrangement
 {
     const char* name;
-    int programs[16]; // channel 1 first
+    int programs[ArrangementPrograms::numChannels]; // channel 1 first
 };
 
 // Every program is one of the factory program bank.
@@ -24,26 +25,17 @@ constexpr DefaultArrangement defaultArrangements[] = {
     {"Slow Pads", {287, 1247, 1268, 1275, 1749, 412, 580, 623, 651, 1243, 1276, 1748, 1280, 606, 10, 1}},
 };
 
-// Fields of an arrangement record beside the name and the programs.
-constexpr int firstProgramByte = 24;
-constexpr int currentMultiByte = 56;
-constexpr int modeByte = 58;
 constexpr int currentMulti = 1;
-constexpr int programMode = 1;
 
 juce::MemoryBlock recordOf (const DefaultArrangement& a)
 {
     juce::MemoryBlock record ((size_t)PlugBank::recordSize, true);
     auto* r = static_cast<juce::uint8*> (record.getData());
     PlugBank::writeName (r, a.name);
-    for (int ch = 0; ch < 16; ++ch)
-    {
-        r[firstProgramByte + 2 * ch] = (juce::uint8) (a.programs[ch] >> 8);
-        r[firstProgramByte + 2 * ch + 1] = (juce::uint8) (a.programs[ch] & 0xff);
-    }
-    r[currentMultiByte] = (juce::uint8) (currentMulti >> 8);
-    r[currentMultiByte + 1] = (juce::uint8) (currentMulti & 0xff);
-    r[modeByte] = (juce::uint8)programMode;
+    for (int ch = 0; ch < ArrangementPrograms::numChannels; ++ch)
+        ArrangementPrograms::setProgram (r, ch, a.programs[ch]);
+    ArrangementPrograms::setCurrentMulti (r, currentMulti);
+    ArrangementPrograms::setMode (r, ArrangementPrograms::programMode);
     return record;
 }
 } // namespace

@@ -1,5 +1,6 @@
 #include "librarian/LibClass.h"
 
+#include "librarian/ArrangementPrograms.h"
 #include "librarian/DefaultLibrary.h"
 #include "librarian/LibraryEntry.h"
 #include "link/ProgramStateBlob.h"
@@ -30,7 +31,6 @@ const char* const noText = "NO";
 
 /** A program record's category bytes count only in records of at least this size. */
 constexpr int smallestCategorisedRecord = 50;
-constexpr int firstProgramByte = 24; // of an arrangement record, big-endian per channel
 } // namespace
 
 juce::File getLibraryFilePath()
@@ -145,7 +145,7 @@ void LibClass::showPreview()
     std::array<LibPreview::Channel, LibPreview::numChannels> channels;
     for (int i = 0; i < LibPreview::numChannels; ++i)
     {
-        const int number = isState ? (r[firstProgramByte + 2 * i] << 8) | r[firstProgramByte + 2 * i + 1] : 0;
+        const int number = isState ? ArrangementPrograms::program (r, i) : 0;
         auto& ch = channels[(size_t)i];
         ch.number = LibPreview::numberText (number);
         ch.name = programs.getProgramName (number);

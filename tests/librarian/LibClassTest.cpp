@@ -412,6 +412,15 @@ TEST_F (LibClassTest, PreviewShowsTheSelectedArrangement)
         EXPECT_EQ (preview.channelLabels[(size_t)ch], juce::String (ch + 1) + ".");
     }
     EXPECT_EQ (preview.channels[0].number, "0030");
+    // every built-in arrangement plays programs of the factory bank
+    for (int row = 1; row < 5; ++row)
+    {
+        select (row);
+        EXPECT_EQ (preview.title, defaultNames[row]);
+        for (auto& c : preview.channels)
+            EXPECT_TRUE (c.name.isNotEmpty() && c.number != "0000") << row << " " << c.number;
+    }
+    select (0);
     EXPECT_EQ (preview.channels[2].number, "1951");
     EXPECT_EQ (LibPreview::numberText (7), "0007");
     EXPECT_EQ (LibPreview::numberText (123), "0123");
