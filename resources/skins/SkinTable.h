@@ -84,6 +84,7 @@ enum class SkinId
     footerStrip,      // main screen: strip behind the footer (rows 48-67 are drawn, stretched)
     windowTools,      // window tools: close, minimise and full screen buttons
     windowToolsLit,   // window tools highlighted, with their symbols
+    libraryThumb,     // library entry list: scroll thumb, its shadow on the right
     count
 };
 
@@ -177,6 +178,7 @@ inline constexpr SkinSpec skinTable[] = {
     {SkinId::footerStrip, "footer_strip", 10, 68, 1, 0, 10, 10},
     {SkinId::windowTools, "window_tools", 53, 17, 1, 0, 53, 53},
     {SkinId::windowToolsLit, "window_tools_lit", 53, 17, 1, 0, 53, 53},
+    {SkinId::libraryThumb, "library_thumb", 36, 43, 1, 0, 36, 36},
 };
 
 // Images drawn without an alpha channel.

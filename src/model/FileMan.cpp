@@ -18,6 +18,12 @@ const DialogMode dialogModes[] = {
 
 constexpr int longestAppendedExtension = 2;
 
+FileMan::DialogStandIn& dialogStandIn()
+{
+    static FileMan::DialogStandIn standIn;
+    return standIn;
+}
+
 juce::File appDataDirectory()
 {
     return juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory);
@@ -60,10 +66,23 @@ bool FileMan::needsOverwriteQuestion (const juce::String& chosenPath, const juce
     return finalPath != chosenPath && juce::File (finalPath).exists();
 }
 
+void FileMan::setDialogStandIn (DialogStandIn standIn)
+{
+    dialogStandIn() = std::move (standIn);
+}
+
 bool FileMan::browseForFile (int direction, int mode, const juce::String& defaultFileName)
 {
     applyMode (mode);
     const bool opening = direction == openDirection;
+    if (auto& standIn = dialogStandIn())
+    {
+        juce::String chosen;
+        if (! standIn (direction, mode, defaultFileName, chosen))
+            return false;
+        path = opening ? chosen : finalSavePath (chosen);
+        return true;
+    }
     const auto pattern = buildPattern (opening);
 
     if (opening)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <juce_gui_basics/juce_gui_basics.h>
 
 /** The file-dialog wrapper through which the user picks arrangement, library and preset files:
@@ -31,6 +32,15 @@ public:
     /** Whether the final path must be confirmed: it differs from the path the dialog confirmed
         and a file already exists there. */
     static bool needsOverwriteQuestion (const juce::String& chosenPath, const juce::String& finalPath);
+
+    /** What stands in for the modal dialog (tests): called with the direction, the mode (already
+        applied) and the default name; true with the chosen full path as the user's choice, false
+        as a cancel. A save's path then takes the mode's extension as from the dialog; no overwrite
+        question is asked. */
+    using DialogStandIn =
+        std::function<bool (int direction, int mode, const juce::String& defaultFileName, juce::String& chosenPath)>;
+    /** Makes every FileMan use the stand-in (an empty one: the real dialog again). Message thread. */
+    static void setDialogStandIn (DialogStandIn standIn);
 
     juce::String path;
     juce::String title;

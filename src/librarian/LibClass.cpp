@@ -1,0 +1,348 @@
+#include "librarian/LibClass.h"
+
+#include "librarian/ArrangementPrograms.h"
+#include "librarian/DefaultLibrary.h"
+#include "librarian/LibraryEntry.h"
+#include "link/ProgramStateBlob.h"
+#include "link/QuessaAudioProcessor.h"
+#include "model/BankFilePaths.h"
+#include "model/ProgramImage.h"
+
+namespace
+{
+const juce::Colour background (0xff373535);
+const juce::Colour topLine (0xff0a0a0a);
+constexpr int topLineY = 4;
+constexpr int topLineHeight = 2;
+
+constexpr int listX = 20, listY = 10;
+constexpr int listWidth = 334;
+constexpr int listMargin = 20; // the list's height: whole rows of the tab's height less this
+constexpr int previewGap = 10;
+
+// Texts of the dialogs.
+const char* const saveChangesPrompt = "Save changes?";
+const char* const addPrompt = "Arrangement name:";
+const char* const defaultName = "Untitled";
+const char* const cancelText = "CANCEL";
+const char* const okText = "OK";
+const char* const yesText = "YES";
+const char* const noText = "NO";
+
+/** A program record's category bytes count only in records of at least this size. */
+constexpr int smallestCategorisedRecord = 50;
+} // namespace
+
+juce::File getLibraryFilePath()
+{
+    return applicationFolderFile (juce::String ("Library") + ".vx7_arrlib");
+}
+
+const LibClass::Command LibClass::commands[] = {
+    {addCurrentCommand, &LibClass::addCurrent},
+    {applyCommand, &LibClass::apply},
+    {loadCommand, &LibClass::load},
+    {saveCommand, &LibClass::save},
+    {renameCommand, &LibClass::rename},
+    {deleteCommand, &LibClass::deleteSelected},
+    {clearAllCommand, &LibClass::clearAll},
+};
+
+const LibClass::Answer LibClass::answers[] = {
+    {addCurrentCommand, okButton, &LibClass::addAnswered},
+    {renameCommand, okButton, &LibClass::renameAnswered},
+    {deleteCommand, okButton, &LibClass::deleteAnswered},
+    {clearAllCommand, okButton, &LibClass::clearAllAfterSaving},
+    {clearAllCommand, noButton, &LibClass::clearAllWithoutSaving},
+    {loadCommand, okButton, &LibClass::loadAfterSaving},
+    {loadCommand, noButton, &LibClass::loadWithoutSaving},
+};
+
+LibClass::LibClass (QuessaAudioProcessor& processorIn) : processor (processorIn)
+{
+    list = std::make_unique<QelFile> (getLibraryFilePath());
+    addAndMakeVisible (*list);
+    list->addChangeListener (this);
+    preview = std::make_unique<LibPreview>();
+    addAndMakeVisible (*preview);
+
+    if (! list->loadFile (getLibraryFilePath()))
+    {
+        list->parseLibraryData (defaultLibraryImage());
+        list->setModified (false);
+        list->resetView();
+    }
+    setSize (tabWidth, tabHeight);
+    notifyListeners();
+}
+
+LibClass::~LibClass()
+{
+    list->saveFile (list->getFile());
+    list->removeChangeListener (this);
+    if (dialog != nullptr)
+        dialog->removeListener (this);
+    dialog.reset();
+    preview.reset();
+    list.reset();
+}
+
+void LibClass::addListener (LIB_Listener* listener)
+{
+    listeners.add (listener);
+}
+
+void LibClass::removeListener (LIB_Listener* listener)
+{
+    listeners.remove (listener);
+}
+
+void LibClass::notifyListeners()
+{
+    listeners.call ([] (LIB_Listener& l) { l.libraryChanged(); });
+}
+
+//==============================================================================
+void LibClass::paint (juce::Graphics& g)
+{
+    g.fillAll (background);
+    g.setColour (topLine);
+    g.fillRect (0, topLineY, getWidth(), topLineHeight);
+}
+
+void LibClass::resized()
+{
+    list->setRowWidth (listRowWidth);
+    list->setBounds (listX, listY, listWidth, QelFile::rowHeight * ((getHeight() - listMargin) / QelFile::rowHeight));
+    notifyListeners();
+}
+
+void LibClass::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    if (source != list.get())
+        return;
+    list->events.clear();
+    notifyListeners();
+    showPreview();
+}
+
+void LibClass::showPreview()
+{
+    if (! list->hasSelectedEntry())
+        return;
+    preview->setBounds (list->getRight() + previewGap, list->getY(), LibPreview::width, LibPreview::height);
+
+    const auto& entry = list->getEntries()[(size_t)list->getSelectedEntry()];
+    auto state = getLibraryEntryPayload (entry);
+    // A short state reads as if zero-filled to its full size.
+    if (state.getSize() < (size_t)ProgramStateBlob::size)
+        state.setSize ((size_t)ProgramStateBlob::size, true);
+    juce::MemoryBlock record;
+    const bool isState = ProgramStateBlob::read (state.getData(), (int)state.getSize(), record);
+    const auto* r = static_cast<const juce::uint8*> (record.getData());
+
+    auto& programs = *processor.state.objectStore.programBank;
+    std::array<LibPreview::Channel, LibPreview::numChannels> channels;
+    for (int i = 0; i < LibPreview::numChannels; ++i)
+    {
+        const int number = isState ? ArrangementPrograms::program (r, i) : 0;
+        auto& ch = channels[(size_t)i];
+        ch.number = LibPreview::numberText (number);
+        ch.name = programs.getProgramName (number);
+        const auto program = programs.bankData.getRecord (number);
+        if (program.getSize() >= (size_t)smallestCategorisedRecord)
+        {
+            ch.category = static_cast<const juce::uint8*> (program.getData())[ProgramImage::categoryByte];
+            ch.variant = static_cast<const juce::uint8*> (program.getData())[ProgramImage::secondCategoryByte];
+        }
+    }
+    preview->showArrangement (getLibraryEntryName (entry), channels);
+    if (! preview->isVisible())
+        preview->setVisible (true);
+}
+
+//==============================================================================
+void LibClass::openTextInput (const juce::String& prompt, const juce::String& text, const juce::String& button1,
+                              const juce::String& button2, int requestId)
+{
+    openDialog (true, prompt, text, button1, button2, {}, requestId);
+}
+
+void LibClass::openQuestion (const juce::String& prompt, const juce::String& button1, const juce::String& button2,
+                             const juce::String& button3, int requestId)
+{
+    openDialog (false, prompt, {}, button1, button2, button3, requestId);
+}
+
+void LibClass::openDialog (bool withText, const juce::String& prompt, const juce::String& text,
+                           const juce::String& button1, const juce::String& button2, const juce::String& button3,
+                           int requestId)
+{
+    if (dialog == nullptr)
+    {
+        dialog = std::make_unique<TextInputCont>();
+        addChildComponent (*dialog);
+        dialog->addListener (this);
+    }
+    dialog->editor.setVisible (withText);
+    dialog->setBounds (getLocalBounds());
+    dialog->setVisible (true);
+    dialog->open (prompt, text, button1, button2, button3, requestId);
+}
+
+void LibClass::closeDialog()
+{
+    if (dialog == nullptr)
+        return;
+    dialog->setVisible (false);
+    dialog->setBounds (-100, -100, 50, 50);
+}
+
+juce::String LibClass::selectedName() const
+{
+    return getLibraryEntryName (list->getEntries()[(size_t)list->getSelectedEntry()]);
+}
+
+//==============================================================================
+void LibClass::runCommand (int buttonId)
+{
+    for (const auto& c : commands)
+        if (c.buttonId == buttonId)
+        {
+            (this->*c.run)();
+            return;
+        }
+}
+
+void LibClass::addCurrent()
+{
+    openTextInput (addPrompt, defaultName, cancelText, okText, addCurrentCommand);
+}
+
+void LibClass::apply()
+{
+    if (! list->hasSelectedEntry())
+        return;
+    const auto state = getLibraryEntryPayload (list->getEntries()[(size_t)list->getSelectedEntry()]);
+    processor.setCurrentProgramStateInformation (state.getData(), (int)state.getSize());
+    notifyListeners();
+}
+
+void LibClass::load()
+{
+    if (list->getNumRows() > 0 && list->isModified())
+        openQuestion (saveChangesPrompt, cancelText, yesText, noText, loadCommand);
+    else
+        list->browseAndLoad();
+    notifyListeners();
+}
+
+void LibClass::save()
+{
+    list->saveAs();
+    notifyListeners();
+}
+
+void LibClass::rename()
+{
+    if (! list->hasSelectedEntry())
+        return;
+    const auto name = selectedName();
+    openTextInput ("Rename " + name + ":", name, cancelText, okText, renameCommand);
+}
+
+void LibClass::deleteSelected()
+{
+    if (list->hasSelectedEntry())
+        openQuestion ("Delete " + selectedName() + " ?", cancelText, okText, {}, deleteCommand);
+    notifyListeners();
+}
+
+void LibClass::clearAll()
+{
+    if (list->getNumRows() == 0)
+        list->removeAll();
+    else
+        openQuestion (saveChangesPrompt, cancelText, yesText, noText, clearAllCommand);
+    notifyListeners();
+}
+
+//==============================================================================
+void LibClass::textInputDone (int requestId, int buttonId)
+{
+    for (const auto& a : answers)
+        if (a.requestId == requestId && a.buttonId == buttonId)
+        {
+            (this->*a.run)();
+            return;
+        }
+    closeDialog();
+}
+
+void LibClass::addAnswered()
+{
+    auto name = dialog->editor.getText();
+    if (name.isEmpty())
+        name = defaultName;
+    juce::MemoryBlock state;
+    processor.getCurrentProgramStateInformation (state);
+    list->addEntry (name, state);
+    notifyListeners();
+    closeDialog();
+}
+
+void LibClass::renameAnswered()
+{
+    closeDialog();
+    const auto name = dialog->editor.getText();
+    if (name.isNotEmpty())
+        list->renameSelected (name);
+    notifyListeners();
+}
+
+void LibClass::deleteAnswered()
+{
+    closeDialog();
+    if (list->hasSelectedEntry())
+    {
+        list->removeSelected();
+        notifyListeners();
+    }
+}
+
+void LibClass::clearAllAfterSaving()
+{
+    closeDialog();
+    // Unless the entries reached a file, they stay: a cancelled or failed save cancels the clear.
+    if (! list->saveAs())
+    {
+        notifyListeners();
+        return;
+    }
+    notifyListeners();
+    list->removeAll();
+    notifyListeners();
+}
+
+void LibClass::clearAllWithoutSaving()
+{
+    list->removeAll();
+    notifyListeners();
+    closeDialog();
+}
+
+void LibClass::loadAfterSaving()
+{
+    closeDialog();
+    // Unless the entries reached a file, they stay: a cancelled or failed save cancels the load.
+    if (list->saveAs())
+        list->browseAndLoad();
+    notifyListeners();
+}
+
+void LibClass::loadWithoutSaving()
+{
+    closeDialog();
+    list->browseAndLoad();
+    notifyListeners();
+}
