@@ -17,7 +17,7 @@ juce::Image renderSkin (SkinId id)
     using Family = bool (*) (juce::Image&, const SkinSpec&);
     const Family families[] = {skinart::drawButtonSkin, skinart::drawListAndDisplaySkin,
                                skinart::drawKnobFaderWheelSkin, skinart::drawFrameAndTextureSkin,
-                               skinart::drawShellSkin};
+                               skinart::drawShellSkin, skinart::drawProgramEditorSkin};
     for (auto family : families)
         if (family (image, spec))
             break;

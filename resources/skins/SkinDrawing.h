@@ -50,4 +50,5 @@ bool drawListAndDisplaySkin (juce::Image& image, const SkinSpec& spec);
 bool drawKnobFaderWheelSkin (juce::Image& image, const SkinSpec& spec);
 bool drawFrameAndTextureSkin (juce::Image& image, const SkinSpec& spec);
 bool drawShellSkin (juce::Image& image, const SkinSpec& spec);
+bool drawProgramEditorSkin (juce::Image& image, const SkinSpec& spec);
 } // namespace skinart

@@ -84,6 +84,9 @@ enum class SkinId
     footerStrip,      // main screen: strip behind the footer (rows 48-67 are drawn, stretched)
     windowTools,      // window tools: close, minimise and full screen buttons
     windowToolsLit,   // window tools highlighted, with their symbols
+    layerKeyStrip,    // program editor layer rows: keyboard strip, 28 pixels per octave
+    layerNameBox,     // program editor layer rows: name box
+    fxChainBox,       // program FX page: FX chain cell box
     count
 };
 
@@ -177,6 +180,9 @@ inline constexpr SkinSpec skinTable[] = {
     {SkinId::footerStrip, "footer_strip", 10, 68, 1, 0, 10, 10},
     {SkinId::windowTools, "window_tools", 53, 17, 1, 0, 53, 53},
     {SkinId::windowToolsLit, "window_tools_lit", 53, 17, 1, 0, 53, 53},
+    {SkinId::layerKeyStrip, "layer_key_strip", 301, 17, 1, 0, 301, 301},
+    {SkinId::layerNameBox, "layer_name_box", 160, 38, 1, 0, 160, 160},
+    {SkinId::fxChainBox, "fx_chain_box", 160, 38, 1, 0, 160, 160},
 };
 
 // Images drawn without an alpha channel.
