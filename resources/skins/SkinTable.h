@@ -86,7 +86,6 @@ enum class SkinId
     windowToolsLit,   // window tools highlighted, with their symbols
     layerKeyStrip,    // program editor layer rows: keyboard strip, 28 pixels per octave
     layerNameBox,     // program editor layer rows: name box
-    fxChainBox,       // program FX page: FX chain cell box
     count
 };
 
@@ -182,7 +181,6 @@ inline constexpr SkinSpec skinTable[] = {
     {SkinId::windowToolsLit, "window_tools_lit", 53, 17, 1, 0, 53, 53},
     {SkinId::layerKeyStrip, "layer_key_strip", 301, 17, 1, 0, 301, 301},
     {SkinId::layerNameBox, "layer_name_box", 160, 38, 1, 0, 160, 160},
-    {SkinId::fxChainBox, "fx_chain_box", 160, 38, 1, 0, 160, 160},
 };
 
 // Images drawn without an alpha channel.

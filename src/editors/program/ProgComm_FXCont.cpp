@@ -2,7 +2,6 @@
 
 #include "editors/program/ProgramImageCopy.h"
 #include "link/MidiCntrState.h"
-#include "skins/SkinImages.h"
 #include "widgets/TavCont.h"
 
 // clang-format off
@@ -50,7 +49,6 @@ int sendCellOfType (int typeCell)
 
 ProgComm_FXCont::ProgComm_FXCont (MidiCntrState* s) : state (s)
 {
-    chainBoxImage = skinImage (SkinId::fxChainBox);
     for (int i = 0; i < cellCount; ++i)
     {
         auto* c = cells.add (new TavCont (state));

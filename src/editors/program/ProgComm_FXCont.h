@@ -71,7 +71,5 @@ public:
     float scale = 1.0f;
 
 private:
-    juce::Image chainBoxImage;
-
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ProgComm_FXCont)
 };

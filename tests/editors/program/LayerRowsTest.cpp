@@ -3,6 +3,7 @@
 #include "editors/program/ButtonLayerSm.h"
 #include "editors/program/LayerSumCont.h"
 #include "editors/program/LayerSumSm.h"
+#include "editors/program/ProgramImageCopy.h"
 #include "editors/program/keyStripPosition.h"
 #include "widgets/LscrollClass.h"
 #include "widgets/TavCont.h"
@@ -186,4 +187,24 @@ TEST_F (LayerRowsTest, TheSmallRowClampsKeyMapsAt5120)
     EXPECT_EQ (row.cell (ButtonLayerSm::keyMap1).value, 5120);
     EXPECT_EQ (row.cell (ButtonLayerSm::keyZoneLow).value, 60);
     EXPECT_EQ (row.cell (ButtonLayerSm::keyZoneHigh).value, 72);
+}
+
+TEST_F (LayerRowsTest, RowsLoadFromTheLayersOfTheChannelProgram)
+{
+    // makeProgram fills layer i with the byte i + 1
+    loadChannelProgram (state, 6, makeProgram (3, {}, {}).block());
+    ButtonLayerClass row (&state, 2);
+    row.loadLayer (copyChannelLayer (&state, 6, 2), 6);
+    EXPECT_EQ (row.cell (ButtonLayerClass::keyZoneLow).value, 3);
+    EXPECT_EQ (row.cell (ButtonLayerClass::keyZoneHigh).value, 3);
+    EXPECT_EQ (row.cell (ButtonLayerClass::keyMap1).value, 0x0303);
+    EXPECT_EQ (row.cell (ButtonLayerClass::level).value, 3);
+    EXPECT_FALSE (row.cell (ButtonLayerClass::keyMap2).isVisible()) << "byte 7 = 3: bit 5 clear";
+    EXPECT_EQ (row.layerName, juce::String::repeatedString ("\x03", 20));
+
+    // a layer the program does not have reads as empty bytes
+    EXPECT_EQ (copyChannelLayer (&state, 6, 5).getSize(), 0u);
+    EXPECT_EQ (copyChannelLayer (&state, 16, 0).getSize(), 0u) << "no channel 17";
+    row.loadLayer (copyChannelLayer (&state, 6, 5), 6);
+    EXPECT_EQ (row.cell (ButtonLayerClass::keyZoneHigh).value, 1) << "0 clamped to the range";
 }
