@@ -1,6 +1,12 @@
 #include "editors/program/ProgramImageCopy.h"
 
 #include "link/MidiCntrState.h"
+#include "model/ImageBytes.h"
+
+namespace
+{
+constexpr int layerCountByte = 60;
+}
 
 juce::MemoryBlock copyChannelProgramImage (MidiCntrState* state, int channel)
 {
@@ -19,8 +25,11 @@ juce::MemoryBlock copyChannelLayer (MidiCntrState* state, int channel, int layer
         return {};
     auto& store = state->objectStore;
     const juce::ScopedLock sl (store.storeLock);
-    if (auto* program = store.channelPrograms[channel])
-        if (auto* l = program->layers[layer])
-            return l->data;
+    auto* program = store.channelPrograms[channel];
+    // Holders beyond the program's layer count keep the bytes of an earlier program.
+    if (program == nullptr || layer >= ImageBytes (program->image).u8 (layerCountByte))
+        return {};
+    if (auto* l = program->layers[layer])
+        return l->data;
     return {};
 }

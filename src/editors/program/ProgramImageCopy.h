@@ -9,5 +9,6 @@ class MidiCntrState;
     no edit object. */
 juce::MemoryBlock copyChannelProgramImage (MidiCntrState* state, int channel);
 
-/** A copy of one layer's bytes of a channel's edit object, taken under the store's lock. */
+/** A copy of one layer's bytes of a channel's edit object, taken under the store's lock;
+    empty for a layer at or beyond the program's layer count (byte 60 of its image). */
 juce::MemoryBlock copyChannelLayer (MidiCntrState* state, int channel, int layer);
