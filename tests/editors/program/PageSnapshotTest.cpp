@@ -73,3 +73,50 @@ TEST_F (PageSnapshotTest, LayerPanels)
     small.noSelection = false;
     check (small, 554, 160, "program_layer_rows_small");
 }
+
+namespace
+{
+/** The columns of a strip row whose pixels differ between two snapshots. */
+std::vector<int> shadedColumns (const juce::Image& lit, const juce::Image& zoned, int left, int y)
+{
+    std::vector<int> out;
+    for (int x = 0; x < 301; ++x)
+        if (lit.getPixelAt (left + x, y) != zoned.getPixelAt (left + x, y))
+            out.push_back (x);
+    return out;
+}
+
+std::vector<int> outside (int from, int to)
+{
+    std::vector<int> out;
+    for (int x = 0; x < 301; ++x)
+        if (x < from || x >= to)
+            out.push_back (x);
+    return out;
+}
+} // namespace
+
+TEST_F (PageSnapshotTest, TheStripIsShadedOutsideTheKeyZone)
+{
+    ButtonLayerClass row (&state, 0);
+    row.setBounds (0, 0, 898, 46);
+    row.loadLayer (namedLayer ("A", 0, 127, 0, false), 0);
+    const auto lit = snapshotOf (row);
+    row.loadLayer (namedLayer ("A", 36, 96, 0, false), 0);
+    const auto zoned = snapshotOf (row);
+    // keyStripPosition (36) = 84, keyStripPosition (97) = 227; the zone 0..127 lights the
+    // strip up to keyStripPosition (128) = 299
+    auto expected = outside (84, 227);
+    expected.erase (std::remove_if (expected.begin(), expected.end(), [] (int x) { return x >= 299; }), expected.end());
+    EXPECT_EQ (shadedColumns (lit, zoned, 544, 27), expected);
+
+    ButtonLayerSm small (&state, 0);
+    small.setBounds (0, 0, 554, 32);
+    small.loadLayer (namedLayer ("A", 0, 127, 0, false));
+    const auto smallLit = snapshotOf (small);
+    small.loadLayer (namedLayer ("A", 60, 72, 0, false));
+    auto smallExpected = outside (140, 171);
+    smallExpected.erase (std::remove_if (smallExpected.begin(), smallExpected.end(), [] (int x) { return x >= 299; }),
+                         smallExpected.end());
+    EXPECT_EQ (shadedColumns (smallLit, snapshotOf (small), 242, 17), smallExpected);
+}
