@@ -17,7 +17,8 @@ juce::Image renderSkin (SkinId id)
     using Family = bool (*) (juce::Image&, const SkinSpec&);
     const Family families[] = {skinart::drawButtonSkin, skinart::drawListAndDisplaySkin,
                                skinart::drawKnobFaderWheelSkin, skinart::drawFrameAndTextureSkin,
-                               skinart::drawShellSkin, skinart::drawLibrarySkin};
+                               skinart::drawShellSkin, skinart::drawLibrarySkin,
+                               skinart::drawProgramEditorSkin};
     for (auto family : families)
         if (family (image, spec))
             break;

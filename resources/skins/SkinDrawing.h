@@ -51,4 +51,5 @@ bool drawKnobFaderWheelSkin (juce::Image& image, const SkinSpec& spec);
 bool drawFrameAndTextureSkin (juce::Image& image, const SkinSpec& spec);
 bool drawShellSkin (juce::Image& image, const SkinSpec& spec);
 bool drawLibrarySkin (juce::Image& image, const SkinSpec& spec);
+bool drawProgramEditorSkin (juce::Image& image, const SkinSpec& spec);
 } // namespace skinart

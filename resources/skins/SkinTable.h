@@ -85,6 +85,8 @@ enum class SkinId
     windowTools,      // window tools: close, minimise and full screen buttons
     windowToolsLit,   // window tools highlighted, with their symbols
     libraryThumb,     // library entry list: scroll thumb, its shadow on the right
+    layerKeyStrip,    // program editor layer rows: keyboard strip, 28 pixels per octave
+    layerNameBox,     // program editor layer rows: name box
     count
 };
 
@@ -179,6 +181,8 @@ inline constexpr SkinSpec skinTable[] = {
     {SkinId::windowTools, "window_tools", 53, 17, 1, 0, 53, 53},
     {SkinId::windowToolsLit, "window_tools_lit", 53, 17, 1, 0, 53, 53},
     {SkinId::libraryThumb, "library_thumb", 36, 43, 1, 0, 36, 36},
+    {SkinId::layerKeyStrip, "layer_key_strip", 301, 17, 1, 0, 301, 301},
+    {SkinId::layerNameBox, "layer_name_box", 160, 38, 1, 0, 160, 160},
 };
 
 // Images drawn without an alpha channel.

@@ -1,0 +1,106 @@
+#pragma once
+
+// Helpers of the program editor tests: a channel's program loaded from crafted bytes, the
+// exact controller messages of a parameter stream, synthetic mouse presses and change
+// message delivery.
+
+#include "link/MidiCntrState.h"
+#include "support/ObjectImages.h"
+#include "support/SenderTestFixture.h"
+#include "widgets/ControlEvent.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace programtest
+{
+using Bytes = LoopbackMidiPorts::Bytes;
+
+/** The seven controller messages of one parameter stream, written out byte by byte:
+    controllers 110-114 the address, 118 and 119 value + 8192 (high 7 bits first). */
+inline std::vector<Bytes> wireStream (int channel, std::array<int, 5> address, int value)
+{
+    const auto status = (std::uint8_t) (0xb0 + juce::jmin (channel, 15));
+    const int v = value + 8192;
+    return {{status, 110, (std::uint8_t)address[0]}, {status, 111, (std::uint8_t)address[1]},
+            {status, 112, (std::uint8_t)address[2]}, {status, 113, (std::uint8_t)address[3]},
+            {status, 114, (std::uint8_t)address[4]}, {status, 118, (std::uint8_t) ((v >> 7) & 0x7f)},
+            {status, 119, (std::uint8_t) (v & 0x7f)}};
+}
+
+/** A one-layer program image with the given header bytes set. */
+inline juce::MemoryBlock programWith (std::initializer_list<std::pair<int, int>> bytes, int layers = 1)
+{
+    auto image = makeProgram (layers, {}, {});
+    for (auto [at, v] : bytes)
+        image.set ((size_t)at, v & 0xff);
+    return image.block();
+}
+
+/** Puts a program image into a channel's edit object. */
+inline void loadChannelProgram (MidiCntrState& state, int channel, const juce::MemoryBlock& image)
+{
+    state.objectStore.channelPrograms[channel]->loadProgram (image);
+}
+
+/** A 318-byte layer with the given bytes set (a negative value as its signed byte). */
+inline juce::MemoryBlock layerWith (std::initializer_list<std::pair<int, int>> bytes, int size = 318)
+{
+    juce::MemoryBlock block ((size_t)size, true);
+    for (auto [at, v] : bytes)
+        if (at < size)
+            static_cast<juce::uint8*> (block.getData())[at] = (juce::uint8) (v & 0xff);
+    return block;
+}
+
+inline void setName (juce::MemoryBlock& layer, const std::string& name)
+{
+    for (size_t i = 0; i < name.size() && i < 20; ++i)
+        static_cast<juce::uint8*> (layer.getData())[290 + i] = (juce::uint8)name[i];
+}
+
+inline juce::MouseEvent mouseAt (juce::Component& c, float x, float y)
+{
+    auto source = juce::Desktop::getInstance().getMainMouseSource();
+    const auto now = juce::Time::getCurrentTime();
+    return juce::MouseEvent (source, {x, y}, juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier), 1.0f, 0.0f,
+                             0.0f, 0.0f, 0.0f, &c, &c, now, {x, y}, now, 1, false);
+}
+
+/** A click in the middle of a component. */
+inline void click (juce::Component& c)
+{
+    const float x = (float)c.getWidth() / 2.0f, y = (float)c.getHeight() / 2.0f;
+    c.mouseDown (mouseAt (c, x, y));
+    c.mouseUp (mouseAt (c, x, y));
+}
+
+/** Delivers the pending change messages of the broadcasters, in the given order. */
+inline void deliver (std::initializer_list<juce::ChangeBroadcaster*> chain)
+{
+    for (auto* b : chain)
+        b->dispatchPendingMessages();
+}
+
+/** Counts the change messages of one broadcaster. */
+struct ChangeCounter : juce::ChangeListener
+{
+    explicit ChangeCounter (juce::ChangeBroadcaster& b) : broadcaster (b) { broadcaster.addChangeListener (this); }
+    ~ChangeCounter() override { broadcaster.removeChangeListener (this); }
+    void changeListenerCallback (juce::ChangeBroadcaster*) override { ++count; }
+    int deliver()
+    {
+        broadcaster.dispatchPendingMessages();
+        return count;
+    }
+    juce::ChangeBroadcaster& broadcaster;
+    int count = 0;
+};
+
+template <typename Queue> std::vector<ControlEvent> eventsOf (const Queue& queue)
+{
+    std::vector<ControlEvent> out;
+    for (auto w : queue)
+        out.push_back (ControlEvent::unpack (w));
+    return out;
+}
+} // namespace programtest
