@@ -197,8 +197,7 @@ void QelFile::scrollTo (int s)
 
 void QelFile::queueWord (int kind, int value)
 {
-    events.add (ControlEvent::pack (kind, 0, 0, 0, value));
-    sendChangeMessage();
+    events.post (ControlEvent::pack (kind, 0, 0, 0, value));
 }
 
 //==============================================================================

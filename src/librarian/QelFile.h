@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/ControlEvent.h"
+#include "widgets/ControlEventQueue.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <vector>
@@ -94,7 +94,7 @@ public:
     void scrollTo (int s);
 
     /** Queued words, drained by the owner. */
-    ControlEventQueue events;
+    ControlEventQueue events{*this};
 
     //==============================================================================
     void paint (juce::Graphics&) override;
