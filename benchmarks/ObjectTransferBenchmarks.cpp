@@ -34,11 +34,14 @@ juce::MemoryBlock programBankWithOneProgram (const juce::MemoryBlock& program)
 juce::MemoryBlock programReply (const juce::MemoryBlock& program)
 {
     juce::MemoryBlock kept;
-    MR2Class::buildObjectWrite (ObjectMessage::programType, ObjectMessage::addressedById, 4, 0, program, 1, kept);
+    MR2Class::buildObjectWrite (InstrumentSysexHeader::programObject, InstrumentSysexHeader::addressedById, 4, 0,
+                                program, 1, kept);
     const juce::uint8 frame[] = {0x07, 0x46, 0x08, 0x00};
     kept.copyFrom (frame, 0, sizeof (frame));
-    kept[ObjectMessage::keptIdHigh] = (char)ObjectMessage::idHigh (programId);
-    kept[ObjectMessage::keptIdLow] = (char)ObjectMessage::idLow (programId);
+    kept[InstrumentSysexHeader::keptIndex (InstrumentSysexHeader::idHighOffset)] =
+        (char)ObjectMessage::idHigh (programId);
+    kept[InstrumentSysexHeader::keptIndex (InstrumentSysexHeader::idLowOffset)] =
+        (char)ObjectMessage::idLow (programId);
     return kept;
 }
 
@@ -86,7 +89,7 @@ static void BM_ReceiveProgramPart10K (benchmark::State& state)
 {
     MR2Class store;
     auto kept = programReply (randomProgram());
-    kept[ObjectMessage::keptChannel] = 0;
+    kept[InstrumentSysexHeader::keptIndex (InstrumentSysexHeader::channelOffset)] = 0;
 
     for (auto _ : state)
         store.receiveProgramPart (kept, 0, 4, 0);

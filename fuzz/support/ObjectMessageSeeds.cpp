@@ -1,6 +1,6 @@
 #include "support/ObjectMessageSeeds.h"
 
-#include "link/InstrumentSysex.h"
+#include "model/InstrumentSysexHeader.h"
 #include "model/MR2Class.h"
 #include "model/SevenBitPacking.h"
 
@@ -13,9 +13,9 @@ juce::MemoryBlock incoming (int type, int channelByte, int part, int index, cons
     if (! MR2Class::buildObjectWrite (type, channelByte, part, index, data, 1, body))
         return {};
     auto* b = static_cast<juce::uint8*> (body.getData());
-    b[0] = InstrumentSysex::manufacturer;
-    b[1] = InstrumentSysex::family;
-    b[2] = InstrumentSysex::model;
+    b[0] = InstrumentSysexHeader::manufacturerId;
+    b[1] = InstrumentSysexHeader::familyCode;
+    b[2] = InstrumentSysexHeader::modelCode;
     b[3] = 0x00; // device id
     juce::MemoryBlock out ("\xf0", 1);
     out.append (body.getData(), body.getSize());

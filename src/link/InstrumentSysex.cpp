@@ -1,14 +1,19 @@
 #include "link/InstrumentSysex.h"
 
+#include "model/ObjectMessage.h"
+
 const InstrumentSysex::Bytes InstrumentSysex::identityRequest = {0xf0, 0x7e, 0x7f, 0x06, 0x01, 0xf7};
-const InstrumentSysex::Bytes InstrumentSysex::channelProgramsRequestPayload = {0,    0,    0,    0,    0x04, 0x00,
-                                                                               0x00, 0x00, 0x03, 0x00, 0x00, 0xf7};
+// clang-format off
+const InstrumentSysex::Bytes InstrumentSysex::channelProgramsRequestPayload = {
+    0, 0, 0, 0,
+    Header::masterObject, 0x00, 0x00, 0x00, ObjectMessage::masterChannelProgramsPart, 0x00, ObjectMessage::requestFormat,
+    Header::sysexEnd};
+// clang-format on
 
 namespace
 {
 constexpr int nameLength = 16;
 constexpr std::uint8_t nameFormat = 0x11;
-constexpr std::uint8_t infoRequestKind = 0x20;
 constexpr std::uint8_t blank = 32;
 constexpr juce::juce_wchar firstNameCode = 20, lastNameCode = 127;
 
@@ -21,15 +26,16 @@ std::uint8_t low7 (int value)
 InstrumentSysex::Bytes InstrumentSysex::frame (const void* payload, size_t size, std::uint8_t deviceId)
 {
     const auto* bytes = static_cast<const std::uint8_t*> (payload);
-    if (bytes == nullptr || size <= static_cast<size_t> (placeholderCount) || bytes[size - 1] != sysexEnd)
+    if (bytes == nullptr || size <= static_cast<size_t> (Header::placeholderCount) ||
+        bytes[size - 1] != Header::sysexEnd)
         return {};
-    for (size_t i = placeholderCount; i + 1 < size; ++i)
+    for (size_t i = Header::placeholderCount; i + 1 < size; ++i)
         if (bytes[i] >= 0x80)
             return {};
 
-    Bytes message (std::begin (head), std::end (head));
+    Bytes message (std::begin (Header::frameHead), std::end (Header::frameHead));
     message.push_back (deviceId & 0x7f);
-    message.insert (message.end(), bytes + placeholderCount, bytes + size);
+    message.insert (message.end(), bytes + Header::placeholderCount, bytes + size);
     return message;
 }
 
@@ -44,7 +50,7 @@ InstrumentSysex::Bytes InstrumentSysex::objectName (int messageType, int id, int
     if (id < 1)
         return {};
 
-    Bytes message (std::begin (head), std::end (head));
+    Bytes message (std::begin (Header::frameHead), std::end (Header::frameHead));
     message.push_back (deviceId & 0x7f);
     message.push_back (low7 (messageType));
     message.push_back (low7 (id / 128));
@@ -60,7 +66,7 @@ InstrumentSysex::Bytes InstrumentSysex::objectName (int messageType, int id, int
 
     message.push_back (0);
     message.push_back (0);
-    message.push_back (sysexEnd);
+    message.push_back (Header::sysexEnd);
     return message;
 }
 
@@ -70,12 +76,12 @@ InstrumentSysex::Bytes InstrumentSysex::objectInfoRequestPayload (int objectType
             0,
             0,
             0,
-            objectTransfer,
-            infoRequestKind,
+            Header::objectTransfer,
+            Header::infoRequest,
             0,
             low7 (objectTypeCode % 128),
             low7 (objectTypeCode / 128),
             low7 (id % 128),
             low7 (id / 128),
-            sysexEnd};
+            Header::sysexEnd};
 }

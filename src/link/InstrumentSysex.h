@@ -1,11 +1,14 @@
 #pragma once
 
+#include "model/InstrumentSysexHeader.h"
+
 #include <cstdint>
 #include <juce_core/juce_core.h>
 #include <vector>
 
-/** The instrument's own SysEx frame: F0 07 46 08, the device id, the message type, the
-    body, F7; with the builders of the messages that the state object sends in it.
+/** The builders of the messages that the state object sends in the instrument's own SysEx
+    frame: F0 07 46 08, the device id, the message type, the body, F7. The frame bytes, the
+    message types and the offsets are those of InstrumentSysexHeader.
 
     Every byte between F0 and F7 is a data byte below 0x80: a byte of 0x80 or more inside
     a SysEx message would be read by the instrument as a status byte and break the
@@ -15,30 +18,7 @@ class InstrumentSysex
 public:
     using Bytes = std::vector<std::uint8_t>;
 
-    static constexpr std::uint8_t sysexStart = 0xf0;
-    static constexpr std::uint8_t sysexEnd = 0xf7;
-    static constexpr std::uint8_t manufacturer = 0x07;
-    static constexpr std::uint8_t family = 0x46;
-    static constexpr std::uint8_t model = 0x08;
-    /** Bytes 0-3 of every frame; byte 4 is the device id. */
-    static constexpr std::uint8_t head[4] = {sysexStart, manufacturer, family, model};
-    /** Outgoing payloads begin with this many placeholder bytes for the head. */
-    static constexpr int placeholderCount = 4;
-
-    /** Message types (byte 5). */
-    enum MessageType : std::uint8_t
-    {
-        programObject = 0x02,
-        masterObject = 0x04,
-        type05 = 0x05,
-        multiObject = 0x0b,
-        type0D = 0x0d,
-        selectMulti = 0x11,
-        selectProgram = 0x20,
-        selectChannel = 0x40,
-        objectTransfer = 0x5a,
-        type5B = 0x5b
-    };
+    using Header = InstrumentSysexHeader;
 
     /** The Universal Identity Request to all devices. */
     static const Bytes identityRequest;

@@ -6,31 +6,23 @@
 #include "link/MidiCntrState.h"
 #include "link/MidiStatusWord.h"
 #include "link/ParameterTable.h"
+#include "model/InstrumentSysexHeader.h"
+#include "model/ObjectMessage.h"
 
 namespace
 {
-constexpr juce::uint8 kSysexStart = 0xf0;
-constexpr juce::uint8 kSysexEnd = 0xf7;
+constexpr juce::uint8 kSysexStart = InstrumentSysexHeader::sysexStart;
+constexpr juce::uint8 kSysexEnd = InstrumentSysexHeader::sysexEnd;
 constexpr int kAllNotesOff = 123;
 constexpr int kModulation = 1;
 constexpr int kBankSelectLsb = 32;
 constexpr int kProgramSetting = 11; // strip row 16 x channel + 11
 constexpr int kLastChannelLevelRow = 250;
 
-// Object messages: byte numbers of the whole message, F0 being byte 0.
+// The Universal Identity Reply: byte numbers of the whole message, F0 being byte 0.
 constexpr int kIdentitySubId = 3;
 constexpr int kIdentityMarker = 0x06;
 constexpr int kUniversalNonRealTime = 0x7e;
-constexpr int kModelFamily = 2, kModelMember = 3;
-constexpr juce::uint8 kModelBytes[] = {0x46, 0x08};
-constexpr int kTypeByte = 5, kIdHighByte = 6, kIdLowByte = 7, kChannelByte = 8, kPartByte = 9, kIndexByte = 10,
-              kFormatByte = 11;
-constexpr int kShortestObjectMessage = 13;
-constexpr int kAddressedById = 0x20;
-constexpr int kTypeProgram = 0x02, kTypeMaster = 0x04, kType05 = 0x05, kTypeMulti = 0x0b, kType13 = 0x0d,
-              kTypeTransfer = 0x5a, kType5B = 0x5b;
-constexpr int kProgramObjectPart = 0x04, kMultiObjectPart = 0x33, kChannelProgramsPart = 3;
-constexpr int kShortestResyncMessage = 11;
 
 // The master object's part 3: each channel's program, big-endian 16 bits at 8 x channel + 2.
 constexpr int kPart3Stride = 8, kPart3ProgramOffset = 2;
@@ -227,68 +219,58 @@ void MidiCntrState::handleSysex (const juce::MemoryBlock& message)
         return;
     }
 
-    if (m[kModelFamily] != kModelBytes[0] || m[kModelMember] != kModelBytes[1])
+    using H = InstrumentSysexHeader;
+    const auto header = H::read (m, (size_t)n);
+    if (! header.ownModel)
         return;
 
     const juce::MemoryBlock kept (m + 1, (size_t)n - 1);
-    if (receiveMode.load() != 0)
+    if (receiveMode.load() != 0 || header.messageType == H::objectTransfer)
     {
         objectStore.transferMailbox->storeIncomingMessage (kept);
         return;
     }
 
-    const int type = n > kTypeByte ? m[kTypeByte] : -1;
-    if (type == kTypeTransfer)
+    // An object message with data: its head, at least one data byte and F7.
+    if (header.messageType == H::type5B || header.size <= H::objectHeadSize ||
+        header.format != ObjectMessage::dataFormat)
+        return;
+
+    if (header.isAddressedById())
     {
-        objectStore.transferMailbox->storeIncomingMessage (kept);
+        if (header.messageType == H::multiObject && header.part == ObjectMessage::wholeMultiPart)
+        {
+            objectStore.receiveSetupById (kept, header.objectId);
+            objectStore.multiInfoBank.storeReceivedObject (kept);
+        }
+        else if (header.messageType == H::programObject && header.part == ObjectMessage::programByIdPart)
+        {
+            objectStore.receiveProgramById (kept, header.objectId);
+        }
         return;
     }
 
-    bool channelProgramsArrived = false;
-    if (type != kType5B && n >= kShortestObjectMessage && m[kFormatByte] == 1 && n != kShortestObjectMessage)
+    switch (header.messageType)
     {
-        const int part = m[kPartByte];
-        if (m[kChannelByte] == kAddressedById)
-        {
-            const int id = m[kIdHighByte] * 128 + m[kIdLowByte];
-            if (type == kTypeMulti && part == kMultiObjectPart)
-            {
-                objectStore.receiveSetupById (kept, id);
-                objectStore.multiInfoBank.storeReceivedObject (kept);
-            }
-            else if (type == kTypeProgram && part == kProgramObjectPart)
-            {
-                objectStore.receiveProgramById (kept, id);
-            }
-        }
-        else
-        {
-            switch (type)
-            {
-            case kTypeProgram:
-                objectStore.receiveProgramPart (kept, m[kChannelByte], part, m[kIndexByte]);
-                break;
-            case kTypeMaster:
-                objectStore.receiveMasterPart (kept, part);
-                channelProgramsArrived = (part == kChannelProgramsPart);
-                break;
-            case kType05:
-                break; // accepted only at its own length; its data is not kept
-            case kTypeMulti:
-                objectStore.receiveMultiPart (kept, part, m[kIndexByte]);
-                break;
-            case kType13:
-                objectStore.receiveType13Reply (kept, part);
-                break;
-            default:
-                break;
-            }
-        }
+    case H::programObject:
+        objectStore.receiveProgramPart (kept, header.channel, header.part, header.index);
+        break;
+    case H::masterObject:
+        objectStore.receiveMasterPart (kept, header.part);
+        if (header.part == ObjectMessage::masterChannelProgramsPart)
+            resyncChannelPrograms();
+        break;
+    case H::type05:
+        break; // accepted only at its own length; its data is not kept
+    case H::multiObject:
+        objectStore.receiveMultiPart (kept, header.part, header.index);
+        break;
+    case H::type0D:
+        objectStore.receiveType13Reply (kept, header.part);
+        break;
+    default:
+        break;
     }
-
-    if (channelProgramsArrived && n >= kShortestResyncMessage && type == kTypeMaster &&
-        m[kPartByte] == kChannelProgramsPart)
-        resyncChannelPrograms();
 }
 
 void MidiCntrState::resyncChannelPrograms()

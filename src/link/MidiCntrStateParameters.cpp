@@ -2,24 +2,10 @@
 #include "link/MidiCntrState.h"
 #include "link/MidiPortManager.h"
 #include "link/ParameterAddressStream.h"
+#include "model/InstrumentSysexHeader.h"
 
 namespace
 {
-/** Send kinds (the sendKind column). */
-enum SendKind
-{
-    notSent = 0,
-    addressStream = 1,
-    programSelect = 2,
-    multiSelect = 3,
-    oneController = 4,
-    mode = 5,
-    insertChain = 12,
-    aux1Chain = 13,
-    aux2Chain = 14,
-    controllerRow = 18
-};
-
 /** Address numbers of the strip settings sent as an address stream. */
 struct StripAddress
 {
@@ -68,7 +54,8 @@ bool isUnsentStripSetting (int subId)
 
 bool isChainKind (int kind)
 {
-    return kind == insertChain || kind == aux1Chain || kind == aux2Chain;
+    return kind == ParameterTable::insertChainStream || kind == ParameterTable::aux1ChainStream ||
+           kind == ParameterTable::aux2ChainStream;
 }
 } // namespace
 
@@ -80,7 +67,7 @@ void MidiCntrState::applyParameterRow (int row, int value, int send)
     const int kind = parameterTable.sendKind (row);
     const int channel = parameterTable.channel (row);
 
-    if (kind == programSelect)
+    if (kind == ParameterTable::programSelect)
         setChannelProgram (value, channel); // stores the row
     else
     {
@@ -123,32 +110,32 @@ void MidiCntrState::sendParameter (int row, int value)
 
     switch (parameterTable.sendKind (row))
     {
-    case addressStream:
-    case insertChain:
-    case aux1Chain:
-    case aux2Chain:
+    case ParameterTable::addressStream:
+    case ParameterTable::insertChainStream:
+    case ParameterTable::aux1ChainStream:
+    case ParameterTable::aux2ChainStream:
         ParameterAddressStream::appendToBuffer (buildParameterStream (channel, stripAddress (subId), value), buffer);
         break;
 
-    case programSelect:
+    case ParameterTable::programSelect:
         if (juce::isPositiveAndNotGreaterThan (value, largestProgram))
             portManager->sendProgramSelect (channel, value / 128, value % 128);
         break;
 
-    case multiSelect:
+    case ParameterTable::multiSelect:
         if (juce::isPositiveAndNotGreaterThan (value, largestProgram))
         {
-            const char body[] = {0x11, (char)(value / 128), (char)(value % 128)};
+            const char body[] = {(char)InstrumentSysexHeader::selectMulti, (char)(value / 128), (char)(value % 128)};
             portManager->sendFramedSysex (juce::MemoryBlock (body, sizeof (body)));
         }
         break;
 
-    case oneController:
-    case controllerRow:
+    case ParameterTable::oneController:
+    case ParameterTable::controllerMessage:
         ParameterAddressStream::appendController (buffer, channel, parameterTable.address (row), value);
         break;
 
-    case mode:
+    case ParameterTable::modeStream:
         if (value == programMode || value == multiMode)
             sendProgramParameter (0, modeAddress[0], 0, modeAddress[1], modeAddress[2], modeAddress[3], modeAddress[4],
                                   value);

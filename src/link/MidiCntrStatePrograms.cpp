@@ -14,9 +14,9 @@ struct ChainRow
     ChannelProgramParser::ChainSection section;
 };
 constexpr ChainRow chainRows[] = {
-    {12, ParameterTable::insertChain, ChannelProgramParser::ChainSection::insert},
-    {13, ParameterTable::aux1Chain, ChannelProgramParser::ChainSection::aux1},
-    {14, ParameterTable::aux2Chain, ChannelProgramParser::ChainSection::aux2},
+    {ParameterTable::insertChainStream, ParameterTable::insertChain, ChannelProgramParser::ChainSection::insert},
+    {ParameterTable::aux1ChainStream, ParameterTable::aux1Chain, ChannelProgramParser::ChainSection::aux1},
+    {ParameterTable::aux2ChainStream, ParameterTable::aux2Chain, ChannelProgramParser::ChainSection::aux2},
 };
 
 bool isChannel (int channel)

@@ -5,6 +5,7 @@
 #include "link/MidiStatusWord.h"
 #include "link/ParameterAddressStream.h"
 #include "link/ProgramParameterRewrite.h"
+#include "model/ObjectMessage.h"
 #include "model/SetupImage.h"
 
 namespace
@@ -23,8 +24,8 @@ struct RequestableObject
     int objectType;
 };
 constexpr RequestableObject requestableObjects[] = {
-    {InstrumentSysex::programObject, programObjectType},
-    {InstrumentSysex::multiObject, multiObjectType},
+    {InstrumentSysexHeader::programObject, programObjectType},
+    {InstrumentSysexHeader::multiObject, multiObjectType},
 };
 
 /** The nine controllers of a zone command, sent on MIDI channel 1 in this order. */
@@ -166,17 +167,7 @@ void MidiCntrState::requestObject (int messageType, int id)
         return;
 
     if (auto* mailbox = objectStore.transferMailbox.get())
-    {
-        mailbox->active = 1;
-        mailbox->currentId = id;
-        mailbox->firstId = id;
-        mailbox->lastId = id;
-        mailbox->objectType = requested->objectType;
-        mailbox->chunkOffset = 0;
-        mailbox->headerSize = 0;
-        mailbox->waitReset = 0;
-        mailbox->transferMode = TransferState::singleObjectRequest;
-    }
+        mailbox->armTransfer (TransferState::singleObjectRequest, requested->objectType, id, id);
 
     const auto payload = InstrumentSysex::objectInfoRequestPayload (requested->objectType, id);
     sendSysex (juce::MemoryBlock (payload.data(), payload.size()));
@@ -236,7 +227,8 @@ void MidiCntrState::writeSetup (const juce::MemoryBlock& zoneBytes, int zone)
     }
 
     juce::MemoryBlock write;
-    if (MR2Class::buildObjectWrite (InstrumentSysex::multiObject, 0, 2, zone, zoneBytes, 1, write))
+    if (MR2Class::buildObjectWrite (InstrumentSysexHeader::multiObject, 0, ObjectMessage::multiZonePart, zone,
+                                    zoneBytes, ObjectMessage::dataFormat, write))
         sendSysex (write);
 }
 

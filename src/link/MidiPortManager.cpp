@@ -1,7 +1,7 @@
 #include "link/MidiPortManager.h"
 
-#include "link/InstrumentSysex.h"
 #include "link/MillisecondClock.h"
+#include "model/InstrumentSysexHeader.h"
 
 namespace
 {
@@ -66,18 +66,19 @@ void MidiPortManager::sendBuffer (const juce::MidiBuffer& buffer)
 
 void MidiPortManager::sendFramedSysex (const juce::MemoryBlock& body)
 {
-    std::vector<std::uint8_t> message (std::begin (InstrumentSysex::head), std::end (InstrumentSysex::head));
+    std::vector<std::uint8_t> message (std::begin (InstrumentSysexHeader::frameHead),
+                                       std::end (InstrumentSysexHeader::frameHead));
     message.reserve (body.getSize() + 6);
     message.push_back (deviceId & 0x7f);
     for (size_t i = 0; i < body.getSize(); ++i)
         message.push_back (static_cast<std::uint8_t> (body[i]) & 0x7f);
-    message.push_back (InstrumentSysex::sysexEnd);
+    message.push_back (InstrumentSysexHeader::sysexEnd);
     sendBytes (message.data(), static_cast<int> (message.size()));
 }
 
 void MidiPortManager::sendProgramSelect (int channel, int high, int low)
 {
-    const std::uint8_t body[] = {0x20, static_cast<std::uint8_t> (channel & 0x7f),
+    const std::uint8_t body[] = {InstrumentSysexHeader::selectProgram, static_cast<std::uint8_t> (channel & 0x7f),
                                  static_cast<std::uint8_t> (high & 0x7f), static_cast<std::uint8_t> (low & 0x7f)};
     sendFramedSysex (juce::MemoryBlock (body, sizeof (body)));
 }

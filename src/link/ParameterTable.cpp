@@ -2,6 +2,8 @@
 
 namespace
 {
+using P = ParameterTable;
+
 struct RowTemplate
 {
     int sendKind, minimum, maximum, initialValue, displayType;
@@ -10,38 +12,38 @@ struct RowTemplate
 
 // The 16 strip settings, the same on each channel (indexed by subId).
 constexpr RowTemplate stripTemplate[ParameterTable::stripRowsPerChannel] = {
-    {12, 0, 8192, 0, 2200, "216"}, // insert FX chain
-    {1, 0, 1, 0, 778, "201"},      // insert output
-    {1, 0, 1, 0, 778, "202"},      // FX allocation
-    {13, 0, 8192, 0, 2200, "216"}, // AUX 1 FX chain
-    {1, 0, 100, 0, 782, "204"},    // AUX 1 level
-    {1, 0, 1, 0, 778, "205"},      // AUX 1 output
-    {14, 0, 8192, 0, 2200, "216"}, // AUX 2 FX chain
-    {1, 0, 120, 0, 118, "207"},    // AUX 2 level
-    {1, 0, 1, 0, 778, "208"},      // AUX 2 output
-    {1, -64, 64, 0, 107, "209"},   // pan
-    {1, -96, 24, 0, 108, "210"},   // level
-    {2, 1, 8191, 0, 2100, "211"},  // program (full number)
-    {0, 0, 1, 0, 778, "212"},      // solo
-    {0, 0, 1, 0, 778, "213"},      // mute
-    {20, 0, 31, 0, 744, "215"},    // program bank
-    {21, 0, 127, 0, 2102, "217"},  // program within the bank
+    {P::insertChainStream, 0, 8192, 0, 2200, "216"},  // insert FX chain
+    {P::addressStream, 0, 1, 0, 778, "201"},          // insert output
+    {P::addressStream, 0, 1, 0, 778, "202"},          // FX allocation
+    {P::aux1ChainStream, 0, 8192, 0, 2200, "216"},    // AUX 1 FX chain
+    {P::addressStream, 0, 100, 0, 782, "204"},        // AUX 1 level
+    {P::addressStream, 0, 1, 0, 778, "205"},          // AUX 1 output
+    {P::aux2ChainStream, 0, 8192, 0, 2200, "216"},    // AUX 2 FX chain
+    {P::addressStream, 0, 120, 0, 118, "207"},        // AUX 2 level
+    {P::addressStream, 0, 1, 0, 778, "208"},          // AUX 2 output
+    {P::addressStream, -64, 64, 0, 107, "209"},       // pan
+    {P::addressStream, -96, 24, 0, 108, "210"},       // level
+    {P::programSelect, 1, 8191, 0, 2100, "211"},      // program (full number)
+    {P::notSent, 0, 1, 0, 778, "212"},                // solo
+    {P::notSent, 0, 1, 0, 778, "213"},                // mute
+    {P::programBankStored, 0, 31, 0, 744, "215"},     // program bank
+    {P::programInBankStored, 0, 127, 0, 2102, "217"}, // program within the bank
 };
 
-constexpr RowTemplate controllerTemplate = {18, 0, 127, 0, 0, ""};
+constexpr RowTemplate controllerTemplate = {P::controllerMessage, 0, 127, 0, 0, ""};
 
 // Rows 2304 to 2313.
 constexpr RowTemplate globalTemplate[ParameterTable::numGlobalRows] = {
-    {3, 1, 127, 1, 2800, "410"},  // current multi
-    {5, 1, 2, 1, 400, "400"},     // mode: 1 program, 2 multi
-    {6, 1, 2048, 1, 2200, "402"}, // AUX 1 override FX chain
-    {8, 0, 1, 0, 778, "403"},     // AUX 1 override on/off
-    {10, 0, 255, 0, 0, "404"},    // AUX 1 override modulation
-    {7, 1, 2048, 1, 2200, "405"}, // AUX 2 override FX chain
-    {9, 0, 1, 0, 778, "406"},     // AUX 2 override on/off
-    {11, 0, 255, 0, 0, "407"},    // AUX 2 override modulation
-    {22, 0, 31, 1, 744, "409"},   // multi bank number
-    {23, 0, 127, 1, 2800, "408"}, // multi program number
+    {P::multiSelect, 1, 127, 1, 2800, "410"},              // current multi
+    {P::modeStream, 1, 2, 1, 400, "400"},                  // mode: 1 program, 2 multi
+    {P::aux1OverrideChainStored, 1, 2048, 1, 2200, "402"}, // AUX 1 override FX chain
+    {P::aux1OverrideOnStored, 0, 1, 0, 778, "403"},        // AUX 1 override on/off
+    {P::aux1OverrideModStored, 0, 255, 0, 0, "404"},       // AUX 1 override modulation
+    {P::aux2OverrideChainStored, 1, 2048, 1, 2200, "405"}, // AUX 2 override FX chain
+    {P::aux2OverrideOnStored, 0, 1, 0, 778, "406"},        // AUX 2 override on/off
+    {P::aux2OverrideModStored, 0, 255, 0, 0, "407"},       // AUX 2 override modulation
+    {P::multiBankStored, 0, 31, 1, 744, "409"},            // multi bank number
+    {P::multiProgramStored, 0, 127, 1, 2800, "408"},       // multi program number
 };
 } // namespace
 

@@ -37,6 +37,32 @@ public:
         globalClass = 19
     };
 
+    /** sendKind column: how MidiCntrState::sendParameter sends a row and how a new value is
+        applied. The kinds named "...Stored" are only stored and announced, never sent. */
+    enum SendKind
+    {
+        notSent = 0,
+        addressStream = 1,
+        programSelect = 2, // select program on the row's channel
+        multiSelect = 3,   // select multi
+        oneController = 4,
+        modeStream = 5, // the mode as an address stream on MIDI channel 1
+        aux1OverrideChainStored = 6,
+        aux2OverrideChainStored = 7,
+        aux1OverrideOnStored = 8,
+        aux2OverrideOnStored = 9,
+        aux1OverrideModStored = 10,
+        aux2OverrideModStored = 11,
+        insertChainStream = 12, // address stream, and the channel's program is parsed again
+        aux1ChainStream = 13,
+        aux2ChainStream = 14,
+        controllerMessage = 18, // one controller message: the row's address and value
+        programBankStored = 20,
+        programInBankStored = 21,
+        multiBankStored = 22,
+        multiProgramStored = 23
+    };
+
     /** Strip settings (subId of a strip row). */
     enum StripSetting
     {

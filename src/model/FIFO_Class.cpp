@@ -47,6 +47,59 @@ void FIFO_Class::setStateCode (int code)
     stateCode = code;
 }
 
+void FIFO_Class::armTransfer (int mode, int type, int first, int last)
+{
+    const juce::ScopedLock lock (mailboxLock);
+    active = 1;
+    transferMode = mode;
+    objectType = type;
+    firstId = first;
+    lastId = last;
+    currentId = first;
+    chunkOffset = 0;
+    headerSize = 0;
+    waitReset = 0;
+}
+
+bool FIFO_Class::advanceTransfer (int type, int id, int offset, int size)
+{
+    const juce::ScopedLock lock (mailboxLock);
+    if (active == 0)
+        return false;
+    objectType = type;
+    currentId = id;
+    chunkOffset = offset;
+    objectSize = size;
+    return true;
+}
+
+int FIFO_Class::refuseTransfer()
+{
+    const juce::ScopedLock lock (mailboxLock);
+    if (active == 0)
+        return -1;
+    const int refused = currentId;
+    currentId = refused + 1;
+    return refused;
+}
+
+void FIFO_Class::cancelTransfer (bool forgetCurrentId)
+{
+    const juce::ScopedLock lock (mailboxLock);
+    active = 0;
+    totalSize = 0;
+    waitingForReply = 0;
+    if (forgetCurrentId)
+        currentId = 0;
+    stateCode = transferEnded;
+}
+
+TransferState FIFO_Class::copyTransferState() const
+{
+    const juce::ScopedLock lock (mailboxLock);
+    return *this;
+}
+
 void FIFO_Class::handleMasterReply (const juce::MemoryBlock& kept, int)
 {
     decodeKeptData (kept);

@@ -11,7 +11,10 @@
 
     The kept message and the state code are guarded by mailboxLock; the transfer dialog
     reads them only through copyKeptMessage, getStateCode and setStateCode. The
-    TransferState fields, the spool and the reply handlers belong to the message thread. */
+    TransferState fields are set and moved on only through the transfer operations below,
+    which take the same lock, so that a transfer is armed, advanced, refused or cancelled
+    in one step while the MIDI input thread keeps messages. The spool and the reply
+    handlers belong to the message thread. */
 class FIFO_Class : public juce::Component, public juce::ChangeBroadcaster, public TransferState
 {
 public:
@@ -35,6 +38,37 @@ public:
 
     /** Sets the state code under mailboxLock. */
     void setStateCode (int code);
+
+    //==============================================================================
+    /* The transfer operations, each one step under mailboxLock. Message thread. */
+
+    /** Starts a transfer of objectType (an ObjectTypeCode) over the ids firstId..lastId
+        (one object: firstId = lastId) in the given mode (rangeTransfer, or
+        singleObjectRequest for MidiCntrState::requestObject): active, the current id the
+        first, chunk offset, header size and wait flag 0. What an earlier transfer left in
+        the object size, total size and collected block stays until a reply replaces it. */
+    void armTransfer (int mode, int objectType, int firstId, int lastId);
+
+    /** Records where a reply of the running transfer stands: the reply's object type and
+        id become the current ones, offset the chunk offset and size the object size (an
+        info reply: offset 0 and the announced object size; a data reply: its chunk offset
+        and size). Moving on to the next id is advanceTransfer (type, current id + 1, 0, 0).
+        Returns false, changing nothing, when no transfer is active. */
+    bool advanceTransfer (int objectType, int id, int offset, int size);
+
+    /** The instrument refused the current id: the current id moves on to the next one
+        (the next info reply replaces the object size, total size and collected block).
+        Returns the refused id, whose local slot the caller empties; -1, changing nothing,
+        when no transfer is active. Whether the range goes on: currentIdInRange. */
+    int refuseTransfer();
+
+    /** Ends the transfer: inactive, total size 0, not waiting for a reply, and the state
+        code transferEnded, in one step; with forgetCurrentId the current id becomes 0.
+        Sends nothing: the caller sends the change message that announces the end. */
+    void cancelTransfer (bool forgetCurrentId = false);
+
+    /** A copy of the TransferState fields, taken under mailboxLock. */
+    TransferState copyTransferState() const;
 
     /* Reply handlers for kept messages that are not object-transfer messages. Each may
        check and decode its message and then drops the result: none changes the store,

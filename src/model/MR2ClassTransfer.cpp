@@ -10,9 +10,12 @@
 
 namespace
 {
-juce::MemoryBlock unpackFrom (const juce::MemoryBlock& kept, int start)
+using Header = InstrumentSysexHeader;
+
+/** The data of a kept message from message byte offset on, unpacked. */
+juce::MemoryBlock unpackFrom (const juce::MemoryBlock& kept, int offset)
 {
-    return ObjectMessage::unpackKeptData (kept, start);
+    return ObjectMessage::unpackKeptData (kept, offset);
 }
 
 bool isShort (const juce::MemoryBlock& kept)
@@ -33,13 +36,14 @@ struct ProgramPartRule
     int changeCode;                                 // appended before the change message
 };
 
+// Lengths are kept-message lengths (the message without its F0).
 const ProgramPartRule programPartRules[] = {
-    {0, 184, false, nullptr, noChangeCode},
-    {1, 376, true, nullptr, noChangeCode}, // setLayerData appends the layer index
-    {2, 118, false, nullptr, 35},
-    {4, anyLength, false, &ObjProgramEditClass::part4Data, 33},
-    {6, anyLength, false, &ObjProgramEditClass::part6Data, 36},
-    {11, anyLength, false, &ObjProgramEditClass::padSettings, 37},
+    {ObjectMessage::programCommonPart, 184, false, nullptr, noChangeCode},
+    {ObjectMessage::programLayerPart, 376, true, nullptr, noChangeCode}, // setLayerData appends the layer index
+    {ObjectMessage::programPart2, 118, false, nullptr, 35},
+    {ObjectMessage::programVirtualPart, anyLength, false, &ObjProgramEditClass::part4Data, 33},
+    {ObjectMessage::programPart6, anyLength, false, &ObjProgramEditClass::part6Data, 36},
+    {ObjectMessage::programPadPart, anyLength, false, &ObjProgramEditClass::padSettings, 37},
 };
 
 const ProgramPartRule* programPartRule (int part)
@@ -53,20 +57,21 @@ const ProgramPartRule* programPartRule (int part)
 /** The multi's parts as the instrument sends them. */
 struct MultiLayout
 {
-    static constexpr int namePart = 0;
-    static constexpr int commonPart = 1;
-    static constexpr int zonePart = 2;
-    static constexpr int zoneRecordsPart = 5;
-    static constexpr int wholeMultiPart = 0x33;
+    static constexpr int namePart = ObjectMessage::multiNamePart;
+    static constexpr int commonPart = ObjectMessage::multiCommonPart;
+    static constexpr int zonePart = ObjectMessage::multiZonePart;
+    static constexpr int zoneRecordsPart = ObjectMessage::multiZoneRecordsPart;
+    static constexpr int wholeMultiPart = ObjectMessage::wholeMultiPart;
 
-    // The name reply: 20 unpacked name bytes, then packed common bytes 23-67.
+    // The name reply (kept length 84): 20 name bytes as they are from message byte 12,
+    // then packed common bytes 23-67.
     static constexpr int nameReplyLength = 84;
     static constexpr int nameSize = 20;
-    static constexpr int nameReplyPackedStart = ObjectMessage::keptDataStart + nameSize;
+    static constexpr int nameReplyPackedOffset = Header::dataOffset + nameSize;
     static constexpr int nameReplyCommonStart = 23;
     static constexpr int nameReplyCommonSize = 45;
 
-    // The common reply: common bytes 68-461.
+    // The common reply (kept length 463): common bytes 68-461.
     static constexpr int commonReplyLength = 463;
     static constexpr int commonReplyStart = 68;
     static constexpr int commonReplySize = 394;
@@ -153,13 +158,13 @@ bool MR2Class::buildObjectWrite (int messageType, int channelByte, int part, int
         (juce::uint8)format};
 
     const auto packedSize = SevenBitPacking::packedSize (data.getSize());
-    juce::MemoryBlock message (ObjectMessage::placeholderSize + sizeof (head) + packedSize + 1, true);
+    juce::MemoryBlock message (Header::placeholderCount + sizeof (head) + packedSize + 1, true);
     auto* bytes = static_cast<juce::uint8*> (message.getData());
-    std::copy (std::begin (head), std::end (head), bytes + ObjectMessage::placeholderSize);
+    std::copy (std::begin (head), std::end (head), bytes + Header::placeholderCount);
     if (packedSize > 0)
         SevenBitPacking::pack (static_cast<const juce::uint8*> (data.getData()), data.getSize(),
-                               bytes + ObjectMessage::placeholderSize + sizeof (head));
-    bytes[message.getSize() - 1] = ObjectMessage::endOfExclusive;
+                               bytes + Header::placeholderCount + sizeof (head));
+    bytes[message.getSize() - 1] = Header::sysexEnd;
     out.swapWith (message);
     return true;
 }
@@ -172,7 +177,7 @@ void MR2Class::receiveProgramById (const juce::MemoryBlock& kept, int id)
     if (isShort (kept))
         return;
 
-    auto data = unpackFrom (kept, ObjectMessage::keptDataStart);
+    auto data = unpackFrom (kept, Header::dataOffset);
 
     {
         const juce::ScopedLock lock (storeLock);
@@ -192,7 +197,7 @@ void MR2Class::receiveSetupById (const juce::MemoryBlock& kept, int id)
     if (isShort (kept))
         return;
 
-    auto data = unpackFrom (kept, ObjectMessage::keptDataStart);
+    auto data = unpackFrom (kept, Header::dataOffset);
 
     {
         const juce::ScopedLock lock (storeLock);
@@ -217,14 +222,14 @@ void MR2Class::receiveProgramPart (const juce::MemoryBlock& kept, int channel, i
 
     if (rule->isLayer)
     {
-        program->setLayerData (unpackFrom (kept, ObjectMessage::keptDataStart), layer);
+        program->setLayerData (unpackFrom (kept, Header::dataOffset), layer);
         return;
     }
 
     if (rule->changeCode == noChangeCode)
         return;
 
-    auto data = rule->target != nullptr ? unpackFrom (kept, ObjectMessage::keptDataStart) : juce::MemoryBlock();
+    auto data = rule->target != nullptr ? unpackFrom (kept, Header::dataOffset) : juce::MemoryBlock();
 
     {
         const juce::ScopedLock lock (storeLock);
@@ -241,7 +246,7 @@ void MR2Class::receiveMasterPart (const juce::MemoryBlock& kept, int part)
     if (isShort (kept) || ObjMasterClass::changeCodeForPart (part) == 0)
         return;
 
-    master->storePart (part, unpackFrom (kept, ObjectMessage::keptDataStart));
+    master->storePart (part, unpackFrom (kept, Header::dataOffset));
 }
 
 void MR2Class::receiveMultiPart (const juce::MemoryBlock& kept, int part, int zone)
@@ -262,10 +267,11 @@ void MR2Class::receiveMultiPart (const juce::MemoryBlock& kept, int part, int zo
         if (keptSize != L::nameReplyLength)
             return;
 
-        const auto packedCommon = unpackFrom (kept, L::nameReplyPackedStart);
+        const auto packedCommon = unpackFrom (kept, L::nameReplyPackedOffset);
         const juce::ScopedLock lock (storeLock);
         auto& common = multi.common->image;
-        writeInto (common, 0, static_cast<const char*> (kept.getData()) + ObjectMessage::keptDataStart, L::nameSize);
+        writeInto (common, 0, static_cast<const char*> (kept.getData()) + Header::keptIndex (Header::dataOffset),
+                   L::nameSize);
         writeInto (common, L::nameReplyCommonStart, packedCommon.getData(),
                    juce::jmin ((int)packedCommon.getSize(), L::nameReplyCommonSize));
         multi.recordChangeCode (changeCode = L::nameChangeCode);
@@ -277,7 +283,7 @@ void MR2Class::receiveMultiPart (const juce::MemoryBlock& kept, int part, int zo
         if (keptSize != L::commonReplyLength)
             return;
 
-        const auto data = unpackFrom (kept, ObjectMessage::keptDataStart);
+        const auto data = unpackFrom (kept, Header::dataOffset);
         const juce::ScopedLock lock (storeLock);
         if ((int)data.getSize() == L::commonReplySize)
             writeInto (multi.common->image, L::commonReplyStart, data.getData(), L::commonReplySize);
@@ -286,7 +292,7 @@ void MR2Class::receiveMultiPart (const juce::MemoryBlock& kept, int part, int zo
     }
 
     case L::zonePart:
-        multi.setZoneData (unpackFrom (kept, ObjectMessage::keptDataStart), zone);
+        multi.setZoneData (unpackFrom (kept, Header::dataOffset), zone);
         return;
 
     case L::zoneRecordsPart:
@@ -294,7 +300,7 @@ void MR2Class::receiveMultiPart (const juce::MemoryBlock& kept, int part, int zo
         if (zone < 0 || zone >= SetupImage::maxZones)
             return;
 
-        const auto data = unpackFrom (kept, ObjectMessage::keptDataStart);
+        const auto data = unpackFrom (kept, Header::dataOffset);
         const juce::ScopedLock lock (storeLock);
         storeZoneRecords (multi, data, zone);
         multi.recordChangeCode (changeCode = L::zoneRecordsChangeBase + zone);
@@ -303,7 +309,7 @@ void MR2Class::receiveMultiPart (const juce::MemoryBlock& kept, int part, int zo
 
     case L::wholeMultiPart:
     {
-        auto data = unpackFrom (kept, ObjectMessage::keptDataStart);
+        auto data = unpackFrom (kept, Header::dataOffset);
         const juce::ScopedLock lock (storeLock);
         multi.receivedMulti.swapWith (data);
         multi.recordChangeCode (changeCode = L::wholeMultiChangeCode);
@@ -322,7 +328,7 @@ void MR2Class::receiveType13Reply (const juce::MemoryBlock& kept, int part)
     // The instrument's type-0D objects are accepted and decoded, but the application keeps
     // nothing of them.
     if (! isShort (kept))
-        unpackFrom (kept, ObjectMessage::keptDataStart);
+        unpackFrom (kept, Header::dataOffset);
 }
 
 void MR2Class::extractVirtualParameterBlock (int slot, juce::MemoryBlock& out)

@@ -34,11 +34,11 @@ void ObjMultiInfoClass::storeReceivedObject (const juce::MemoryBlock& kept)
     if (! ObjectMessage::holdsHead (kept))
         return;
 
-    const auto id = ObjectMessage::keptObjectId (kept);
+    const auto id = InstrumentSysexHeader::readKept (kept).objectId;
     const auto text = multiInfoText (ObjectMessage::unpackKeptData (kept));
 
     const juce::ScopedLock lock (bankData.storeLock);
 
-    if (id < bankData.slotCount && bankData.getSlotOffset (id) != 0)
+    if (id >= 0 && id < bankData.slotCount && bankData.getSlotOffset (id) != 0)
         bankData.replaceRecord (id, text, nullptr, 0);
 }

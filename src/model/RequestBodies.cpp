@@ -20,14 +20,23 @@ struct RequestKind
     ArgumentUse use;
 };
 
-constexpr RequestKind programCommon{ObjectMessage::programType, 0x00, ArgumentUse::channel};
-constexpr RequestKind programVirtual{ObjectMessage::programType, 0x04, ArgumentUse::channel};
-constexpr RequestKind multiName{ObjectMessage::multiType, 0x00, ArgumentUse::none};
-constexpr RequestKind multiCommon{ObjectMessage::multiType, 0x01, ArgumentUse::none};
-constexpr RequestKind multiZone{ObjectMessage::multiType, 0x02, ArgumentUse::index};
-constexpr RequestKind multiZonePart5{ObjectMessage::multiType, 0x05, ArgumentUse::index};
-constexpr RequestKind multiById{ObjectMessage::multiType, 0x33, ArgumentUse::objectId};
-constexpr RequestKind type0D{ObjectMessage::type0D, 0x10, ArgumentUse::objectId};
+using Header = InstrumentSysexHeader;
+using M = ObjectMessage;
+
+constexpr RequestKind programCommon{Header::programObject, M::programCommonPart, ArgumentUse::channel};
+constexpr RequestKind programVirtual{Header::programObject, M::programVirtualPart, ArgumentUse::channel};
+constexpr RequestKind multiName{Header::multiObject, M::multiNamePart, ArgumentUse::none};
+constexpr RequestKind multiCommon{Header::multiObject, M::multiCommonPart, ArgumentUse::none};
+constexpr RequestKind multiZone{Header::multiObject, M::multiZonePart, ArgumentUse::index};
+constexpr RequestKind multiZonePart5{Header::multiObject, M::multiZoneRecordsPart, ArgumentUse::index};
+constexpr RequestKind multiById{Header::multiObject, M::wholeMultiPart, ArgumentUse::objectId};
+constexpr RequestKind type0D{Header::type0D, M::type0DRequestPart, ArgumentUse::objectId};
+
+/** Position of a head byte in the seven head bytes (from the message type on). */
+constexpr int headIndex (int offset)
+{
+    return offset - Header::typeOffset;
+}
 
 bool buildRequest (juce::MemoryBlock& out, const RequestKind& kind, int argument)
 {
@@ -45,7 +54,8 @@ bool buildRequest (juce::MemoryBlock& out, const RequestKind& kind, int argument
             out.reset();
             return false;
         }
-        head[kind.use == ArgumentUse::channel ? 3 : 5] = (juce::uint8)argument;
+        head[headIndex (kind.use == ArgumentUse::channel ? Header::channelOffset : Header::indexOffset)] =
+            (juce::uint8)argument;
         break;
 
     case ArgumentUse::objectId:
@@ -56,16 +66,16 @@ bool buildRequest (juce::MemoryBlock& out, const RequestKind& kind, int argument
         }
         if (argument > 0)
         {
-            head[1] = ObjectMessage::idHigh (argument);
-            head[2] = ObjectMessage::idLow (argument);
-            head[3] = ObjectMessage::addressedById;
+            head[headIndex (Header::idHighOffset)] = ObjectMessage::idHigh (argument);
+            head[headIndex (Header::idLowOffset)] = ObjectMessage::idLow (argument);
+            head[headIndex (Header::channelOffset)] = Header::addressedById;
         }
         break;
     }
 
-    juce::MemoryBlock result (ObjectMessage::placeholderSize + ObjectMessage::headSize + 1, true);
-    result.copyFrom (head, ObjectMessage::placeholderSize, sizeof (head));
-    result[result.getSize() - 1] = (char)ObjectMessage::endOfExclusive;
+    juce::MemoryBlock result ((size_t)Header::placeholderCount + ObjectMessage::headSize + 1, true);
+    result.copyFrom (head, Header::placeholderCount, sizeof (head));
+    result[result.getSize() - 1] = (char)Header::sysexEnd;
     out.swapWith (result);
     return true;
 }

@@ -2,9 +2,11 @@
 
 #include <juce_core/juce_core.h>
 
-/** The fields of a running object transfer, kept in the mailbox. They are written by
-    MidiCntrState::requestObject and by the librarian's transfer engine, and are read and
-    written on the message thread only. */
+/** The fields of a running object transfer, kept in the mailbox FIFO_Class. They are set
+    and moved on only through the mailbox's transfer operations (armTransfer,
+    advanceTransfer, refuseTransfer, cancelTransfer), which MidiCntrState::requestObject
+    and the librarian's transfer engine call on the message thread, each under the
+    mailbox's lock; a copy for reading is taken with FIFO_Class::copyTransferState. */
 struct TransferState
 {
     /** transferMode values. */
@@ -26,4 +28,7 @@ struct TransferState
     juce::int32 headerSize = 0;
     juce::int32 totalSize = 0;
     juce::MemoryBlock collected;
+
+    /** True while a transfer runs and its current id lies in its range. */
+    bool currentIdInRange() const noexcept { return active != 0 && currentId >= firstId && currentId <= lastId; }
 };

@@ -27,7 +27,3 @@ struct ControlEvent
     /** This event as a word (through pack). */
     Word toWord() const { return pack (kind, controlId, group, channel, value); }
 };
-
-/** The queue of a control: words appended by the control and drained by its owner,
-    both on the message thread, without a lock. */
-using ControlEventQueue = juce::Array<ControlEvent::Word>;

@@ -69,14 +69,12 @@ void QelGridBase::selectIndex (int index)
     setTopRow (index);
     repaint();
     queueWord (14);
-    sendChangeMessage();
 }
 
 void QelGridBase::selectByOffset (int delta)
 {
     selectIndex (highlightedRow + delta);
     queueWord (7);
-    sendChangeMessage();
 }
 
 void QelGridBase::selectById (int objectId, bool notify)
@@ -87,10 +85,7 @@ void QelGridBase::selectById (int objectId, bool notify)
             continue;
         selectIndex (i);
         if (notify)
-        {
             queueWord (7);
-            sendChangeMessage();
-        }
     }
 }
 
@@ -115,13 +110,12 @@ int QelGridBase::maxTopRow() const
 
 void QelGridBase::queueWord (int kind)
 {
-    events.add (ControlEvent::pack (kind, objectKind, objectKind, channel, selectedId));
+    events.post (ControlEvent::pack (kind, objectKind, objectKind, channel, selectedId));
 }
 
 void QelGridBase::doubleClicked()
 {
     queueWord (13);
-    sendChangeMessage();
 }
 
 //==============================================================================
@@ -186,7 +180,6 @@ void QelGridBase::mouseDown (const juce::MouseEvent& e)
         selectedId = ids[index];
         repaint();
         queueWord (7);
-        sendChangeMessage();
         return;
     }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/ControlEvent.h"
+#include "widgets/ControlEventQueue.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -63,7 +63,7 @@ public:
     void timerCallback() override;
 
     ObjBankData* bank = nullptr;
-    ControlEventQueue events;
+    ControlEventQueue events{*this};
     int listMode = 0;
     int listRange = 0;
     int channel = 0;
@@ -128,7 +128,7 @@ protected:
     /** A double click on the list; the plain and multi lists queue kind 13. */
     virtual void doubleClicked();
 
-    /** Appends a word for the selected slot. */
+    /** Posts a word for the selected slot (and with it the change message). */
     void queueWord (int kind);
 
     /** The bank whose payloads give a multi row its information text (multi rows only). */

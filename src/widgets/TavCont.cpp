@@ -309,8 +309,7 @@ bool TavCont::storeValue (int v)
 
 void TavCont::queue (int kind, int g, int v)
 {
-    events.add (ControlEvent::pack (kind, controlId, g, channel, v));
-    sendChangeMessage();
+    events.post (ControlEvent::pack (kind, controlId, g, channel, v));
 }
 
 void TavCont::setValueSilently (int newValue)

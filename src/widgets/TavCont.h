@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/ControlEvent.h"
+#include "widgets/ControlEventQueue.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -84,7 +84,7 @@ public:
     int value = 0;
     int style = 0;
     juce::Rectangle<float> layout;
-    ControlEventQueue events;
+    ControlEventQueue events{*this};
     float dragStep = 2.0f;
     float dragScale = 0.0f;
     int thumbLength = 14;

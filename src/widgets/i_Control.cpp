@@ -165,8 +165,7 @@ void i_Control::changeListenerCallback (juce::ChangeBroadcaster* source)
     if (source == list.get())
     {
         // applied in order; the queue is taken first so a close cannot cut it short
-        const auto words = list->events;
-        list->events.clear();
+        const auto words = list->events.drain();
         bool close = false;
         for (auto word : words)
         {

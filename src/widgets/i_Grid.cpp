@@ -37,8 +37,7 @@ int i_Grid::valueAt (int index) const
 
 void i_Grid::queue (int kind, int value)
 {
-    events.add (ControlEvent::pack (kind, 0, 0, 0, value));
-    sendChangeMessage();
+    events.post (ControlEvent::pack (kind, 0, 0, 0, value));
 }
 
 int i_Grid::firstRowShowing (int index) const

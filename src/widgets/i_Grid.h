@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/ControlEvent.h"
+#include "widgets/ControlEventQueue.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -30,7 +30,7 @@ public:
     int entryCount = 128;
     int selectedRow = -1;
     int firstRow = 0;
-    ControlEventQueue events;
+    ControlEventQueue events{*this};
     int rowHeight = 30;
     int listWidth = 204;
     int thumbWidth = 36;

@@ -221,3 +221,70 @@ TEST_F (IncomingMidiTest, ProgramChangesWithBankSelect)
     EXPECT_EQ (state.parameterTable.value (16 * 6 + 11), before);
     EXPECT_TRUE (state.takeQueuedWords().parameterChanges.isEmpty());
 }
+
+namespace
+{
+/** A whole object message F0 07 46 08 00 <type> <id hi> <id lo> <channel> <part> <index>
+    <format> <packed data> F7, with the manufacturer and family bytes replaceable. */
+juce::MidiMessage objectMessage (int type, int idHigh, int idLow, int channelByte, int part, int format,
+                                 size_t dataSize, int manufacturer = 0x07, int family = 0x46)
+{
+    juce::MemoryBlock data (dataSize);
+    for (size_t i = 0; i < dataSize; ++i)
+        data[i] = (char)(i * 7 + 1);
+    juce::MemoryBlock payload;
+    EXPECT_TRUE (MR2Class::buildObjectWrite (type, channelByte, part, 0, data, format, payload));
+    std::vector<juce::uint8> m{0xf0, (juce::uint8)manufacturer, (juce::uint8)family, 0x08, 0x00};
+    const auto* p = static_cast<const juce::uint8*> (payload.getData());
+    m.insert (m.end(), p + 4, p + payload.getSize());
+    m[6] = (juce::uint8)idHigh;
+    m[7] = (juce::uint8)idLow;
+    return juce::MidiMessage (m.data(), (int)m.size());
+}
+
+struct Routing
+{
+    const char* what;
+    juce::MidiMessage message;
+    bool receiveMode;
+    bool toMailbox;
+    int multiReceivedId; // the setup bank's receivedId afterwards
+    bool storesPart6;    // part 6 of the program on channel index 2
+    bool storesPart3;    // the master object's channel programs
+};
+} // namespace
+
+TEST_F (IncomingMidiTest, SysexDispatchRoutesByTheHead)
+{
+    const Routing routings[] = {
+        {"a whole multi by id", objectMessage (0x0b, 0, 5, 0x20, 0x33, 1, 20), false, false, 5, false, false},
+        {"another manufacturer byte is not checked", objectMessage (0x0b, 0, 5, 0x20, 0x33, 1, 20, 0x41), false, false,
+         5, false, false},
+        {"another family is ignored", objectMessage (0x0b, 0, 5, 0x20, 0x33, 1, 20, 0x07, 0x45), false, false, 0, false,
+         false},
+        {"receive mode sends every reply to the mailbox", objectMessage (0x0b, 0, 5, 0x20, 0x33, 1, 20), true, true, 0,
+         false, false},
+        {"an object transfer message goes to the mailbox", objectMessage (0x5a, 0, 5, 0x20, 0x33, 1, 20), false, true,
+         0, false, false},
+        {"type 5B is ignored", objectMessage (0x5b, 0, 5, 0x20, 0x33, 1, 20), false, false, 0, false, false},
+        {"a reply of another data format is ignored", objectMessage (0x0b, 0, 5, 0x20, 0x33, 3, 20), false, false, 0,
+         false, false},
+        {"a 13-byte reply holds no data and is ignored", objectMessage (0x0b, 0, 5, 0x20, 0x33, 1, 0), false, false, 0,
+         false, false},
+        {"program part 6 on a channel", objectMessage (0x02, 0, 0, 2, 6, 1, 30), false, false, 0, true, false},
+        {"master part 3", objectMessage (0x04, 0, 0, 0, 3, 1, 128), false, false, 0, false, true},
+    };
+
+    for (const auto& r : routings)
+    {
+        SCOPED_TRACE (r.what);
+        MidiCntrState s;
+        s.receiveMode.store (r.receiveMode ? 1 : 0);
+        s.handleIncomingMidiMessage (nullptr, r.message);
+
+        EXPECT_EQ (! s.objectStore.transferMailbox->copyKeptMessage().isEmpty(), r.toMailbox);
+        EXPECT_EQ (s.objectStore.setupBank->receivedId, r.multiReceivedId);
+        EXPECT_EQ (! s.objectStore.channelPrograms[2]->part6Data.isEmpty(), r.storesPart6);
+        EXPECT_EQ (s.objectStore.master->part3Data.getSize() == 128, r.storesPart3);
+    }
+}

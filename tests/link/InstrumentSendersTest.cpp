@@ -23,7 +23,7 @@ TEST_F (SenderTest, WithTheOutputClosedSendersStillDoTheirOtherWork)
     manager.closeDevice (false, manager.outputIndex);
     state.targetFound = 1;
     state.requestIdentity();
-    state.requestObject (InstrumentSysex::programObject, 12);
+    state.requestObject (InstrumentSysexHeader::programObject, 12);
     state.sendNoteOn (1, 60, 100);
     state.sendProgramParameter (0, 1, 0, 0, 1, 0, 22, 5);
 

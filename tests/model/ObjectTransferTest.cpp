@@ -20,8 +20,8 @@ juce::MemoryBlock reply (int type, int channelByte, int part, int index, const j
     EXPECT_TRUE (MR2Class::buildObjectWrite (type, channelByte, part, index, data, 1, kept));
     const juce::uint8 frame[] = {0x07, 0x46, 0x08, 0x00};
     kept.copyFrom (frame, 0, sizeof (frame));
-    kept[ObjectMessage::keptIdHigh] = (char)ObjectMessage::idHigh (id);
-    kept[ObjectMessage::keptIdLow] = (char)ObjectMessage::idLow (id);
+    kept[InstrumentSysexHeader::keptIndex (InstrumentSysexHeader::idHighOffset)] = (char)ObjectMessage::idHigh (id);
+    kept[InstrumentSysexHeader::keptIndex (InstrumentSysexHeader::idLowOffset)] = (char)ObjectMessage::idLow (id);
     return kept;
 }
 
@@ -251,7 +251,7 @@ TEST_F (ObjectTransfer, MultiNameAndCommonRepliesWriteTheCommonBlock)
     // Name reply: 20 name bytes as they are (a zero byte included), then common bytes 23-67.
     juce::MemoryBlock name ("Gig\0Set             ", 20);
     auto kept = reply (multiType, 0, 0, 0, patternBlock (45, 100));
-    kept.insert (name.getData(), name.getSize(), ObjectMessage::keptDataStart);
+    kept.insert (name.getData(), name.getSize(), InstrumentSysexHeader::keptIndex (InstrumentSysexHeader::dataOffset));
     ASSERT_EQ (kept.getSize(), 84u);
     store.receiveMultiPart (kept, 0, 0);
 
@@ -285,7 +285,7 @@ TEST_F (ObjectTransfer, MultiNameReplyWritesNothingPastAShortCommonBlock)
     auto& multi = *store.editMulti;
     multi.common->image = juce::MemoryBlock (30, true);
     auto kept = reply (multiType, 0, 0, 0, patternBlock (45, 100));
-    kept.insert ("ABCDEFGHIJKLMNOPQRST", 20, ObjectMessage::keptDataStart);
+    kept.insert ("ABCDEFGHIJKLMNOPQRST", 20, InstrumentSysexHeader::keptIndex (InstrumentSysexHeader::dataOffset));
     store.receiveMultiPart (kept, 0, 0);
 
     const juce::ScopedLock lock (store.storeLock);
