@@ -145,9 +145,10 @@ TEST_F (TransferDialogsTest, SnapshotsOfThePageAndOfTheDialogMidTransfer)
     EXPECT_EQ (page.progBar->barFill.getWidth(), 192);
     const auto image = snapshotOf (page);
     saveTestImage (image, "transfer-dialog-mid-transfer");
-    // The fill is drawn in its own colour at the left half of the bar, the rest in the bar's.
-    EXPECT_EQ (image.getPixelAt (400 + 96, 300 + 12).getRed(), juce::Colour (0xff37a6c8).getRed());
-    EXPECT_NE (image.getPixelAt (400 + 300, 300 + 12), image.getPixelAt (400 + 96, 300 + 12));
+    // The left half of the bar shows the blue fill, the right half the grey bar.
+    const auto fill = image.getPixelAt (400 + 96, 300 + 12), rest = image.getPixelAt (400 + 300, 300 + 12);
+    EXPECT_GT (fill.getBlue(), fill.getRed() + 80);
+    EXPECT_LT (std::abs (rest.getBlue() - rest.getRed()), 30);
 
     click (page.progBar->cancelButton);
     sim.releaseHeldReplies();

@@ -29,10 +29,11 @@ TEST_F (TransferTest, AProgramRangeFetchesInChunksSkipsARefusalAndStoresEveryObj
         chunkRequest (programType, 4099, 0, 100),
     };
     EXPECT_EQ (transferRequests(), expected);
-    // The bytes of the Part's own request examples, as they leave.
+    // The requests byte by byte: program 138 = 0A 01, id 4096 = 00 20, offset 4096 = 00 20 00,
+    // size 904 = 08 07 00.
     EXPECT_EQ (expected[0], (Bytes{0xf0, 0x07, 0x46, 0x08, 0x00, 0x5a, 0x20, 0x00, 0x0a, 0x01, 0x00, 0x20, 0xf7}));
-    EXPECT_EQ (expected[3], (Bytes{0xf0, 0x07, 0x46, 0x08, 0x00, 0x5a, 0x00, 0x00, 0x0a, 0x01, 0x00, 0x20, 0x00, 0x00,
-                                   0x20, 0x00, 0x08, 0x07, 0x00, 0xf7}));
+    EXPECT_EQ (expected[3], (Bytes{0xf0, 0x07, 0x46, 0x08, 0x00, 0x5a, 0x00, 0x00, 0x0a, 0x01, 0x00, 0x20, //
+                                   0x00, 0x20, 0x00, 0x08, 0x07, 0x00, 0xf7}));
 
     EXPECT_EQ (bank (programType).getRecord (4096), record (big, "Grand Piano"));
     EXPECT_TRUE (bank (programType).getRecord (4097).isEmpty());
@@ -76,8 +77,7 @@ TEST_F (TransferTest, AMultiRangeFetchesTheInfoOfEveryStoredMultiInTheOrderRecei
     for (const auto& [id, data] : multis)
     {
         EXPECT_EQ (bank (multiType).getRecord (id), record (data, "Multi " + std::to_string (id))) << id;
-        const juce::String text ("Split for " + std::to_string (id));
-        EXPECT_EQ (bank (160).getRecord (id), juce::MemoryBlock (text.toRawUTF8(), (size_t)text.length())) << id;
+        EXPECT_EQ (multiInfoText (id), juce::String ("Split for " + std::to_string (id)));
     }
     EXPECT_TRUE (bank (multiType).getRecord (4097).isEmpty());
     EXPECT_EQ (bar.statusLabel.getText(), "Receiving ID#: 4100");
@@ -208,7 +208,7 @@ TEST_F (TransferTest, AMultiInfoThatNeverComesIsGivenUpAndTheTransferStillEnds)
     start (multiType, 4500, 4501);
     ASSERT_TRUE (runToEnd());
     EXPECT_EQ (bar.getFailedIds(), juce::Array<int> ({4500}));
-    EXPECT_EQ (bank (160).getRecord (4501), juce::MemoryBlock ("Info 4501", 9));
+    EXPECT_EQ (multiInfoText (4501), "Info 4501");
 }
 
 TEST_F (TransferTest, CancelEndsTheTransferAtOnceAndNothingOfItReachesTheStoreLater)

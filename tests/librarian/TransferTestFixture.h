@@ -40,6 +40,7 @@ protected:
         manager.openDevice (false, 0);
         manager.openDevice (true, 0, &state);
         state.portManager = &manager;
+        state.receiveMode.store (1); // as while a progress dialog is open
         bar.setReplyTimeout (150);
         bar.cancelButton.addListener (&cancels);
     }
@@ -79,6 +80,16 @@ protected:
     }
 
     ObjBankData& bank (int type) { return *state.objectStore.bankDataOf (type); }
+
+    /** The payload of a multi-info slot as text (records this short are no objects). */
+    juce::String multiInfoText (int id)
+    {
+        auto& b = bank (160);
+        const juce::ScopedLock lock (b.storeLock);
+        const auto offset = b.getSlotOffset (id);
+        const auto size = juce::jmax (0, b.getPayloadSize (id));
+        return offset <= 0 ? juce::String() : juce::String::fromUTF8 (static_cast<const char*> (b.bytes.getData()) + offset, size);
+    }
 
     /** Presses START over the range, as the user does after typing the ids. */
     void start (int type, int from, int to)
