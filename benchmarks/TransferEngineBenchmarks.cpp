@@ -77,13 +77,14 @@ static void BM_ReceiveTwoHundredPrograms10K (benchmark::State& bench)
             size_t replyBytes = 0;
             for (const auto& r : sim.received())
                 if (r.size() > 6 && r[5] == 0x5a)
-                    replyBytes += (size_t)(r[6] == 0x20 ? infoReplyBytes
-                                                        : ObjectTransferMessage::dataReplyLength (
-                                                            r[15] + r[16] * 128 + r[17] * 16384));
+                    replyBytes +=
+                        (size_t)(r[6] == 0x20
+                                     ? infoReplyBytes
+                                     : ObjectTransferMessage::dataReplyLength (r[15] + r[16] * 128 + r[17] * 16384));
             cableSeconds = (double)(bytesOf (sim.received()) + replyBytes) / cableBytesPerSecond;
-            allStored = allStored && bar.getFailedIds().isEmpty()
-                        && state.objectStore.programBank->bankData.getPayloadSize (firstId + objectCount - 1)
-                               == objectSize + 20;
+            allStored =
+                allStored && bar.getFailedIds().isEmpty() &&
+                state.objectStore.programBank->bankData.getPayloadSize (firstId + objectCount - 1) == objectSize + 20;
             bench.ResumeTiming();
         }
         bar.cancelButton.removeListener (&end);

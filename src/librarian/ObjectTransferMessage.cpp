@@ -1,5 +1,6 @@
 #include "librarian/ObjectTransferMessage.h"
 
+#include "model/ObjectMessage.h"
 #include "model/SevenBitPacking.h"
 
 namespace
@@ -31,7 +32,7 @@ void appendGroups (juce::MemoryBlock& out, int value)
 {
     for (int g = 0; g < groups; ++g)
     {
-        const auto b = (juce::uint8)((value >> (7 * g)) & 0x7f);
+        const auto b = (juce::uint8) ((value >> (7 * g)) & 0x7f);
         out.append (&b, 1);
     }
 }
@@ -45,10 +46,10 @@ juce::MemoryBlock head (int kind, int type, int id)
                                  H::objectTransfer,
                                  (juce::uint8)kind,
                                  0,
-                                 (juce::uint8)(type % 128 & 0x7f),
-                                 (juce::uint8)(type / 128 & 0x7f),
-                                 (juce::uint8)(id % 128 & 0x7f),
-                                 (juce::uint8)(id / 128 & 0x7f)};
+                                 (juce::uint8) (type % 128 & 0x7f),
+                                 (juce::uint8) (type / 128 & 0x7f),
+                                 (juce::uint8) (id % 128 & 0x7f),
+                                 (juce::uint8) (id / 128 & 0x7f)};
     return juce::MemoryBlock (bytes, sizeof (bytes));
 }
 
@@ -81,7 +82,7 @@ juce::String ObjectTransferMessage::InfoReply::nameText() const
 {
     juce::String text;
     for (char c : name)
-        text += juce::String::charToString ((juce::juce_wchar)(juce::uint8)c);
+        text += juce::String::charToString ((juce::juce_wchar) (juce::uint8)c);
     return text;
 }
 
@@ -124,7 +125,8 @@ bool ObjectTransferMessage::readDataReply (const juce::MemoryBlock& kept, DataRe
 bool ObjectTransferMessage::isMultiByIdReply (const juce::MemoryBlock& kept)
 {
     const auto h = H::readKept (kept);
-    return h.messageType == H::multiObject && h.channel == H::addressedById && h.part == 0x33 && h.format == 1 &&
+    return h.messageType == H::multiObject && h.channel == H::addressedById &&
+           h.part == ObjectMessage::wholeMultiPart && h.format == ObjectMessage::dataFormat &&
            h.size != multiByIdRequestLength;
 }
 

@@ -59,8 +59,7 @@ void styleBar (juce::TextButton& bar, juce::uint32 colour, juce::uint32 onColour
 }
 } // namespace
 
-ProgBar::ProgBar (MidiCntrState& s, int width, int height)
-    : state (s), mailbox (*s.objectStore.transferMailbox)
+ProgBar::ProgBar (MidiCntrState& s, int width, int height) : state (s), mailbox (*s.objectStore.transferMailbox)
 {
     styleBar (barBackground, barColour, barOnColour);
     styleBar (barFill, fillColour, fillOnColour);
@@ -123,8 +122,8 @@ void ProgBar::prepare (int type, int mode, int single)
 
     preparedType = type;
     dialogMode = mode;
-    const auto& range = TransferObjectTypes::of (type == TransferObjectTypes::allObjects ? TransferObjectTypes::programType
-                                                                                           : type);
+    const auto& range =
+        TransferObjectTypes::of (type == TransferObjectTypes::allObjects ? TransferObjectTypes::programType : type);
     firstId = range.firstId;
     lastId = range.lastId;
 

@@ -29,10 +29,7 @@ class FIFO_Class;
     failed and the transfer goes on, so a transfer always ends: completed, cancelled or
     failed. At its end the engine calls the CANCEL button's listeners as a click would;
     the owner closes the dialog in answer. */
-class ProgBar : public juce::Component,
-                public juce::ChangeListener,
-                public qelbutListener,
-                private juce::Timer
+class ProgBar : public juce::Component, public juce::ChangeListener, public qelbutListener, private juce::Timer
 {
 public:
     /** Dialog modes. */

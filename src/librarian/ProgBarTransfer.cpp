@@ -1,7 +1,6 @@
 // The transfer engine of the progress dialog: requests, replies, storing and the end of a
 // transfer. One request is outstanding at a time; a reply is taken only when it answers it.
 #include "librarian/ProgBar.h"
-
 #include "librarian/TransferObjectTypes.h"
 #include "link/MidiCntrState.h"
 #include "model/FIFO_Class.h"
@@ -23,8 +22,8 @@ constexpr int multiInfoExtraBytes = 256;
 /** The leading decimal number of an editor's text; 0 without one. */
 int leadingNumber (const juce::String& text)
 {
-    return (int)juce::jlimit ((juce::int64)std::numeric_limits<int>::min(), (juce::int64)std::numeric_limits<int>::max(),
-                              text.trim().getLargeIntValue());
+    return (int)juce::jlimit ((juce::int64)std::numeric_limits<int>::min(),
+                              (juce::int64)std::numeric_limits<int>::max(), text.trim().getLargeIntValue());
 }
 } // namespace
 
@@ -164,8 +163,8 @@ void ProgBar::requestNextQueuedId()
         if (! buildMultiByIdRequest (request, id))
             continue;
         const int multiSize = state.objectStore.setupBank->bankData.getPayloadSize (id);
-        const int replyBytes = H::objectHeadSize
-                               + (int)SevenBitPacking::packedSize ((size_t)(juce::jmax (0, multiSize) + multiInfoExtraBytes));
+        const int replyBytes = H::objectHeadSize + (int)SevenBitPacking::packedSize (
+                                                       (size_t)(juce::jmax (0, multiSize) + multiInfoExtraBytes));
         send (request, Awaiting::multiInfo, TransferObjectTypes::multiType, id, 0, replyBytes);
         return;
     }
@@ -267,8 +266,8 @@ void ProgBar::storeObject (int type, int id, const juce::MemoryBlock& object)
 void ProgBar::handleInfoReply (const juce::MemoryBlock& kept)
 {
     Message::InfoReply reply;
-    if (! Message::readInfoReply (kept, reply) || awaiting != Awaiting::info || reply.type != awaitedType
-        || reply.id != awaitedId)
+    if (! Message::readInfoReply (kept, reply) || awaiting != Awaiting::info || reply.type != awaitedType ||
+        reply.id != awaitedId)
         return;
 
     const auto mode = mailbox.copyTransferState().transferMode;
@@ -296,8 +295,8 @@ void ProgBar::handleInfoReply (const juce::MemoryBlock& kept)
 void ProgBar::handleDataReply (const juce::MemoryBlock& kept)
 {
     Message::DataReply reply;
-    if (! Message::readDataReply (kept, reply) || awaiting != Awaiting::chunk || reply.type != awaitedType
-        || reply.id != awaitedId || reply.offset != awaitedOffset)
+    if (! Message::readDataReply (kept, reply) || awaiting != Awaiting::chunk || reply.type != awaitedType ||
+        reply.id != awaitedId || reply.offset != awaitedOffset)
         return;
 
     const auto ts = mailbox.copyTransferState();

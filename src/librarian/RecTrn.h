@@ -14,10 +14,7 @@ class MidiCntrState;
     end of the transfer; 200 ms later the page removes it, clears the state object's
     transfer receive mode and shows EXIT again. EXIT sets the result code 1111 and sends
     the page's change message; the owner closes and deletes the page. */
-class RecTrn : public juce::Component,
-               public qelbutListener,
-               public juce::ChangeBroadcaster,
-               private juce::Timer
+class RecTrn : public juce::Component, public qelbutListener, public juce::ChangeBroadcaster, private juce::Timer
 {
 public:
     static constexpr int exitCode = 1111;

@@ -33,7 +33,10 @@ struct TransferObjectTypes
     static const Row& of (int type);
 
     /** The type a START of the prepared type transfers. */
-    static int transferredType (int preparedType) { return of (preparedType).sentAsItself ? preparedType : programType; }
+    static int transferredType (int preparedType)
+    {
+        return of (preparedType).sentAsItself ? preparedType : programType;
+    }
 
     /** The From and To ids of a START: capped by the type (and by largestId), then From at
         least 1 and To at least From. */

@@ -85,6 +85,5 @@ public:
     ObjBankData* bankDataOf (int type);
 
 private:
-
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MR2Class)
 };

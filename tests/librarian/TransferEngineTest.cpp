@@ -1,5 +1,4 @@
 #include "TransferTestFixture.h"
-
 #include "model/FIFO_Class.h"
 
 namespace
@@ -94,7 +93,7 @@ TEST_F (TransferTest, EachTypeIsStoredInItsOwnBankAndABanklessTypeIsReceivedButN
         bool stored, named;
     };
     const Case cases[] = {
-        {103, 5, true, true},   {112, 10, true, true},  {133, 4100, true, true}, {149, 7, true, false},
+        {103, 5, true, true},    {112, 10, true, true}, {133, 4100, true, true}, {149, 7, true, false},
         {156, 4100, true, true}, {163, 3, true, true},  {164, 3, true, true},    {151, 2, false, false},
     };
     for (const auto& c : cases)
@@ -189,14 +188,12 @@ TEST_F (TransferTest, AnIdThatNeverAnswersIsAskedOnceMoreThenGivenUpAndTheTransf
     EXPECT_EQ (bar.statusLabel.getText(), "No reply for ID#: 4401");
     EXPECT_EQ (bank (programType).getRecord (4399), record (objectBytes (300, 2), "Answers"));
     EXPECT_EQ (bank (programType).getRecord (4400), before); // left as it was
-    EXPECT_EQ (transferRequests(), (std::vector<Bytes>{infoRequest (programType, 4399),
-                                                       chunkRequest (programType, 4399, 0, 300),
-                                                       infoRequest (programType, 4400),
-                                                       chunkRequest (programType, 4400, 0, 2048),
-                                                       chunkRequest (programType, 4400, 2048, 952),
-                                                       chunkRequest (programType, 4400, 2048, 952),
-                                                       infoRequest (programType, 4401),
-                                                       infoRequest (programType, 4401)}));
+    EXPECT_EQ (
+        transferRequests(),
+        (std::vector<Bytes>{infoRequest (programType, 4399), chunkRequest (programType, 4399, 0, 300),
+                            infoRequest (programType, 4400), chunkRequest (programType, 4400, 0, 2048),
+                            chunkRequest (programType, 4400, 2048, 952), chunkRequest (programType, 4400, 2048, 952),
+                            infoRequest (programType, 4401), infoRequest (programType, 4401)}));
     EXPECT_EQ (state.objectStore.transferMailbox->copyTransferState().active, 0);
 }
 

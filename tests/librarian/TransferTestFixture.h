@@ -88,7 +88,8 @@ protected:
         const juce::ScopedLock lock (b.storeLock);
         const auto offset = b.getSlotOffset (id);
         const auto size = juce::jmax (0, b.getPayloadSize (id));
-        return offset <= 0 ? juce::String() : juce::String::fromUTF8 (static_cast<const char*> (b.bytes.getData()) + offset, size);
+        return offset <= 0 ? juce::String()
+                           : juce::String::fromUTF8 (static_cast<const char*> (b.bytes.getData()) + offset, size);
     }
 
     /** Presses START over the range, as the user does after typing the ids. */
@@ -121,25 +122,46 @@ protected:
 
     static Bytes infoRequest (int type, int id)
     {
-        return {0xf0, 0x07, 0x46, 0x08, 0x00, 0x5a, 0x20, 0x00, (std::uint8_t)(type % 128), (std::uint8_t)(type / 128),
-                (std::uint8_t)(id % 128), (std::uint8_t)(id / 128), 0xf7};
+        return {0xf0,
+                0x07,
+                0x46,
+                0x08,
+                0x00,
+                0x5a,
+                0x20,
+                0x00,
+                (std::uint8_t) (type % 128),
+                (std::uint8_t) (type / 128),
+                (std::uint8_t) (id % 128),
+                (std::uint8_t) (id / 128),
+                0xf7};
     }
 
     static Bytes chunkRequest (int type, int id, int offset, int size)
     {
-        Bytes m{0xf0, 0x07, 0x46, 0x08, 0x00, 0x5a, 0x00, 0x00, (std::uint8_t)(type % 128), (std::uint8_t)(type / 128),
-                (std::uint8_t)(id % 128), (std::uint8_t)(id / 128)};
+        Bytes m{0xf0,
+                0x07,
+                0x46,
+                0x08,
+                0x00,
+                0x5a,
+                0x00,
+                0x00,
+                (std::uint8_t) (type % 128),
+                (std::uint8_t) (type / 128),
+                (std::uint8_t) (id % 128),
+                (std::uint8_t) (id / 128)};
         for (int v : {offset, size})
             for (int g = 0; g < 3; ++g)
-                m.push_back ((std::uint8_t)((v >> (7 * g)) & 0x7f));
+                m.push_back ((std::uint8_t) ((v >> (7 * g)) & 0x7f));
         m.push_back (0xf7);
         return m;
     }
 
     static Bytes multiByIdRequest (int id)
     {
-        return {0xf0, 0x07, 0x46, 0x08, 0x00, 0x0b, (std::uint8_t)(id / 128), (std::uint8_t)(id % 128), 0x20, 0x33,
-                0x00, 0x00, 0xf7};
+        return {0xf0, 0x07, 0x46, 0x08, 0x00, 0x0b, (std::uint8_t) (id / 128), (std::uint8_t) (id % 128),
+                0x20, 0x33, 0x00, 0x00, 0xf7};
     }
 
     // Declared so that the port manager (and its input) goes first, then the state object.

@@ -37,8 +37,17 @@ void appendGroups3 (Bytes& out, int value)
 
 Bytes transferHead (std::uint8_t kind, int type, int id)
 {
-    return {sysexStart, 0x07, 0x46, 0x08, deviceId, transferType, kind, 0x00,
-            (std::uint8_t) (type % 128), (std::uint8_t) (type / 128 & 0x7f), (std::uint8_t) (id % 128),
+    return {sysexStart,
+            0x07,
+            0x46,
+            0x08,
+            deviceId,
+            transferType,
+            kind,
+            0x00,
+            (std::uint8_t) (type % 128),
+            (std::uint8_t) (type / 128 & 0x7f),
+            (std::uint8_t) (id % 128),
             (std::uint8_t) (id / 128 & 0x7f)};
 }
 
@@ -287,8 +296,8 @@ SimulatedVx7::Bytes SimulatedVx7::transferInfoReply (int type, int id, int size,
     auto m = transferHead (infoReplyKind, type, id);
     appendGroups3 (m, size);
     m.push_back (0x00); // not read
-    for (size_t i = 0; i < (size_t) nameLength; ++i)
-        m.push_back (i < name.size() ? (std::uint8_t) (name[i] & 0x7f) : (std::uint8_t) ' ');
+    for (size_t i = 0; i < (size_t)nameLength; ++i)
+        m.push_back (i < name.size() ? (std::uint8_t) (name[i] & 0x7f) : (std::uint8_t)' ');
     m.push_back (sysexEnd);
     return m;
 }
@@ -297,7 +306,7 @@ SimulatedVx7::Bytes SimulatedVx7::transferDataReply (int type, int id, int offse
 {
     auto m = transferHead (dataReplyKind, type, id);
     appendGroups3 (m, offset);
-    appendGroups3 (m, (int) chunk.size());
+    appendGroups3 (m, (int)chunk.size());
     appendPacked (m, chunk);
     m.insert (m.end(), std::begin (trailingBytes), std::end (trailingBytes));
     m.push_back (sysexEnd);
@@ -320,8 +329,18 @@ SimulatedVx7::Bytes SimulatedVx7::multiByIdReply (int id, const std::string& inf
     data.push_back (0);
     data.insert (data.end(), multi.begin(), multi.end());
 
-    Bytes m{sysexStart, 0x07, 0x46, 0x08, deviceId, multiType, (std::uint8_t) (id / 128 & 0x7f),
-            (std::uint8_t) (id % 128), addressedById, wholeMultiPart, 0x00, dataFormat};
+    Bytes m{sysexStart,
+            0x07,
+            0x46,
+            0x08,
+            deviceId,
+            multiType,
+            (std::uint8_t) (id / 128 & 0x7f),
+            (std::uint8_t) (id % 128),
+            addressedById,
+            wholeMultiPart,
+            0x00,
+            dataFormat};
     appendPacked (m, data);
     m.push_back (sysexEnd);
     return m;
@@ -454,10 +473,10 @@ void SimulatedVx7::handleTransferRequest (const Bytes& m)
             const std::lock_guard<std::mutex> guard (mutex);
             transferObjects[{type, id}].announced = ! zero && ! object.data.empty();
         }
-        return reply (transferInfoReply (type, id, zero ? 0 : (int) object.data.size(), object.name));
+        return reply (transferInfoReply (type, id, zero ? 0 : (int)object.data.size(), object.name));
     }
 
-    const int objectSize = (int) object.data.size();
+    const int objectSize = (int)object.data.size();
     if (! holdsObject || ! object.announced || size < 1 || size > maxChunk || offset < 0 || offset + size > objectSize)
         return reject (m, "a chunk request it does not expect");
     if (takeFault (TransferFault::dropReply, type, id, offset))
@@ -467,7 +486,7 @@ void SimulatedVx7::handleTransferRequest (const Bytes& m)
     {
         Bytes chunk;
         for (int i = from; i < from + count; ++i)
-            chunk.push_back (i < objectSize ? object.data[(size_t) i] : junkByte);
+            chunk.push_back (i < objectSize ? object.data[(size_t)i] : junkByte);
         return chunk;
     };
 

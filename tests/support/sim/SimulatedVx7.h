@@ -3,9 +3,9 @@
 #include "support/sim/LoopbackMidiPorts.h"
 
 #include <array>
-#include <tuple>
 #include <map>
 #include <string>
+#include <tuple>
 
 /** A VX7 behind the loopback ports, answering on its own thread as the instrument does.
 
@@ -140,7 +140,7 @@ private:
     {
         TransferFault fault;
         int type, id, offset;
-        bool operator< (const FaultKey& o) const
+        bool operator<(const FaultKey& o) const
         {
             return std::tie (fault, type, id, offset) < std::tie (o.fault, o.type, o.id, o.offset);
         }
