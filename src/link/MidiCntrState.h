@@ -213,6 +213,11 @@ public:
     juce::String instrumentName;
     std::atomic<juce::uint8> targetFound{0};
     juce::uint8 scanActive = 0;
+    /** 1 while a transfer dialog waits for replies: the dispatcher then hands every message
+        of the instrument's own SysEx to the transfer mailbox. Set and cleared by the pages
+        that open and close those dialogs; the transfer itself (range, current id, end) is
+        the mailbox's TransferState, moved on through its transfer operations. A single
+        atomic byte, read on the MIDI input thread without a lock. */
     std::atomic<juce::uint8> receiveMode{0};
     int screenCode = 0;
     int previousScreenCode = 0;
@@ -248,7 +253,7 @@ public:
     void releasePortManager();
 
     /** The order in which start-up fills the banks, by object type. */
-    static constexpr int startupBankOrder[] = { 138, 155, 156, 160, 133, 103, 163, 164, 168, 112, 149 };
+    static constexpr int startupBankOrder[] = {138, 155, 156, 160, 133, 103, 163, 164, 168, 112, 149};
 
 private:
     std::unique_ptr<MidiPortManager> ownedPortManager;

@@ -106,7 +106,9 @@ struct InstrumentSysexHeader
     int deviceId = -1;
     int messageType = -1;
 
-    /** Object messages: the id (byte 6 x 128 + byte 7), channel, part, index and format. */
+    /** Bytes 6-11 as the object head: the id (byte 6 x 128 + byte 7), channel, part,
+        index and format. Read for every message type but 5A and 5B; they mean something
+        only for the object messages. */
     int objectId = -1;
     int channel = -1;
     int part = -1;

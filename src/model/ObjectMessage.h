@@ -20,7 +20,7 @@ struct ObjectMessage
     /** The data format of replies and of most writes. */
     static constexpr juce::uint8 dataFormat = 0x01;
 
-    /** Parts (byte 9) of the program object. */
+    /** The program object's parts (byte 9). */
     enum ProgramPart
     {
         programCommonPart = 0,
@@ -33,7 +33,7 @@ struct ObjectMessage
         programByIdPart = 0x04
     };
 
-    /** Parts of the multi object. */
+    /** The multi object's parts. */
     enum MultiPart
     {
         multiNamePart = 0,
