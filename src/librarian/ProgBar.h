@@ -55,7 +55,9 @@ public:
     /** START: reads and clamps the range from the editors and asks for the first id. */
     void startTransfer();
     /** Fetches one program (message type 02) or multi (0B) by id through
-        MidiCntrState::requestObject and follows its replies. */
+        MidiCntrState::requestObject and follows its replies, with the reply time-out. A
+        single-mode dialog also follows a single fetch that MidiCntrState::requestObject
+        started by itself, from its first reply on. */
     void fetchSingleObject (int messageType, int id);
     /** Ends a running transfer at once: nothing more is asked or taken. */
     void stopTransfer();
@@ -102,6 +104,8 @@ private:
     };
 
     void timerCallback() override;
+    /** Follows the single fetch armed in the mailbox; false when none is armed. */
+    bool followSingleFetch();
     void send (const juce::MemoryBlock& payload, Awaiting what, int type, int id, int offset, int replyBytes);
     void clearOutstanding();
     void moveToNextId (int type, int id);

@@ -63,18 +63,25 @@ void ProgBar::fetchSingleObject (int messageType, int id)
     failedIds.clear();
     nameText.clear();
     state.requestObject (messageType, id);
+    followSingleFetch();
+}
 
+bool ProgBar::followSingleFetch()
+{
     const auto ts = mailbox.copyTransferState();
-    if (ts.active == 0 || ts.transferMode != TransferState::singleObjectRequest || ts.currentId != id)
-        return;
-    // requestObject has sent the info request; follow it as if sent here.
+    if (ts.active == 0 || ts.transferMode != TransferState::singleObjectRequest || ts.currentId != ts.firstId ||
+        ts.firstId != ts.lastId)
+        return false;
+    // MidiCntrState::requestObject has sent the info request; follow it as if sent here.
     awaiting = Awaiting::info;
     awaitedType = ts.objectType;
-    awaitedId = id;
+    awaitedId = ts.currentId;
     awaitedOffset = 0;
-    outstandingRequest = Message::infoRequest (ts.objectType, id);
+    attempts = 0;
+    outstandingRequest = Message::infoRequest (ts.objectType, ts.currentId);
     outstandingWaitMs = timeoutMs + Message::cableMilliseconds ((int)outstandingRequest.getSize() + infoReplyBytes);
     startTimer (outstandingWaitMs);
+    return true;
 }
 
 void ProgBar::stopTransfer()
@@ -90,6 +97,9 @@ void ProgBar::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
     if (source != &mailbox || mailbox.getStateCode() != FIFO_Class::messageKept)
         return;
+    // The read-back strip also follows a single fetch that was started without it.
+    if (singleMode && awaiting == Awaiting::nothing)
+        followSingleFetch();
     const auto kept = mailbox.copyKeptMessage();
     if (! kept.isEmpty())
         handleTransferMessage (kept);

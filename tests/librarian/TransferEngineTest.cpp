@@ -252,6 +252,14 @@ TEST_F (TransferTest, ASingleFetchStoresOneObjectAndEndsWithoutCallingCancel)
     EXPECT_EQ (cancels.calls, 0);
     EXPECT_EQ (mailbox.copyTransferState().active, 0);
 
+    // The strip follows a fetch that the state object started by itself.
+    const auto another = objectBytes (700, 6);
+    sim.setTransferObject (multiType, 4601, another, "Multi Read Back");
+    state.requestObject (0x0b, 4601);
+    ASSERT_TRUE (pumpUntil ([&] { return bank (multiType).getRecord (4601) == record (another, "Multi Read Back"); }));
+    ASSERT_TRUE (pumpUntil ([&] { return mailbox.getStateCode() == FIFO_Class::transferEnded; }));
+    EXPECT_EQ (cancels.calls, 0);
+
     // A refused single fetch ends through the end of its range of one id.
     sim.refuseTransferId (programType, 4601);
     bar.fetchSingleObject (0x02, 4601);
