@@ -1,4 +1,5 @@
 // The simulated VX7's side of the object transfer exchange, byte by byte.
+#include "TransferRequestBytes.h"
 #include "link/MidiPortManager.h"
 #include "support/sim/SimulatedVx7.h"
 
@@ -8,6 +9,8 @@
 namespace
 {
 using Bytes = SimulatedVx7::Bytes;
+constexpr auto info = transferbytes::infoRequest;
+constexpr auto chunk = transferbytes::chunkRequest;
 
 class SimulatedTransferTest : public ::testing::Test, public juce::MidiInputCallback
 {
@@ -47,43 +50,6 @@ protected:
         auto out = replies;
         replies.clear();
         return out;
-    }
-
-    static Bytes info (int type, int id)
-    {
-        return {0xf0,
-                0x07,
-                0x46,
-                0x08,
-                0x00,
-                0x5a,
-                0x20,
-                0x00,
-                (std::uint8_t) (type % 128),
-                (std::uint8_t) (type / 128),
-                (std::uint8_t) (id % 128),
-                (std::uint8_t) (id / 128),
-                0xf7};
-    }
-    static Bytes chunk (int type, int id, int offset, int size)
-    {
-        Bytes m{0xf0,
-                0x07,
-                0x46,
-                0x08,
-                0x00,
-                0x5a,
-                0x00,
-                0x00,
-                (std::uint8_t) (type % 128),
-                (std::uint8_t) (type / 128),
-                (std::uint8_t) (id % 128),
-                (std::uint8_t) (id / 128)};
-        for (int v : {offset, size})
-            for (int g = 0; g < 3; ++g)
-                m.push_back ((std::uint8_t) ((v >> (7 * g)) & 0x7f));
-        m.push_back (0xf7);
-        return m;
     }
 
     LoopbackMidiPorts ports;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TransferRequestBytes.h"
 #include "librarian/ProgBar.h"
 #include "link/MidiPortManager.h"
 #include "link/QuessaAudioProcessor.h"
@@ -28,6 +29,9 @@ struct CancelCounter : public qelbutListener
 class TransferTest : public AppDataTest
 {
 protected:
+    static constexpr auto infoRequest = &transferbytes::infoRequest;
+    static constexpr auto chunkRequest = &transferbytes::chunkRequest;
+
     using Bytes = SimulatedVx7::Bytes;
     using Fault = SimulatedVx7::TransferFault;
 
@@ -118,44 +122,6 @@ protected:
             if (m.size() > 5 && (m[5] == 0x5a || (m[5] == 0x0b && m.size() == 13)))
                 out.push_back (m);
         return out;
-    }
-
-    static Bytes infoRequest (int type, int id)
-    {
-        return {0xf0,
-                0x07,
-                0x46,
-                0x08,
-                0x00,
-                0x5a,
-                0x20,
-                0x00,
-                (std::uint8_t) (type % 128),
-                (std::uint8_t) (type / 128),
-                (std::uint8_t) (id % 128),
-                (std::uint8_t) (id / 128),
-                0xf7};
-    }
-
-    static Bytes chunkRequest (int type, int id, int offset, int size)
-    {
-        Bytes m{0xf0,
-                0x07,
-                0x46,
-                0x08,
-                0x00,
-                0x5a,
-                0x00,
-                0x00,
-                (std::uint8_t) (type % 128),
-                (std::uint8_t) (type / 128),
-                (std::uint8_t) (id % 128),
-                (std::uint8_t) (id / 128)};
-        for (int v : {offset, size})
-            for (int g = 0; g < 3; ++g)
-                m.push_back ((std::uint8_t) ((v >> (7 * g)) & 0x7f));
-        m.push_back (0xf7);
-        return m;
     }
 
     static Bytes multiByIdRequest (int id)
