@@ -176,7 +176,7 @@ void Arp_Cont::buildControls()
     addChildComponent (*keyStrip);
 
     exitButton = std::make_unique<QelBut> ("EXIT", exitButtonId, 7, true, 20, 12.0f);
-    exitButton->setBounds (906, 603, 60, 36);
+    exitButton->setLayoutBounds (906, 603, 60, 36);
     addAndMakeVisible (*exitButton);
 
     stepContainer = std::make_unique<SeqArp_Cont> (state);
@@ -497,7 +497,7 @@ void Arp_Cont::mouseDown (const juce::MouseEvent&)
 void Arp_Cont::resized()
 {
     if (exitButton != nullptr)
-        exitButton->setBounds (getWidth() - 80, getHeight() - 46, 60, 36);
+        exitButton->setLayoutBounds (getWidth() - 80, getHeight() - 46, 60, 36);
 }
 
 void Arp_Cont::paint (juce::Graphics& g)
