@@ -3,6 +3,7 @@
 #include "editors/program/ArpSeqRow.h"
 #include "editors/program/ArpSeq_Beat.h"
 #include "editors/program/SeqArp_Cont.h"
+#include "model/SetupImage.h"
 
 using namespace programtest;
 using namespace arptest;
@@ -136,4 +137,7 @@ TEST_F (ArpStepSequencerTest, TheBeatMarkerNarrowsWithTheBeat)
     EXPECT_EQ (ArpSeq_Beat::markerBounds (1, 40).getWidth(), 54);
     EXPECT_EQ (R::stepArrayOffset (R::beatRow, 20), 130);
     EXPECT_EQ (R::stepArrayOffset (R::velocityRow, 20), 78);
+    // the beat array ends where the zone's long-form block ends (its length counts the header)
+    for (int n : {1, 12, 48})
+        EXPECT_EQ (R::stepArrayOffset (R::beatRow, n) + n, SetupImage::arpFixedSize + 4 * n - R::headerSize) << n;
 }
