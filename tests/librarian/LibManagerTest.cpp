@@ -179,7 +179,8 @@ TEST_F (LibManagerTest, TheKeyPlayerPlaysOnShiftAndALetter)
     sent();
     EXPECT_TRUE (player.keyPressed (juce::KeyPress ('Z', juce::ModifierKeys::shiftModifier, 0)));
     EXPECT_EQ (sent(), (std::vector<Bytes>{{0x90, 36, 100}}));
-    EXPECT_FALSE (player.keyPressed (juce::KeyPress ('Z', 0, 0)) && ! sent().empty());
+    player.keyPressed (juce::KeyPress ('X', 0, 0)); // without Shift: nothing
+    EXPECT_TRUE (sent().empty());
     player.handleKey ('@');
     sent();
 }
@@ -208,6 +209,11 @@ TEST_F (LibManagerTest, TheWindowIsPlacedOverTheMainWindowAndDraggedByItsTopStri
     press (*m, 200, 20);
     dragTo (*m, 260, 60);
     EXPECT_EQ (window->getPosition(), juce::Point<int> (130, 15));
+
+    // the window does not lay out its content: a larger window (as in full screen) leaves the
+    // manager as it was
+    window->setSize (1400, 1000);
+    EXPECT_EQ (m->getBounds(), juce::Rectangle<int> (0, 0, 1024, 768));
 
     // the close tool asks the owner
     m->windowToolClicked (WindowTool::close);
