@@ -29,10 +29,13 @@ inline void loadMulti (MidiCntrState& state, const ByteImage& setup)
     }
 }
 
-/** A zone of the big shape with the given bytes of its own set (position, value). */
+/** A zone of the big shape, its riff list already in the order that loading keeps (so the
+    volume and pan bytes that share its place stay as set), with the given bytes of its own
+    set (position, value). */
 inline ByteImage zoneWith (int number, std::initializer_list<std::pair<int, int>> bytes, ZoneExpect* expect = nullptr)
 {
     auto shape = bigZone (number);
+    shape.riffEntries = {{0, 7, 90, 0}, {0, 10, 60, 0}, {0, 1, 0, 0}};
     ZoneExpect where;
     auto zone = makeZone (shape, &where);
     for (auto [at, v] : bytes)
