@@ -242,6 +242,8 @@ void TavCont::setBoundsAndStyle (int x, int y, int w, int h, int newStyle)
         if (! onMarker || (markerVariant >= 0 && markerVariant <= 4))
             images[i] = skinImage (s.images[i]);
     }
+    if (bodyImage != SkinId::count && s.imageCount > 0)
+        images[0] = skinImage (bodyImage);
 
     applyScaling();
     updatePosition();

@@ -45,6 +45,8 @@ TavCont* Setp_FX::addControl (const char* label, int id, int group, int addr2, i
     c->minimum = minimum;
     c->maximum = maximum;
     c->valueTextId = displayType;
+    if (style == 54)
+        c->bodyImage = SkinId::setupDropBody;
     c->setBoundsAndStyle (r.getX(), r.getY(), r.getWidth(), r.getHeight(), style);
     c->setValueSilently (minimum);
     if (style == 54)

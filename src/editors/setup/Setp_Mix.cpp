@@ -42,6 +42,8 @@ Setp_Mix::Setp_Mix (MidiCntrState* s) : state (s)
             c->minimum = spec.minimum;
             c->maximum = spec.maximum;
             c->valueTextId = spec.displayType;
+            if (spec.style == 54)
+                c->bodyImage = SkinId::setupDropBody;
             c->setBoundsAndStyle (0, 0, spec.w, spec.h, spec.style);
             c->setValueSilently (spec.minimum);
             if (spec.style == 54)

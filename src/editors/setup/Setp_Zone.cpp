@@ -55,6 +55,8 @@ Setp_Zone::Setp_Zone (MidiCntrState* s) : state (s)
     {
         auto* c = cells.add (new TavCont (state));
         c->hideName = labelByPage[i];
+        if (cellSpecs[i].style == 54)
+            c->bodyImage = SkinId::setupDropBody;
         applyCellSpec (*c, cellSpecs[i]);
         if (i == keyZoneLow || i == keyZoneHigh)
             c->dragStep = 4.0f;
