@@ -81,7 +81,8 @@ public:
     bool clickOnlyNotifies = false;
     int markerVariant = 0;
     /** The page's own body image in place of the style's first image (count: the style's);
-        taken at the next setBoundsAndStyle. */
+        taken at the next setBoundsAndStyle. A drop-down box of its own is drawn to the
+        cell's width (181 at most). */
     SkinId bodyImage = SkinId::count;
 
     // Kept by the cell.
