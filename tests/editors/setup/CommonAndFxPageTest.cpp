@@ -187,8 +187,9 @@ TEST_F (FxPageTest, HalfSwitchFlipsBetweenTheTwoHalves)
 
     for (int press = 0; press < 2; ++press)
     {
-        page->halfSwitch->sendChangeMessage();
+        click (*page->halfSwitch); // a press flips the switch and posts one change message
         deliver ({page->halfSwitch.get()});
+        EXPECT_EQ (page->halfSwitch->position, press == 0 ? 1 : 0);
         const bool upper = press == 0;
         EXPECT_EQ (page->upperHalf, upper);
         for (int k = 0; k < 8; ++k)
