@@ -181,19 +181,3 @@ void MainComp::showFooterStatus (const juce::String& text)
     footer->statusText = text;
     footer->repaintText();
 }
-
-// The routing of the pages' events, the top bar's commands and the window tools is the
-// screen's event routing; until it comes, the chrome's messages are taken and dropped (the
-// close tool quits by itself).
-void MainComp::changeListenerCallback (juce::ChangeBroadcaster*)
-{
-}
-void MainComp::buttonClicked (QelBut*, int)
-{
-}
-void MainComp::midiSetupEvent (int, int)
-{
-}
-void MainComp::windowToolClicked (WindowToolCode)
-{
-}
