@@ -87,6 +87,7 @@ enum class SkinId
     libraryThumb,     // library entry list: scroll thumb, its shadow on the right
     layerKeyStrip,    // program editor layer rows: keyboard strip, 28 pixels per octave
     layerNameBox,     // program editor layer rows: name box
+    setupDropBody,    // setup editor drop-down value box (program, FX chain)
     count
 };
 
@@ -183,6 +184,7 @@ inline constexpr SkinSpec skinTable[] = {
     {SkinId::libraryThumb, "library_thumb", 36, 43, 1, 0, 36, 36},
     {SkinId::layerKeyStrip, "layer_key_strip", 301, 17, 1, 0, 301, 301},
     {SkinId::layerNameBox, "layer_name_box", 160, 38, 1, 0, 160, 160},
+    {SkinId::setupDropBody, "setup_drop_body", 181, 22, 1, 0, 181, 181},
 };
 
 // Images drawn without an alpha channel.

@@ -242,6 +242,8 @@ void TavCont::setBoundsAndStyle (int x, int y, int w, int h, int newStyle)
         if (! onMarker || (markerVariant >= 0 && markerVariant <= 4))
             images[i] = skinImage (s.images[i]);
     }
+    if (bodyImage != SkinId::count && s.imageCount > 0)
+        images[0] = skinImage (bodyImage);
 
     applyScaling();
     updatePosition();
@@ -665,7 +667,11 @@ void TavCont::paint (juce::Graphics& g)
         break;
     case Look::dropDown:
         g.setOpacity (1.0f);
-        drawImage (images[0], 0.0f, y0, 180.0f * s, 24.0f * s, 180, 24);
+        if (bodyImage != SkinId::count)
+            // a page's own box fits the cell's width, its arrow end in sight
+            drawImage (images[0], 0.0f, y0, juce::jmin (w, 181.0f) * s, 24.0f * s, 181, 24);
+        else
+            drawImage (images[0], 0.0f, y0, 180.0f * s, 24.0f * s, 180, 24);
         paintValueText (g, y0 + 5.0f * s);
         caption (0.0f, 0.0f, w * s);
         break;

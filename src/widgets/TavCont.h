@@ -1,5 +1,6 @@
 #pragma once
 
+#include "skins/SkinTable.h"
 #include "widgets/ControlEventQueue.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -79,6 +80,10 @@ public:
     float uiScale = 1.0f;
     bool clickOnlyNotifies = false;
     int markerVariant = 0;
+    /** The page's own body image in place of the style's first image (count: the style's);
+        taken at the next setBoundsAndStyle. A drop-down box of its own is drawn to the
+        cell's width (181 at most). */
+    SkinId bodyImage = SkinId::count;
 
     // Kept by the cell.
     int value = 0;

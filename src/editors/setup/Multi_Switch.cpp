@@ -1,0 +1,141 @@
+#include "editors/setup/Multi_Switch.h"
+
+#include "editors/setup/SetupRowPainting.h"
+#include "link/MidiCntrState.h"
+#include "model/RequestBodies.h"
+#include "widgets/TavCont.h"
+
+#define KEY_CELL(n)                                                                                                    \
+    {                                                                                                                  \
+        "Key " #n, 9 + n, 39, 5, 0, 3, 0, 20 + n, 0, -1, 127, -1, 363, 308 + 52 * (n - 1), 26, 44, 24, 0,              \
+            CellSource::none, 0, 0                                                                                     \
+    }
+#define VEL_CELL(n)                                                                                                    \
+    {                                                                                                                  \
+        "Vel " #n, 19 + n, 39, 5, 0, 3, 0, 30 + n, 0, 0, 127, 0, 301, 308 + 52 * (n - 1), 74, 44, 24, 0,               \
+            CellSource::none, 0, 0                                                                                     \
+    }
+
+// clang-format off
+const ProgramCellSpec Multi_Switch::cellSpecs[cellCount] = {
+    // label          id  group address          send range       start DT   x    y   w    h   style
+    { "Mode",         7,  39,   5, 0, 3, 0, 17,  0,   -1,   0,    -1,   382, 126, 26, 80,  24, 0, CellSource::none, 0, 0 },
+    { "Type",         6,  39,   5, 0, 3, 0, 6,   0,   0,    1,    0,    378, 126, 74, 80,  24, 0, CellSource::none, 0, 0 },
+    { "Destination",  0,  39,   5, 0, 3, 0, 0,   0,   -1,   181,  -1,   337, 246, 26, 180, 24, 0, CellSource::none, 0, 0 },
+    { "ON Value",     2,  39,   5, 0, 3, 0, 2,   0,   -1,   127,  -1,   783, 486, 26, 50,  24, 0, CellSource::none, 0, 0 },
+    { "OFF Value",    3,  39,   5, 0, 3, 0, 3,   0,   -1,   127,  -1,   783, 486, 74, 50,  24, 0, CellSource::none, 0, 0 },
+    { "Entry State",  4,  39,   5, 0, 3, 0, 4,   0,   -1,   1,    -1,   379, 606, 26, 50,  24, 0, CellSource::none, 0, 0 },
+    { "Exit State",   5,  39,   5, 0, 3, 0, 5,   0,   -1,   1,    -1,   379, 606, 74, 50,  24, 0, CellSource::none, 0, 0 },
+    { "Velocity",     18, 39,   5, 0, 3, 0, 20,  0,   -1,   127,  -1,   384, 226, 26, 64,  24, 0, CellSource::none, 0, 0 },
+    KEY_CELL (1), KEY_CELL (2), KEY_CELL (3), KEY_CELL (4), KEY_CELL (5), KEY_CELL (6), KEY_CELL (7), KEY_CELL (8),
+    VEL_CELL (1), VEL_CELL (2), VEL_CELL (3), VEL_CELL (4), VEL_CELL (5), VEL_CELL (6), VEL_CELL (7), VEL_CELL (8),
+};
+// clang-format on
+
+#undef KEY_CELL
+#undef VEL_CELL
+
+Multi_Switch::Multi_Switch (MidiCntrState* s, const juce::String& rowName, int entry)
+    : state (s), name (rowName), slot (entry)
+{
+    for (int i = 0; i < cellCount; ++i)
+    {
+        auto* c = cells.add (new TavCont (state));
+        c->hideName = true;
+        applyCellSpec (*c, cellSpecs[i]);
+        c->addr2 = slot;
+        c->sendLinked = i == destination;
+        addAndMakeVisible (c);
+    }
+    applyMode (-1);
+}
+
+Multi_Switch::~Multi_Switch() = default;
+
+void Multi_Switch::applyMode (int newMode)
+{
+    if (newMode == modeState)
+        return;
+    modeState = newMode;
+    switch (newMode)
+    {
+    case -1:
+        for (int i = destination; i < cellCount; ++i)
+            cells[i]->setVisible (false);
+        break;
+    case 0:
+        for (int i = destination; i < cellCount; ++i)
+            cells[i]->setVisible (i <= exitState);
+        break;
+    case 1:
+        for (int i = destination; i < firstVel; ++i)
+            cells[i]->setVisible (i >= velocity);
+        break;
+    default:
+        break;
+    }
+}
+
+void Multi_Switch::modeChanged (int newMode, bool request)
+{
+    if (newMode != modeState)
+        applyMode (newMode);
+    if (! request)
+    {
+        repaint();
+        return;
+    }
+    juce::MemoryBlock sysex;
+    if (state != nullptr && buildMultiZoneRequest (sysex, cells[mode]->addrSub))
+        state->sendSysex (sysex);
+}
+
+void Multi_Switch::showVelCells()
+{
+    const bool shown = velocityState == -1 && modeState == 1;
+    for (int i = firstVel; i < cellCount; ++i)
+        cells[i]->setVisible (shown);
+    repaint();
+}
+
+void Multi_Switch::loadZone (int zone)
+{
+    for (int i = 0; i < cellCount; ++i)
+    {
+        auto& c = *cells[i];
+        c.addrSub = zone;
+        c.setValueSilently (readZoneTableValue (state, zone, tableGroup, slot * 100 + c.controlId));
+        if (i == mode)
+            modeChanged (c.value, false);
+        else if (i == velocity)
+        {
+            velocityState = c.value;
+            showVelCells();
+        }
+    }
+}
+
+void Multi_Switch::refreshKeyCells()
+{
+    if (! cells[firstVel]->isVisible())
+        return;
+    for (int k = 0; k < 8; ++k)
+        cells[firstVel + k]->setValueSilently (readKeyVelocity (state, slot * 8 + k));
+}
+
+void Multi_Switch::paint (juce::Graphics& g)
+{
+    paintSetupRow (
+        g, state, *this, name, xOffset, textScale, 16,
+        [this] (int i)
+        {
+            if (i <= type)
+                return true;
+            if (modeState == 0)
+                return i <= exitState;
+            if (modeState == 1)
+                return i < firstVel || velocityState == -1;
+            return false;
+        },
+        cells);
+}

@@ -1,0 +1,112 @@
+#include "editors/setup/Setp_Common.h"
+
+#include "link/MidiCntrState.h"
+#include "widgets/TavCont.h"
+
+// clang-format off
+const ProgramCellSpec Setp_Common::cellSpecs[cellCount] = {
+    // label            id   group address         send range     start DT   x    y    w    h   style
+    { "AUX FX Channel", 22,  3,    4, 0, 0, 0, 9,  0,   0,  15,   0,    324, 240, 64,  110, 40, 0, CellSource::none, 0, 0 },
+    { "QB8 Channel",    24,  3,    4, 0, 0, 0, 10, 0,   0,  15,   0,    324, 370, 64,  110, 40, 0, CellSource::none, 0, 0 },
+    { "Pads Control",   54,  3,    4, 0, 0, 0, 11, 0,   0,  32,   0,    386, 500, 64,  110, 40, 0, CellSource::none, 0, 0 },
+    { "Clock Source",   101, 4,    5, 0, 5, 0, 24, 1,   0,  1,    0,    368, 80,  64,  100, 40, 0, CellSource::none, 0, 0 },
+    { "Tempo",          100, 4,    5, 0, 5, 0, 24, 0,   20, 400,  20,   359, 70,  114, 60,  80, 3, CellSource::none, 0, 0 },
+    { "Fraction",       102, 4,    5, 0, 5, 0, 25, 0,   0,  99,   0,    99,  150, 131, 40,  40, 0, CellSource::none, 0, 0 },
+};
+// clang-format on
+
+Setp_Common::Setp_Common (MidiCntrState* s) : state (s)
+{
+    setOpaque (true);
+    for (int i = 0; i < cellCount; ++i)
+    {
+        auto* c = cells.add (new TavCont (state));
+        c->hideName = i == fraction;
+        applyCellSpec (*c, cellSpecs[i]);
+        addAndMakeVisible (c);
+        c->addChangeListener (this);
+    }
+}
+
+Setp_Common::~Setp_Common()
+{
+    for (auto* c : cells)
+        c->removeChangeListener (this);
+}
+
+void Setp_Common::loadZone()
+{
+    for (int i : {clockSource, fraction, tempo, auxFxChannel, qb8Channel, padsControl})
+        cells[i]->readFromMulti (0);
+    applyTempoRule();
+}
+
+void Setp_Common::applyTempoRule()
+{
+    const bool internal = cells[clockSource]->value == 0;
+    cells[tempo]->setVisible (internal);
+    cells[fraction]->setVisible (internal);
+
+    const int w = getWidth(), h = getHeight();
+    if (w <= 50)
+        return;
+    const int top = cells[tempo]->getY();
+    const int y0 = juce::jmax (top - 30, 0);
+    const int y1 = juce::jmin (top + 70, h);
+    const int bandWidth = w < 210 ? w - 50 : 160;
+    if (y1 > y0)
+        repaint (50, y0, bandWidth, y1 - y0);
+}
+
+void Setp_Common::mouseDown (const juce::MouseEvent&)
+{
+    loadZone();
+}
+
+void Setp_Common::paint (juce::Graphics& g)
+{
+    if (state != nullptr && state->feelAndLook != nullptr)
+        state->feelAndLook->fillPanel (g, 0, 0, getWidth(), getHeight(), state->feelAndLook->pageColour, true);
+    else
+        g.fillAll (juce::Colour (0xff202328));
+
+    const auto& clock = *cells[clockSource];
+    g.setColour (juce::Colour (0x33aaaaaa));
+    g.drawRoundedRectangle (
+        juce::Rectangle<float> ((float)clock.getX() - 40.0f, (float)clock.getY() - 30.0f, 600.0f, 206.0f), 10.0f, 2.0f);
+
+    g.setColour (juce::Colour (0xffdddddd));
+    g.setFont (juce::Font ("Arial", 14.0f * fontScale, juce::Font::bold));
+    g.drawText ("Common", juce::Rectangle<int> (44, 16, 90, 14), juce::Justification::centredLeft, true);
+
+    g.setColour (clock.nameColour);
+    g.setFont (juce::Font ("Arial", clock.nameFontHeight * fontScale, juce::Font::plain));
+    for (auto* c : cells)
+        if (c->isVisible() && c->hideName)
+            g.drawText (c->name, juce::Rectangle<int> (c->getX() + c->getWidth() / 2 - 100, c->getY() - 16, 200, 12),
+                        juce::Justification::centred, true);
+}
+
+void Setp_Common::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    for (int i = 0; i < cells.size(); ++i)
+    {
+        auto& c = *cells[i];
+        if (&c != source)
+            continue;
+        for (auto word : c.events)
+        {
+            const int kind = ControlEvent::unpack (word).kind;
+            if (kind == TavCont::valueChangedKind && i == clockSource)
+                applyTempoRule();
+            else if (kind == TavCont::valueListKind)
+            {
+                listCellIndex = i;
+                events.post (word);
+                break;
+            }
+        }
+        c.events.clear();
+        return;
+    }
+}
