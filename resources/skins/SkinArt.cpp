@@ -18,7 +18,7 @@ juce::Image renderSkin (SkinId id)
     const Family families[] = {skinart::drawButtonSkin, skinart::drawListAndDisplaySkin,
                                skinart::drawKnobFaderWheelSkin, skinart::drawFrameAndTextureSkin,
                                skinart::drawShellSkin, skinart::drawLibrarySkin,
-                               skinart::drawProgramEditorSkin};
+                               skinart::drawProgramEditorSkin, skinart::drawPerformanceSkin};
     for (auto family : families)
         if (family (image, spec))
             break;

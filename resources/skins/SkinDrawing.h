@@ -52,4 +52,5 @@ bool drawFrameAndTextureSkin (juce::Image& image, const SkinSpec& spec);
 bool drawShellSkin (juce::Image& image, const SkinSpec& spec);
 bool drawLibrarySkin (juce::Image& image, const SkinSpec& spec);
 bool drawProgramEditorSkin (juce::Image& image, const SkinSpec& spec);
+bool drawPerformanceSkin (juce::Image& image, const SkinSpec& spec);
 } // namespace skinart
