@@ -104,6 +104,9 @@ KeyBrd::KeyBrd (MidiCntrState* s) : state (s)
 
 KeyBrd::~KeyBrd()
 {
+    // A channel menu still up uses the look this panel owns.
+    if (menuLook != nullptr)
+        juce::PopupMenu::dismissAllActiveMenus();
     dragStrip->removeMouseListener (this);
     octaveControl->removeChangeListener (this);
     channelLabel->removeChangeListener (this);

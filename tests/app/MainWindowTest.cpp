@@ -134,7 +134,7 @@ TEST_F (MainWindowTest, TheCloseToolQuitsAfterSavingSettingsThenTheBanks)
     }
 }
 
-TEST_F (MainWindowTest, AFooterDragOf171PixelsRaisesTheKeyboardPanelAnd170DoesNot)
+TEST_F (MainWindowTest, DraggingTheFooterAndThePanelsHandleRaisesAndLowersTheKeyboardPanel)
 {
     ASSERT_EQ (settledBounds(), juce::Rectangle<int> (100, 0, 1024, 768));
     juce::Thread::sleep (500);
@@ -156,6 +156,14 @@ TEST_F (MainWindowTest, AFooterDragOf171PixelsRaisesTheKeyboardPanelAnd170DoesNo
     ASSERT_TRUE (probe.drag (window, 600, footerTop + 8, 600, footerTop - 171));
     EXPECT_TRUE (panelShown()) << "a drag of 171 pixels raises the panel";
     saveTestImage (probe.grab (window), "main-screen-keyboard");
+
+    // The panel's own handle: dragged down so that its top ends 141 rows lower (at 449), it
+    // docks raised; 142 rows (at 450) lower it out of sight.
+    const int panelTop = 768 - 460;
+    ASSERT_TRUE (probe.drag (window, 200, panelTop + 10, 200, panelTop + 10 + 141));
+    EXPECT_TRUE (panelShown()) << "a top edge at 449 docks the panel raised";
+    ASSERT_TRUE (probe.drag (window, 200, panelTop + 10, 200, panelTop + 10 + 142));
+    EXPECT_FALSE (panelShown()) << "a top edge at 450 lowers the panel";
 
     probe.requestClose (window);
     const auto code = app.waitForExit (10000);
