@@ -2,11 +2,115 @@
 add_library(vx7_warnings INTERFACE)
 target_compile_options(vx7_warnings INTERFACE -Wall -Wextra -Wno-unused-parameter)
 
-# vx7_layer(target folder deps...): a static library of every source in one src folder.
-# Main.cpp files are program entries and stay out of the libraries.
+# Precompiled framework headers. Nearly all of the time one of our files takes to compile is
+# spent parsing JUCE's headers; every target that compiles our code instead loads them from one
+# of two precompiled headers, each built once by a target of its own:
+#   vx7_pch       the framework's headers (layers, application, generators, built-in data);
+#   vx7_test_pch  the same and GoogleTest's (test support, test binaries, benchmarks, fuzz).
+# A target reusing a precompiled header must compile with exactly the flags and definitions it
+# was built with: the reusing targets take the framework's usage requirements and vx7_warnings
+# like the two builders, and definitions of one target or file alone go on the source files that
+# need them (the framework's headers never see them).
+# On by default with clang (the instrumented builds), where a file then compiles in a third of
+# the time. gcc's precompiled header of these modules is about 300 MB, which every compile maps
+# and nearly all of it touches: the time saved parsing is spent again in the kernel, so the
+# plain gcc build leaves it off (VX7_PCH=ON still works there).
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  set(vx7_pch_default ON)
+else()
+  set(vx7_pch_default OFF)
+endif()
+option(VX7_PCH "Compile our code against precompiled framework headers" ${vx7_pch_default})
+set(VX7_PCH_HEADERS
+    <juce_core/juce_core.h> <juce_events/juce_events.h> <juce_data_structures/juce_data_structures.h>
+    <juce_graphics/juce_graphics.h> <juce_gui_basics/juce_gui_basics.h>
+    <juce_audio_basics/juce_audio_basics.h> <juce_audio_devices/juce_audio_devices.h>
+    <juce_audio_processors/juce_audio_processors.h>)
+
+if(VX7_PCH)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # ccache needs gcc to name the precompiled header in its preprocessed output; a precompiled
+    # header that does not fit the compile flags is said, not silently parsed as text.
+    add_compile_options(-fpch-preprocess -Winvalid-pch)
+  elseif(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    # No time stamp in the precompiled header, so that one restored by ccache is accepted.
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+  endif()
+  add_library(vx7_pch OBJECT ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+  target_link_libraries(vx7_pch PRIVATE vx7_juce vx7_warnings)
+  target_precompile_headers(vx7_pch PRIVATE ${VX7_PCH_HEADERS})
+endif()
+
+# vx7_use_pch(group targets...): the targets reuse the precompiled header of group "framework"
+# (vx7_pch) or "tests" (vx7_test_pch).
+function(vx7_use_pch group)
+  if(NOT VX7_PCH)
+    return()
+  endif()
+  if(group STREQUAL "framework")
+    set(from vx7_pch)
+  elseif(group STREQUAL "tests")
+    set(from vx7_test_pch)
+  else()
+    message(FATAL_ERROR "vx7_use_pch: unknown group '${group}'")
+  endif()
+  foreach(t IN LISTS ARGN)
+    target_precompile_headers(${t} REUSE_FROM ${from})
+  endforeach()
+endfunction()
+
+# The layers of src/, lowest first. A layer's library links only layers before it in this list,
+# and a file of a layer (or of its test folder) includes only from the layers its library
+# reaches through its links. The check of the includes (test "layer_includes") reads the
+# rules that vx7_layer derives from this list and the links.
+set(VX7_LAYERS model link widgets performance librarian editors/program editors/setup selectors app)
+
+# vx7_layer_sources(var root folder patterns...): the files of a layer folder and its sub-folders,
+# without those of another layer nested in it.
+function(vx7_layer_sources var root folder)
+  set(globs)
+  foreach(p IN LISTS ARGN)
+    list(APPEND globs ${root}/${folder}/${p})
+  endforeach()
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${globs})
+  foreach(other IN LISTS VX7_LAYERS)
+    string(FIND "${other}" "${folder}/" at)
+    if(at EQUAL 0)
+      list(FILTER files EXCLUDE REGEX "^${root}/${other}/")
+    endif()
+  endforeach()
+  list(SORT files)
+  set(${var} ${files} PARENT_SCOPE)
+endfunction()
+
+# vx7_layer(target folder deps...): a static library of every source in one layer folder of src/
+# and its sub-folders; deps are the layer libraries it links. Main.cpp files are program entries
+# and stay out of the libraries.
 function(vx7_layer target folder)
-  file(GLOB srcs CONFIGURE_DEPENDS
-       ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.h)
+  string(REGEX REPLACE "^src/" "" layer "${folder}")
+  list(FIND VX7_LAYERS "${layer}" level)
+  if(level LESS 0)
+    message(FATAL_ERROR "vx7_layer: '${layer}' is not in VX7_LAYERS")
+  endif()
+  set(reach ${layer})
+  foreach(dep IN LISTS ARGN)
+    get_property(dep_layer GLOBAL PROPERTY VX7_LAYER_OF_${dep})
+    if(NOT dep_layer)
+      message(FATAL_ERROR "vx7_layer: ${target} links '${dep}', which is no layer defined before it")
+    endif()
+    list(FIND VX7_LAYERS "${dep_layer}" dep_level)
+    if(NOT dep_level LESS level)
+      message(FATAL_ERROR "vx7_layer: ${target} (${layer}) links ${dep} (${dep_layer}), a layer not below it")
+    endif()
+    get_property(dep_reach GLOBAL PROPERTY VX7_LAYER_REACH_${dep_layer})
+    list(APPEND reach ${dep_reach})
+  endforeach()
+  list(REMOVE_DUPLICATES reach)
+  set_property(GLOBAL PROPERTY VX7_LAYER_OF_${target} ${layer})
+  set_property(GLOBAL PROPERTY VX7_LAYER_TARGET_${layer} ${target})
+  set_property(GLOBAL PROPERTY VX7_LAYER_REACH_${layer} ${reach})
+
+  vx7_layer_sources(srcs ${CMAKE_SOURCE_DIR}/src ${layer} *.cpp *.h)
   list(FILTER srcs EXCLUDE REGEX "/Main\\.cpp$")
   add_library(${target} STATIC ${srcs} ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
@@ -15,6 +119,21 @@ function(vx7_layer target folder)
   if(TARGET ${target}_data)
     target_link_libraries(${target} PUBLIC ${target}_data)
   endif()
+  vx7_use_pch(framework ${target})
+endfunction()
+
+# vx7_write_layer_rules(file): the layer order and what each layer reaches, for the include check.
+function(vx7_write_layer_rules file)
+  set(text "# Generated by vx7_write_layer_rules (cmake/Vx7Targets.cmake).\n")
+  string(APPEND text "set(VX7_LAYERS ${VX7_LAYERS})\n")
+  foreach(layer IN LISTS VX7_LAYERS)
+    get_property(reach GLOBAL PROPERTY VX7_LAYER_REACH_${layer})
+    if(NOT reach)
+      message(FATAL_ERROR "layer '${layer}' of VX7_LAYERS has no vx7_layer")
+    endif()
+    string(APPEND text "set(VX7_REACH_${layer} ${reach})\n")
+  endforeach()
+  file(GENERATE OUTPUT ${file} CONTENT "${text}")
 endfunction()
 
 # vx7_generator(target tool_var sources...): a build-time generator of built-in data. It is
@@ -26,6 +145,7 @@ function(vx7_generator target tool_var)
   add_executable(${target} ${ARGN})
   target_link_libraries(${target} PRIVATE vx7_juce vx7_warnings)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+  vx7_use_pch(framework ${target})
   if(VX7_HOST_TOOLS_DIR)
     set(${tool_var} ${VX7_HOST_TOOLS_DIR}/${target} PARENT_SCOPE)
   else()

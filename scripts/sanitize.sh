@@ -4,7 +4,7 @@
 #   tsan:  ThreadSanitizer, every test binary but the whole-window tests (build-tsan/)
 #   all:   both (the default)
 #   ci:    what CI runs: asan, every fuzz target for a few seconds (VX7_CI_FUZZ_SECONDS, 3),
-#          and ThreadSanitizer over the binaries of the threaded tests (model and link)
+#          and ThreadSanitizer over the test binaries labelled "threaded" (tests/CMakeLists.txt)
 #   build: only build build-asan/ (its fuzz targets are what scripts/fuzz.sh runs)
 # build-asan/ is one clang build that holds both the sanitized test binaries and the libFuzzer
 # targets of fuzz/, so the instrumented JUCE and layers are compiled once for the two.
@@ -55,9 +55,10 @@ fi
 if [ "$mode" = tsan ] || [ "$mode" = all ] || [ "$mode" = ci ]; then
   tsan_tests=()
   if [ "$mode" = ci ]; then
-    # The threaded tests live in the model and link binaries; CI builds and runs only those.
-    export VX7_BUILD_TARGETS="test_model test_link"
-    tsan_tests=(-R "^test_(model|link)$")
+    # CI builds and runs only the test binaries labelled "threaded" (vx7_test_folder ... THREADED
+    # in tests/CMakeLists.txt), which hold the tests of code that runs on several threads.
+    export VX7_BUILD_TARGETS="vx7_threaded_tests"
+    tsan_tests=(-L threaded)
   fi
   VX7_BUILD_DIR=build-tsan VX7_BUILD_TYPE=RelWithDebInfo scripts/build.sh "${clang[@]}" \
     -DVX7_SANITIZE=thread -DVX7_BUILD_BENCHMARKS=OFF "$host_tools"

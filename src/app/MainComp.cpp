@@ -171,6 +171,11 @@ void MainComp::resized()
             keyboardPanel->setVisible (false);
     }
 
+    // A hidden panel waits docked at the bottom, so that the first raise (the panel is built
+    // before the screen has a size) shows it in place.
+    if (keyboardPanel != nullptr && ! keyboardPanel->isVisible())
+        keyboardPanel->setBounds (0, getHeight() - KeyBrd::panelHeight, getWidth(), KeyBrd::panelHeight);
+
     layoutPages();
 
     while (s.settings.size() <= heightSetting)
@@ -202,22 +207,4 @@ void MainComp::showFooterStatus (const juce::String& text)
         return;
     footer->statusText = text;
     footer->repaintText();
-}
-
-// The routing of the pages' events, the top bar's commands and the window tools is the
-// screen's event routing; until it comes, the chrome's messages are taken and dropped (the
-// close tool quits by itself).
-void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
-{
-    if (routeKeyboardMessage (source))
-        return;
-}
-void MainComp::buttonClicked (QelBut*, int)
-{
-}
-void MainComp::midiSetupEvent (int, int)
-{
-}
-void MainComp::windowToolClicked (WindowToolCode)
-{
 }

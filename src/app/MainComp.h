@@ -25,7 +25,8 @@ class kontrols;
 
     Files: MainComp.cpp (construction, the starting screen, layout and painting),
     MainCompUpdates.cpp (the drain of the state object's queues, the mode tabs and the mode
-    check). Saving at exit is the application's (ApplicationShutdown), never the screen's: a
+    check), MainCompRouting.cpp (the chrome's commands, the mode choice and the window
+    tools). Saving at exit is the application's (ApplicationShutdown), never the screen's: a
     main screen that a plug-in host closes saves nothing. */
 class MainComp : public juce::AudioProcessorEditor,
                  public juce::ChangeListener,
@@ -73,11 +74,16 @@ public:
         above 32769, so 0x8001 is 32769 and 0xFFFF is -1. */
     static int parameterWordValue (juce::uint64 word) noexcept;
 
-    // Events of the pages (routed by later parts of the screen).
+    // Events of the chrome and the pages (MainCompRouting.cpp).
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     void buttonClicked (QelBut* source, int buttonId) override;
     void midiSetupEvent (int code, int value) override;
     void windowToolClicked (WindowToolCode code) override;
+    /** Acts on the top bar's last command. */
+    void handleAppBarCommand (int command);
+    /** The user's choice of program (1) or multi (2) mode: kept as the chosen mode, sent to
+        the instrument through the mode row, shown on the PROGRAM and MULTI tabs. */
+    void selectMode (int mode);
 
     /** The status text the footer shows. */
     juce::String getFooterStatus() const;
@@ -121,6 +127,9 @@ protected:
 private:
     void buildUi();
     void armModeCheck();
+    /** PROGRAM lit and MULTI unlit for mode 1, the reverse for mode 2; a tab that changes
+        repaints. */
+    void lightModeTabs (int mode);
     void showFooterStatus (const juce::String& text);
     void instrumentAnswered();
     void buildKeyboardPanel();

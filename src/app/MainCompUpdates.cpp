@@ -160,24 +160,29 @@ void MainComp::applyParameterChange (int row, int value)
 void MainComp::updateModeButtons()
 {
     const auto mode = state().parameterTable.value (ParameterTable::modeRow);
-    if (topBar != nullptr && (mode == 1 || mode == 2))
-    {
-        const auto light = [] (QelBut* tab, bool lit)
-        {
-            if (tab != nullptr && tab->lit != lit)
-            {
-                tab->lit = lit;
-                tab->repaint();
-            }
-        };
-        light (topBar->tab (AppBar::programTabIndex), mode == 1);
-        light (topBar->tab (AppBar::multiTabIndex), mode == 2);
-    }
+    if (mode == 1 || mode == 2)
+        lightModeTabs (mode);
 
     // The CONTROLS page, when shown, refreshes every channel, and the mixer's program rows
     // follow the channels' program rows even while it is hidden (the mixer's own part).
     if (controlsPage != nullptr && controlsShown)
         controlsPage->refreshAllChannels();
+}
+
+void MainComp::lightModeTabs (int mode)
+{
+    if (topBar == nullptr)
+        return;
+    const auto light = [] (QelBut* tab, bool lit)
+    {
+        if (tab != nullptr && tab->lit != lit)
+        {
+            tab->lit = lit;
+            tab->repaint();
+        }
+    };
+    light (topBar->tab (AppBar::programTabIndex), mode == 1);
+    light (topBar->tab (AppBar::multiTabIndex), mode == 2);
 }
 
 void MainComp::armModeCheck()

@@ -81,6 +81,9 @@ public:
     /** The run-time state. */
     MidiCntrState state;
 
+    /** The mode the user chose last, kept beside the mode row: 1 program mode, 2 multi mode. */
+    int currentMode = 1;
+
     /** The host's play position as last read in processBlock. */
     double hostBpm = 120.0;
     int hostTimeSigNumerator = 4;

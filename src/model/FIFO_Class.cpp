@@ -73,6 +73,35 @@ bool FIFO_Class::advanceTransfer (int type, int id, int offset, int size)
     return true;
 }
 
+bool FIFO_Class::beginObject (int type, int id, int size)
+{
+    const juce::ScopedLock lock (mailboxLock);
+    if (active == 0)
+        return false;
+    objectType = type;
+    currentId = id;
+    chunkOffset = 0;
+    objectSize = size;
+    totalSize = juce::jmax (0, size);
+    collected.reset();
+    return true;
+}
+
+int FIFO_Class::appendChunk (int type, int id, int offset, const void* data, int size)
+{
+    const juce::ScopedLock lock (mailboxLock);
+    const int have = (int)collected.getSize();
+    if (active == 0 || type != objectType || id != currentId || totalSize <= 0 || offset != have || size < 0 ||
+        (size > 0 && data == nullptr))
+        return -1;
+    chunkOffset = offset;
+    objectSize = size;
+    const int take = juce::jmin (size, totalSize - have);
+    if (take > 0)
+        collected.append (data, (size_t)take);
+    return (int)collected.getSize();
+}
+
 int FIFO_Class::refuseTransfer()
 {
     const juce::ScopedLock lock (mailboxLock);

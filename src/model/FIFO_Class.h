@@ -56,6 +56,19 @@ public:
         Returns false, changing nothing, when no transfer is active. */
     bool advanceTransfer (int objectType, int id, int offset, int size);
 
+    /** An info reply of the running transfer announced the object of objectType and id with
+        size bytes: they become the current type and id, the object size and the total size,
+        the chunk offset 0, and the collected block is emptied. Returns false, changing
+        nothing, when no transfer is active. */
+    bool beginObject (int objectType, int id, int size);
+
+    /** Appends the bytes of a data reply to the collected block, only when a transfer is
+        active, the reply is for the current type and id, an object is being collected (total
+        size above 0) and the reply's offset is the collected length; never beyond the total
+        size: at most total - collected bytes are taken. The chunk offset and size are
+        recorded. Returns the collected length after it, or -1 when the chunk is not taken. */
+    int appendChunk (int objectType, int id, int offset, const void* data, int size);
+
     /** The instrument refused the current id: the current id moves on to the next one
         (the next info reply replaces the object size, total size and collected block).
         Returns the refused id, whose local slot the caller empties; -1, changing nothing,

@@ -81,8 +81,9 @@ public:
     ParDes valueDescriptions;
     juce::CriticalSection storeLock;
 
-private:
+    /** The slot bank of an ObjectTypeCode, or nullptr for a type without a bank. */
     ObjBankData* bankDataOf (int type);
 
+private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MR2Class)
 };

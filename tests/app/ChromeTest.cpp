@@ -10,7 +10,7 @@
 #include "support/Snapshot.h"
 #include "support/sim/LoopbackMidiPorts.h"
 #include "widgets/WidgetPaint.h"
-#include "widgets/WidgetTestSupport.h"
+#include "support/WidgetTestSupport.h"
 #include "widgets/WinMovCan.h"
 
 #include <gtest/gtest.h>

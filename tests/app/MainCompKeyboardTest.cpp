@@ -130,3 +130,15 @@ TEST_F (MainCompKeyboardTest, TheControlsPageTakesControllerRowsAndWheelsWhileSh
     screen.showControls (false);
     EXPECT_FALSE (page->isVisible());
 }
+
+TEST_F (MainCompKeyboardTest, TheKeysTabRaisesALoweredPanelAndLowersARaisedOne)
+{
+    auto& panel = *screen.getKeyboardPanel();
+    screen.handleAppBarCommand (967);
+    EXPECT_TRUE (panel.isVisible());
+    EXPECT_EQ (state.keyboardShown, 1);
+    EXPECT_EQ (panel.getBounds(), juce::Rectangle<int> (0, 798 - 460, 1024, 460));
+    screen.handleAppBarCommand (967);
+    EXPECT_FALSE (panel.isVisible());
+    EXPECT_EQ (state.keyboardShown, 0);
+}

@@ -2,7 +2,7 @@
 // of them draws something where it stands, and writes the sheet to the build folder's test
 // images, for looking at.
 
-#include "WidgetTestSupport.h"
+#include "support/WidgetTestSupport.h"
 #include "link/QuessaAudioProcessor.h"
 #include "skins/SkinImages.h"
 #include "support/AppDataSandbox.h"

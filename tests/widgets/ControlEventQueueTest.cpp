@@ -1,6 +1,6 @@
 #include "widgets/ControlEventQueue.h"
 
-#include "WidgetTestSupport.h"
+#include "support/WidgetTestSupport.h"
 
 #include <gtest/gtest.h>
 

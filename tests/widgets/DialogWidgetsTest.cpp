@@ -1,4 +1,4 @@
-#include "WidgetTestSupport.h"
+#include "support/WidgetTestSupport.h"
 #include "widgets/LibBut.h"
 #include "widgets/Message_Box.h"
 #include "widgets/TextInputCont.h"

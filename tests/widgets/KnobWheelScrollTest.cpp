@@ -1,4 +1,4 @@
-#include "WidgetTestSupport.h"
+#include "support/WidgetTestSupport.h"
 #include "widgets/BigKnob.h"
 #include "widgets/ContainerClass.h"
 #include "widgets/LscrollClass.h"

@@ -1,6 +1,6 @@
 #include "widgets/MIDI_Setup.h"
 
-#include "WidgetTestSupport.h"
+#include "support/WidgetTestSupport.h"
 #include "link/ValueMenuPresenter.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "WidgetTestSupport.h"
+#include "support/WidgetTestSupport.h"
 #include "widgets/CategoryCells.h"
 #include "widgets/FavBut.h"
 #include "widgets/LCD_Comp.h"

@@ -1,4 +1,4 @@
-#include "WidgetTestSupport.h"
+#include "support/WidgetTestSupport.h"
 #include "model/ObjBankData.h"
 #include "model/TaggedBankFile.h"
 #include "widgets/QelGrid.h"

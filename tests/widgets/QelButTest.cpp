@@ -1,6 +1,6 @@
 #include "widgets/QelBut.h"
 
-#include "WidgetTestSupport.h"
+#include "support/WidgetTestSupport.h"
 #include "widgets/WidgetPaint.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "widgets/QelCont.h"
 
-#include "WidgetTestSupport.h"
+#include "support/WidgetTestSupport.h"
 #include "link/QuessaAudioProcessor.h"
 #include "skins/SkinImages.h"
 #include "support/AppDataSandbox.h"

@@ -1,4 +1,4 @@
-#include "WidgetTestSupport.h"
+#include "support/WidgetTestSupport.h"
 #include "widgets/QelBut.h"
 #include "widgets/QelLabel.h"
 #include "widgets/RenameCnt.h"

@@ -1,6 +1,6 @@
 #include "widgets/TavCont.h"
 
-#include "WidgetTestSupport.h"
+#include "support/WidgetTestSupport.h"
 #include "link/ParameterAddressStream.h"
 #include "model/ImageBytes.h"
 #include "support/SenderTestFixture.h"

@@ -1,4 +1,4 @@
-#include "WidgetTestSupport.h"
+#include "support/WidgetTestSupport.h"
 #include "link/ParameterAddressStream.h"
 #include "support/SenderTestFixture.h"
 #include "widgets/TavCont.h"

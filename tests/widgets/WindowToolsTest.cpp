@@ -1,4 +1,4 @@
-#include "WidgetTestSupport.h"
+#include "support/WidgetTestSupport.h"
 #include "skins/SkinImages.h"
 #include "support/Snapshot.h"
 #include "widgets/WinMovCan.h"

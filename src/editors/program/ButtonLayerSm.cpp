@@ -71,13 +71,7 @@ void ButtonLayerSm::paint (juce::Graphics& g)
     g.setFont (juce::Font ("Arial", 12.0f, juce::Font::bold));
     g.drawText (layerName, juce::Rectangle<int> (32, 6, 150, 20), juce::Justification::centredLeft, true);
 
-    g.drawImage (keyStripImage, keyboardArea.toFloat());
-    const int low = cells[keyZoneLow]->value, high = cells[keyZoneHigh]->value;
-    g.setColour (juce::Colour (0x66000000));
-    g.fillRect (keyboardArea.getX(), keyboardArea.getY(), keyStripPosition (low), keyboardArea.getHeight());
-    const int right = keyStripPosition (high + 1);
-    g.fillRect (keyboardArea.getX() + right, keyboardArea.getY(), juce::jmax (0, keyboardArea.getWidth() - right),
-                keyboardArea.getHeight());
+    paintShadedKeyStrip (g, keyStripImage, keyboardArea, cells[keyZoneLow]->value, cells[keyZoneHigh]->value);
 
     g.setColour (juce::Colour (0xffdddddd));
     g.setFont (juce::Font ("Arial", 12.0f, juce::Font::bold));

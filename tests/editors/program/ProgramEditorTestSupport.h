@@ -7,6 +7,7 @@
 #include "link/MidiCntrState.h"
 #include "support/ObjectImages.h"
 #include "support/SenderTestFixture.h"
+#include "support/WidgetTestSupport.h"
 #include "widgets/ControlEvent.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -58,20 +59,12 @@ inline void setName (juce::MemoryBlock& layer, const std::string& name)
         static_cast<juce::uint8*> (layer.getData())[290 + i] = (juce::uint8)name[i];
 }
 
-inline juce::MouseEvent mouseAt (juce::Component& c, float x, float y)
-{
-    auto source = juce::Desktop::getInstance().getMainMouseSource();
-    const auto now = juce::Time::getCurrentTime();
-    return juce::MouseEvent (source, {x, y}, juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier), 1.0f, 0.0f,
-                             0.0f, 0.0f, 0.0f, &c, &c, now, {x, y}, now, 1, false);
-}
-
 /** A click in the middle of a component. */
 inline void click (juce::Component& c)
 {
     const float x = (float)c.getWidth() / 2.0f, y = (float)c.getHeight() / 2.0f;
-    c.mouseDown (mouseAt (c, x, y));
-    c.mouseUp (mouseAt (c, x, y));
+    press (c, x, y);
+    release (c, x, y);
 }
 
 /** Delivers the pending change messages of the broadcasters, in the given order. */
@@ -80,21 +73,6 @@ inline void deliver (std::initializer_list<juce::ChangeBroadcaster*> chain)
     for (auto* b : chain)
         b->dispatchPendingMessages();
 }
-
-/** Counts the change messages of one broadcaster. */
-struct ChangeCounter : juce::ChangeListener
-{
-    explicit ChangeCounter (juce::ChangeBroadcaster& b) : broadcaster (b) { broadcaster.addChangeListener (this); }
-    ~ChangeCounter() override { broadcaster.removeChangeListener (this); }
-    void changeListenerCallback (juce::ChangeBroadcaster*) override { ++count; }
-    int deliver()
-    {
-        broadcaster.dispatchPendingMessages();
-        return count;
-    }
-    juce::ChangeBroadcaster& broadcaster;
-    int count = 0;
-};
 
 template <typename Queue> std::vector<ControlEvent> eventsOf (const Queue& queue)
 {

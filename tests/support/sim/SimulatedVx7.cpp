@@ -13,6 +13,44 @@ constexpr size_t channelByte = 8, partByte = 9;
 constexpr std::uint8_t masterType = 0x04, channelProgramsPart = 3, dataFormat = 1, programSelectType = 0x20;
 constexpr int part3EntrySize = 8, part3ProgramOffset = 2;
 
+// The object transfer exchange.
+constexpr std::uint8_t transferType = 0x5a, multiType = 0x0b, addressedById = 0x20, wholeMultiPart = 0x33;
+constexpr std::uint8_t chunkRequestKind = 0x00, dataReplyKind = 0x01, refusalKind = 0x03, infoReplyKind = 0x05,
+                       infoRequestKind = 0x20;
+constexpr size_t infoRequestLength = 13, chunkRequestLength = 19, multiByIdRequestLength = 13;
+constexpr int maxChunk = 2048, oversizeBy = 100, nameLength = 20;
+constexpr std::uint8_t junkByte = 0x55;
+/** The two bytes of a data reply between its chunk and F7 (not read by the system). */
+constexpr std::uint8_t trailingBytes[2] = {0x3c, 0x7f};
+constexpr size_t multiInfoTextOffset = 10, multiInfoFlagByte = 8;
+
+int groups3 (const Bytes& m, size_t at)
+{
+    return m[at] + m[at + 1] * 128 + m[at + 2] * 16384;
+}
+
+void appendGroups3 (Bytes& out, int value)
+{
+    for (int g = 0; g < 3; ++g)
+        out.push_back ((std::uint8_t) ((value >> (7 * g)) & 0x7f));
+}
+
+Bytes transferHead (std::uint8_t kind, int type, int id)
+{
+    return {sysexStart,
+            0x07,
+            0x46,
+            0x08,
+            deviceId,
+            transferType,
+            kind,
+            0x00,
+            (std::uint8_t) (type % 128),
+            (std::uint8_t) (type / 128 & 0x7f),
+            (std::uint8_t) (id % 128),
+            (std::uint8_t) (id / 128 & 0x7f)};
+}
+
 // Seven data bytes travel as eight: the group read as one little-endian number, each output
 // byte carrying the next seven bits. A short last group of r bytes gives r + 1.
 void appendPacked (std::vector<std::uint8_t>& out, const std::vector<std::uint8_t>& data)
@@ -242,8 +280,255 @@ void SimulatedVx7::handle (const Bytes& m)
     if (isRequest && m[typeByte] == masterType && m[partByte] == channelProgramsPart && m[channelByte] == 0)
         return send (channelProgramsReply());
 
+    if (m[typeByte] == transferType)
+        return handleTransferRequest (m);
+
+    if (isRequest && answerMultiById (m))
+        return;
+
     if (isRequest && ! tolerateRequests)
         reject (m, "a request it cannot answer yet");
+}
+
+//==============================================================================
+SimulatedVx7::Bytes SimulatedVx7::transferInfoReply (int type, int id, int size, const std::string& name)
+{
+    auto m = transferHead (infoReplyKind, type, id);
+    appendGroups3 (m, size);
+    m.push_back (0x00); // not read
+    for (size_t i = 0; i < (size_t)nameLength; ++i)
+        m.push_back (i < name.size() ? (std::uint8_t) (name[i] & 0x7f) : (std::uint8_t)' ');
+    m.push_back (sysexEnd);
+    return m;
+}
+
+SimulatedVx7::Bytes SimulatedVx7::transferDataReply (int type, int id, int offset, const Bytes& chunk)
+{
+    auto m = transferHead (dataReplyKind, type, id);
+    appendGroups3 (m, offset);
+    appendGroups3 (m, (int)chunk.size());
+    appendPacked (m, chunk);
+    m.insert (m.end(), std::begin (trailingBytes), std::end (trailingBytes));
+    m.push_back (sysexEnd);
+    return m;
+}
+
+SimulatedVx7::Bytes SimulatedVx7::transferRefusal (int type, int id)
+{
+    auto m = transferHead (refusalKind, type, id);
+    m.push_back (sysexEnd);
+    return m;
+}
+
+SimulatedVx7::Bytes SimulatedVx7::multiByIdReply (int id, const std::string& infoText, const Bytes& multi)
+{
+    // The info record: flag byte 8 set, the text from byte 10 closed by a 0, then the multi.
+    Bytes data (multiInfoTextOffset, 0);
+    data[multiInfoFlagByte] = 1;
+    data.insert (data.end(), infoText.begin(), infoText.end());
+    data.push_back (0);
+    data.insert (data.end(), multi.begin(), multi.end());
+
+    Bytes m{sysexStart,
+            0x07,
+            0x46,
+            0x08,
+            deviceId,
+            multiType,
+            (std::uint8_t) (id / 128 & 0x7f),
+            (std::uint8_t) (id % 128),
+            addressedById,
+            wholeMultiPart,
+            0x00,
+            dataFormat};
+    appendPacked (m, data);
+    m.push_back (sysexEnd);
+    return m;
+}
+
+void SimulatedVx7::setTransferObject (int type, int id, const Bytes& data, const std::string& name)
+{
+    const std::lock_guard<std::mutex> guard (mutex);
+    auto& o = transferObjects[{type, id}];
+    o.data = data;
+    o.name = name;
+    o.refused = false;
+}
+
+void SimulatedVx7::refuseTransferId (int type, int id)
+{
+    const std::lock_guard<std::mutex> guard (mutex);
+    auto& o = transferObjects[{type, id}];
+    o.refused = true;
+}
+
+void SimulatedVx7::setMultiInfoText (int id, const std::string& text)
+{
+    const std::lock_guard<std::mutex> guard (mutex);
+    multiInfoTexts[id] = text;
+}
+
+void SimulatedVx7::injectTransferFault (TransferFault fault, int type, int id, int offset, int times)
+{
+    const std::lock_guard<std::mutex> guard (mutex);
+    faults[{fault, type, id, offset}] += times;
+}
+
+void SimulatedVx7::holdRepliesFrom (int type, int id, int offset)
+{
+    const std::lock_guard<std::mutex> guard (mutex);
+    holdType = type;
+    holdId = id;
+    holdOffset = offset;
+    holding = false;
+    heldReplies.clear();
+    holdArmed = true;
+}
+
+void SimulatedVx7::releaseHeldReplies()
+{
+    std::vector<Bytes> replies;
+    {
+        const std::lock_guard<std::mutex> guard (mutex);
+        holding = false;
+        holdArmed = false;
+        replies.swap (heldReplies);
+    }
+    for (const auto& r : replies)
+        send (r);
+}
+
+size_t SimulatedVx7::heldReplyCount() const
+{
+    const std::lock_guard<std::mutex> guard (mutex);
+    return heldReplies.size();
+}
+
+bool SimulatedVx7::takeFault (TransferFault fault, int type, int id, int offset)
+{
+    const std::lock_guard<std::mutex> guard (mutex);
+    auto it = faults.find ({fault, type, id, offset});
+    if (it == faults.end() || it->second <= 0)
+        return false;
+    --it->second;
+    return true;
+}
+
+void SimulatedVx7::reply (const Bytes& message)
+{
+    {
+        const std::lock_guard<std::mutex> guard (mutex);
+        if (holding)
+        {
+            heldReplies.push_back (message);
+            return;
+        }
+    }
+    send (message);
+}
+
+void SimulatedVx7::handleTransferRequest (const Bytes& m)
+{
+    const auto kind = m[6];
+    const int type = m[8] + m[9] * 128;
+    const int id = m[10] + m[11] * 128;
+    const bool isInfo = kind == infoRequestKind && m.size() == infoRequestLength;
+    const bool isChunk = kind == chunkRequestKind && m.size() == chunkRequestLength;
+    if (m[7] != 0 || (! isInfo && ! isChunk))
+        return reject (m, "a transfer message it does not expect");
+
+    const int offset = isInfo ? infoReply : groups3 (m, 12);
+    const int size = isInfo ? 0 : groups3 (m, 15);
+
+    TransferObject object;
+    bool holdsType = false, holdsObject = false;
+    {
+        const std::lock_guard<std::mutex> guard (mutex);
+        for (const auto& entry : transferObjects)
+            holdsType = holdsType || entry.first.first == type;
+        const auto it = transferObjects.find ({type, id});
+        if (it != transferObjects.end())
+        {
+            holdsObject = ! it->second.refused;
+            object = it->second;
+        }
+        if (holdArmed && ! holding && type == holdType && id == holdId && offset == holdOffset)
+            holding = true;
+    }
+    if (! holdsType)
+    {
+        if (! tolerateRequests)
+            reject (m, "a transfer request for a type it holds nothing of");
+        return;
+    }
+
+    if (isInfo)
+    {
+        if (! holdsObject)
+            return reply (transferRefusal (type, id));
+        if (takeFault (TransferFault::dropReply, type, id, offset))
+            return;
+        const bool zero = takeFault (TransferFault::reportSizeZero, type, id, offset);
+        {
+            const std::lock_guard<std::mutex> guard (mutex);
+            transferObjects[{type, id}].announced = ! zero && ! object.data.empty();
+        }
+        return reply (transferInfoReply (type, id, zero ? 0 : (int)object.data.size(), object.name));
+    }
+
+    const int objectSize = (int)object.data.size();
+    if (! holdsObject || ! object.announced || size < 1 || size > maxChunk || offset < 0 || offset + size > objectSize)
+        return reject (m, "a chunk request it does not expect");
+    if (takeFault (TransferFault::dropReply, type, id, offset))
+        return;
+
+    auto chunkAt = [&] (int from, int count)
+    {
+        Bytes chunk;
+        for (int i = from; i < from + count; ++i)
+            chunk.push_back (i < objectSize ? object.data[(size_t)i] : junkByte);
+        return chunk;
+    };
+
+    if (takeFault (TransferFault::outOfOrderChunk, type, id, offset))
+    {
+        const int other = offset + size < objectSize ? offset + size : 0;
+        const int count = std::min (maxChunk, objectSize - other);
+        return reply (transferDataReply (type, id, other, chunkAt (other, count)));
+    }
+    if (takeFault (TransferFault::oversizedChunk, type, id, offset))
+        return reply (transferDataReply (type, id, offset, chunkAt (offset, size + oversizeBy)));
+
+    const auto data = transferDataReply (type, id, offset, chunkAt (offset, size));
+    reply (data);
+    if (takeFault (TransferFault::duplicateChunk, type, id, offset))
+        reply (data);
+}
+
+bool SimulatedVx7::answerMultiById (const Bytes& m)
+{
+    if (m[typeByte] != multiType || m.size() != multiByIdRequestLength || m[channelByte] != addressedById ||
+        m[partByte] != wholeMultiPart)
+        return false;
+    const int id = m[6] * 128 + m[7];
+    Bytes multi;
+    std::string text = "Info " + std::to_string (id);
+    {
+        const std::lock_guard<std::mutex> guard (mutex);
+        const auto it = transferObjects.find ({155, id});
+        if (it == transferObjects.end() || it->second.refused)
+            return false;
+        multi = it->second.data;
+        const auto t = multiInfoTexts.find (id);
+        if (t != multiInfoTexts.end())
+            text = t->second;
+        if (holdArmed && ! holding && holdType == 155 && holdId == id && holdOffset == multiInfoReply)
+            holding = true;
+    }
+    if (takeFault (TransferFault::dropReply, 155, id, multiInfoReply))
+        return true;
+    reply (multiByIdReply (id, text, multi));
+    return true;
 }
 
 void SimulatedVx7::setChannelProgram (int channel, int program)

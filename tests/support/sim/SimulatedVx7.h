@@ -3,6 +3,9 @@
 #include "support/sim/LoopbackMidiPorts.h"
 
 #include <array>
+#include <map>
+#include <string>
+#include <tuple>
 
 /** A VX7 behind the loopback ports, answering on its own thread as the instrument does.
 
@@ -57,6 +60,51 @@ public:
         big-endian at entry bytes 2-3, packed in seven bits. */
     Bytes channelProgramsReply() const;
 
+    //==============================================================================
+    // The object transfer exchange (message type 5A): the instrument answers the info
+    // request of an object it holds with its size and name, each chunk request with the
+    // packed chunk and its two trailing bytes, and the multi-by-id request of a multi it
+    // holds with the multi and its info record. An id it does not hold (or is told to
+    // refuse) of a type it holds is refused (negative acknowledge). A transfer request for
+    // a type it holds nothing of, a chunk request for an object it has not announced or
+    // beyond its end, or of more than 2048 bytes, fails the test.
+
+    /** Holds an object of an ObjectTypeCode under an id, with its name (20 characters at
+        most, codes 20-127). */
+    void setTransferObject (int type, int id, const Bytes& data, const std::string& name);
+    /** Refuses the id of the type (and holds the type). */
+    void refuseTransferId (int type, int id);
+    /** The information text that the multi-by-id reply of a multi carries ("Info <id>" when
+        none is set). */
+    void setMultiInfoText (int id, const std::string& text);
+
+    /** A fault of the exchange for the replies to one request. */
+    enum class TransferFault
+    {
+        dropReply,       // no reply at all
+        duplicateChunk,  // the data reply twice
+        oversizedChunk,  // a data reply with 100 bytes more than asked (junk past the object's end)
+        outOfOrderChunk, // the data reply of another chunk (the next one, or the first)
+        reportSizeZero   // an info reply that announces size 0
+    };
+    /** The reply to an info request (offset infoReply), a chunk request (its offset) or a
+        multi-by-id request (multiInfoReply) of the type and id; the fault strikes as many times. */
+    static constexpr int infoReply = -1;
+    static constexpr int multiInfoReply = -2;
+    void injectTransferFault (TransferFault fault, int type, int id, int offset, int times = 1);
+    /** Keeps back the reply to the request of the type, id and offset (as above) and every
+        reply after it until releaseHeldReplies, which sends them in order. */
+    void holdRepliesFrom (int type, int id, int offset);
+    void releaseHeldReplies();
+    /** The replies kept back so far. */
+    size_t heldReplyCount() const;
+
+    /** The replies of the exchange, built as the instrument builds them. */
+    static Bytes transferInfoReply (int type, int id, int size, const std::string& name);
+    static Bytes transferDataReply (int type, int id, int offset, const Bytes& chunk);
+    static Bytes transferRefusal (int type, int id);
+    static Bytes multiByIdReply (int id, const std::string& infoText, const Bytes& multi);
+
     /** Sends a message as the instrument would, towards the system's input; a bank select
         and program change sent this way also change the program the channel plays. */
     void send (const Bytes& message);
@@ -74,6 +122,36 @@ private:
     void run();
     void handle (const Bytes& message);
     void reject (const Bytes& message, const char* why);
+    void handleTransferRequest (const Bytes& message);
+    bool answerMultiById (const Bytes& message);
+    /** Sends a reply of the exchange, or keeps it back while replies are held. */
+    void reply (const Bytes& message);
+    /** Takes one strike of a fault armed for the reply; false when none is armed. */
+    bool takeFault (TransferFault fault, int type, int id, int offset);
+
+    struct TransferObject
+    {
+        Bytes data;
+        std::string name;
+        bool refused = false;
+        bool announced = false;
+    };
+    struct FaultKey
+    {
+        TransferFault fault;
+        int type, id, offset;
+        bool operator<(const FaultKey& o) const
+        {
+            return std::tie (fault, type, id, offset) < std::tie (o.fault, o.type, o.id, o.offset);
+        }
+    };
+    std::map<std::pair<int, int>, TransferObject> transferObjects;
+    std::map<int, std::string> multiInfoTexts;
+    std::map<FaultKey, int> faults;
+    bool holding = false;
+    bool holdArmed = false;
+    int holdType = 0, holdId = 0, holdOffset = 0;
+    std::vector<Bytes> heldReplies;
 
     LoopbackMidiPorts& ports;
 

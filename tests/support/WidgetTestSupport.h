@@ -1,6 +1,7 @@
 #pragma once
 
-// Helpers of the widget tests: synthetic mouse events and a change-message counter.
+// Helpers of the tests of widgets and pages: synthetic mouse events and a change-message
+// counter.
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

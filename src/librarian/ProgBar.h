@@ -1,0 +1,137 @@
+#pragma once
+
+#include "librarian/ObjectTransferMessage.h"
+#include "widgets/QelBut.h"
+
+#include <deque>
+#include <juce_gui_basics/juce_gui_basics.h>
+#include <memory>
+
+class MidiCntrState;
+class FIFO_Class;
+
+/** The progress dialog of the bulk receive and the transfer engine inside it.
+
+    The face: From and To id editors with their labels, START and CANCEL, the progress bar
+    (background and fill), a status line and a title. The engine receives the objects of
+    one type over an id range: per id the info request, its reply (size and name), chunk
+    requests of at most 2048 bytes, the data replies collected in order, then the object
+    stored into the bank of its type; a refused id (or one the instrument reports with size
+    0) is emptied in its bank and skipped. After a range of multis it fetches the multi-info
+    record of every multi stored, in the order received. The same reply handling completes
+    a single fetch of one program or multi (the write dialog's read-back).
+
+    Replies arrive through the transfer mailbox (FIFO_Class), whose change message the
+    dialog handles on the message thread. One request is outstanding at a time, and only a
+    reply that answers it (its kind, type, id and, for a chunk, offset) is taken; anything
+    else (late replies of a cancelled transfer, duplicates) is ignored. A request without
+    its reply is sent once more after the reply time-out, and then the id is given up as
+    failed and the transfer goes on, so a transfer always ends: completed, cancelled or
+    failed. At its end the engine calls the CANCEL button's listeners as a click would;
+    the owner closes the dialog in answer. */
+class ProgBar : public juce::Component, public juce::ChangeListener, public qelbutListener, private juce::Timer
+{
+public:
+    /** Dialog modes. */
+    static constexpr int receiveMode = 2012;
+    static constexpr int transmitMode = 2013;
+    static constexpr int cancelId = 999;
+    /** The width of the full progress bar. */
+    static constexpr int barWidth = 384;
+    /** How long a request waits for its reply beyond the time the reply's bytes take on
+        the 31,250-baud cable, before it is sent once more (and after that given up). */
+    static constexpr int replyTimeoutMs = 3000;
+
+    ProgBar (MidiCntrState& state, int width, int height);
+    ~ProgBar() override;
+
+    /** Readies the dialog for a type (999: the receive-all entry, whose editors are
+        hidden) in a dialog mode; single = 1 makes the write dialog's read-back strip. */
+    void prepare (int type, int mode, int single);
+
+    void buttonClicked (QelBut* button, int id) override;
+    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+
+    /** START: reads and clamps the range from the editors and asks for the first id. */
+    void startTransfer();
+    /** Fetches one program (message type 02) or multi (0B) by id through
+        MidiCntrState::requestObject and follows its replies, with the reply time-out. A
+        single-mode dialog also follows a single fetch that MidiCntrState::requestObject
+        started by itself, from its first reply on. */
+    void fetchSingleObject (int messageType, int id);
+    /** Ends a running transfer at once: nothing more is asked or taken. */
+    void stopTransfer();
+
+    void handleTransferMessage (const juce::MemoryBlock& kept);
+    void handleObjectTransferReply (const juce::MemoryBlock& kept);
+    void requestObjectInfo (int type, int id);
+    void requestChunk (int offset, int size);
+    void requestNextQueuedId();
+    void finishObjectType();
+    void showProgress();
+
+    /** Tests shorten the reply time-out. */
+    void setReplyTimeout (int milliseconds) { timeoutMs = juce::jmax (1, milliseconds); }
+    /** The ids given up for lack of a reply in the last transfer, in order. */
+    const juce::Array<int>& getFailedIds() const { return failedIds; }
+    /** Whether a request is outstanding. */
+    bool isTransferRunning() const { return awaiting != Awaiting::nothing; }
+
+    void paint (juce::Graphics& g) override;
+
+    // The face.
+    juce::TextButton barBackground, barFill;
+    QelBut cancelButton{"CANCEL", cancelId, 140, false, 30, 16.0f};
+    QelBut startButton{"START", cancelId, 140, false, 30, 16.0f};
+    juce::Label fromLabel{{}, "From ID#"}, toLabel{{}, "To ID#"};
+    juce::TextEditor fromEditor, toEditor;
+    juce::Label statusLabel{{}, "label text"}, titleLabel{{}, "label text"};
+    juce::TextButton focusHolder;
+
+    int dialogMode = receiveMode;
+    bool singleMode = false;
+    int preparedType = 0;
+    int firstId = 0, lastId = 0;
+    juce::String nameText;
+
+private:
+    enum class Awaiting
+    {
+        nothing,
+        info,
+        chunk,
+        multiInfo
+    };
+
+    void timerCallback() override;
+    /** Follows the single fetch armed in the mailbox; false when none is armed. */
+    bool followSingleFetch();
+    void send (const juce::MemoryBlock& payload, Awaiting what, int type, int id, int offset, int replyBytes);
+    void clearOutstanding();
+    void moveToNextId (int type, int id);
+    void emptySlot (int type, int id);
+    void storeObject (int type, int id, const juce::MemoryBlock& object);
+    void handleInfoReply (const juce::MemoryBlock& kept);
+    void handleDataReply (const juce::MemoryBlock& kept);
+    void handleRefusal (const juce::MemoryBlock& kept);
+    void objectDone (int type, int id);
+    void endSingleFetch();
+    void giveUpOutstanding();
+    juce::Rectangle<int> fillBounds (int width) const;
+
+    MidiCntrState& state;
+    FIFO_Class& mailbox;
+
+    char nameBuffer[ObjectTransferMessage::nameLength]{};
+    std::deque<int> multiQueue;
+
+    Awaiting awaiting = Awaiting::nothing;
+    int awaitedType = 0, awaitedId = 0, awaitedOffset = 0;
+    juce::MemoryBlock outstandingRequest;
+    int outstandingWaitMs = 0;
+    int attempts = 0;
+    int timeoutMs = replyTimeoutMs;
+    juce::Array<int> failedIds;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ProgBar)
+};

@@ -1,0 +1,366 @@
+// The transfer engine of the progress dialog: requests, replies, storing and the end of a
+// transfer. One request is outstanding at a time; a reply is taken only when it answers it.
+#include "librarian/ProgBar.h"
+#include "librarian/TransferObjectTypes.h"
+#include "link/MidiCntrState.h"
+#include "model/FIFO_Class.h"
+#include "model/RequestBodies.h"
+#include "model/SevenBitPacking.h"
+
+#include <cstring>
+
+namespace
+{
+using Message = ObjectTransferMessage;
+using H = InstrumentSysexHeader;
+
+/** The longest info reply: its head, size, the unread byte, the name and F7. */
+constexpr int infoReplyBytes = Message::nameOffset + Message::nameLength + 1;
+/** A multi-by-id reply: the multi, its info record and the message head. */
+constexpr int multiInfoExtraBytes = 256;
+
+/** The leading decimal number of an editor's text; 0 without one. */
+int leadingNumber (const juce::String& text)
+{
+    return (int)juce::jlimit ((juce::int64)std::numeric_limits<int>::min(),
+                              (juce::int64)std::numeric_limits<int>::max(), text.trim().getLargeIntValue());
+}
+} // namespace
+
+void ProgBar::startTransfer()
+{
+    barFill.setBounds (fillBounds (1));
+
+    const int rangeType =
+        preparedType == TransferObjectTypes::allObjects ? TransferObjectTypes::programType : preparedType;
+    const auto [from, to] = TransferObjectTypes::clampRange (rangeType, leadingNumber (fromEditor.getText()),
+                                                             leadingNumber (toEditor.getText()));
+    fromEditor.setText (juce::String (from), false);
+    toEditor.setText (juce::String (to), false);
+    fromEditor.setEnabled (false);
+    toEditor.setEnabled (false);
+
+    firstId = from;
+    lastId = to;
+    const int type = TransferObjectTypes::transferredType (rangeType);
+
+    startButton.setVisible (false);
+    cancelButton.setLayoutBounds (startButton.getX(), startButton.getY(), startButton.getWidth(),
+                                  startButton.getHeight());
+
+    clearOutstanding();
+    multiQueue.clear();
+    failedIds.clear();
+    nameText.clear();
+    mailbox.armTransfer (TransferState::rangeTransfer, type, from, to);
+    requestObjectInfo (type, from);
+}
+
+void ProgBar::fetchSingleObject (int messageType, int id)
+{
+    clearOutstanding();
+    multiQueue.clear();
+    failedIds.clear();
+    nameText.clear();
+    state.requestObject (messageType, id);
+    followSingleFetch();
+}
+
+bool ProgBar::followSingleFetch()
+{
+    const auto ts = mailbox.copyTransferState();
+    if (ts.active == 0 || ts.transferMode != TransferState::singleObjectRequest || ts.currentId != ts.firstId ||
+        ts.firstId != ts.lastId)
+        return false;
+    // MidiCntrState::requestObject has sent the info request; follow it as if sent here.
+    awaiting = Awaiting::info;
+    awaitedType = ts.objectType;
+    awaitedId = ts.currentId;
+    awaitedOffset = 0;
+    attempts = 0;
+    outstandingRequest = Message::infoRequest (ts.objectType, ts.currentId);
+    outstandingWaitMs = timeoutMs + Message::cableMilliseconds ((int)outstandingRequest.getSize() + infoReplyBytes);
+    startTimer (outstandingWaitMs);
+    return true;
+}
+
+void ProgBar::stopTransfer()
+{
+    if (awaiting == Awaiting::nothing)
+        return;
+    clearOutstanding();
+    multiQueue.clear();
+    mailbox.cancelTransfer (true);
+}
+
+void ProgBar::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    if (source != &mailbox || mailbox.getStateCode() != FIFO_Class::messageKept)
+        return;
+    // The read-back strip also follows a single fetch that was started without it.
+    if (singleMode && awaiting == Awaiting::nothing)
+        followSingleFetch();
+    const auto kept = mailbox.copyKeptMessage();
+    if (! kept.isEmpty())
+        handleTransferMessage (kept);
+}
+
+void ProgBar::handleTransferMessage (const juce::MemoryBlock& kept)
+{
+    const auto h = H::readKept (kept);
+    if (h.isObjectTransfer())
+    {
+        handleObjectTransferReply (kept);
+    }
+    else if (Message::isMultiByIdReply (kept))
+    {
+        if (awaiting != Awaiting::multiInfo || h.objectId != awaitedId)
+            return; // not the multi asked for
+        clearOutstanding();
+        state.objectStore.multiInfoBank.storeReceivedObject (kept);
+        statusLabel.setText ("Receiving ID#: " + juce::String (h.objectId), juce::dontSendNotification);
+        requestNextQueuedId();
+    }
+}
+
+void ProgBar::handleObjectTransferReply (const juce::MemoryBlock& kept)
+{
+    switch (H::readKept (kept).transferKind)
+    {
+    case H::infoReply:
+        handleInfoReply (kept);
+        break;
+    case H::dataReply:
+        handleDataReply (kept);
+        break;
+    case H::negativeAcknowledge:
+        handleRefusal (kept);
+        break;
+    default:
+        break; // an acknowledge changes nothing
+    }
+}
+
+void ProgBar::requestObjectInfo (int type, int id)
+{
+    const auto ts = mailbox.copyTransferState();
+    if (ts.active == 0)
+        return;
+    if (id <= ts.lastId)
+        send (Message::infoRequest (type, id), Awaiting::info, type, id, 0, infoReplyBytes);
+    else if (! multiQueue.empty())
+        requestNextQueuedId();
+    else
+        finishObjectType();
+}
+
+void ProgBar::requestChunk (int offset, int size)
+{
+    const auto ts = mailbox.copyTransferState();
+    mailbox.advanceTransfer (ts.objectType, ts.currentId, offset, ts.objectSize);
+    showProgress();
+    send (Message::chunkRequest (ts.objectType, ts.currentId, offset, size), Awaiting::chunk, ts.objectType,
+          ts.currentId, offset, Message::dataReplyLength (size));
+}
+
+void ProgBar::requestNextQueuedId()
+{
+    while (! multiQueue.empty())
+    {
+        const int id = multiQueue.front();
+        multiQueue.pop_front();
+        juce::MemoryBlock request;
+        if (! buildMultiByIdRequest (request, id))
+            continue;
+        const int multiSize = state.objectStore.setupBank->bankData.getPayloadSize (id);
+        const int replyBytes = H::objectHeadSize + (int)SevenBitPacking::packedSize (
+                                                       (size_t)(juce::jmax (0, multiSize) + multiInfoExtraBytes));
+        send (request, Awaiting::multiInfo, TransferObjectTypes::multiType, id, 0, replyBytes);
+        return;
+    }
+    finishObjectType();
+}
+
+void ProgBar::finishObjectType()
+{
+    clearOutstanding();
+    multiQueue.clear();
+    mailbox.cancelTransfer (true);
+    mailbox.sendChangeMessage();
+    // The CANCEL listeners, last registered first, as a click would call them.
+    cancelButton.buttonClicked (cancelButton.textButton.get());
+}
+
+//==============================================================================
+void ProgBar::send (const juce::MemoryBlock& payload, Awaiting what, int type, int id, int offset, int replyBytes)
+{
+    awaiting = what;
+    awaitedType = type;
+    awaitedId = id;
+    awaitedOffset = offset;
+    attempts = 0;
+    outstandingRequest = payload;
+    outstandingWaitMs = timeoutMs + Message::cableMilliseconds ((int)payload.getSize() + 1 + replyBytes);
+    state.sendSysex (payload);
+    startTimer (outstandingWaitMs);
+}
+
+void ProgBar::clearOutstanding()
+{
+    stopTimer();
+    awaiting = Awaiting::nothing;
+    attempts = 0;
+    outstandingRequest.reset();
+}
+
+void ProgBar::timerCallback()
+{
+    stopTimer();
+    if (awaiting == Awaiting::nothing)
+        return;
+    if (attempts == 0)
+    {
+        attempts = 1;
+        state.sendSysex (outstandingRequest);
+        startTimer (outstandingWaitMs);
+        return;
+    }
+    giveUpOutstanding();
+}
+
+void ProgBar::giveUpOutstanding()
+{
+    const auto what = awaiting;
+    const int type = awaitedType, id = awaitedId;
+    clearOutstanding();
+    failedIds.add (id);
+    nameText.clear();
+    statusLabel.setText ("No reply for ID#: " + juce::String (id), juce::dontSendNotification);
+
+    if (what == Awaiting::multiInfo)
+        requestNextQueuedId();
+    else
+        moveToNextId (type, id + 1);
+}
+
+void ProgBar::moveToNextId (int type, int id)
+{
+    mailbox.advanceTransfer (type, id, 0, 0);
+    requestObjectInfo (type, id);
+}
+
+void ProgBar::emptySlot (int type, int id)
+{
+    if (! TransferObjectTypes::of (type).stored)
+        return;
+    if (auto* bank = state.objectStore.bankDataOf (type))
+        bank->removeRecordData (id);
+}
+
+void ProgBar::storeObject (int type, int id, const juce::MemoryBlock& object)
+{
+    const auto& row = TransferObjectTypes::of (type);
+    if (! row.stored)
+        return;
+    if (auto* bank = state.objectStore.bankDataOf (type))
+    {
+        if (row.storesName)
+            bank->replaceRecord (id, object, nameBuffer, sizeof (nameBuffer));
+        else
+            bank->replaceRecord (id, object, nullptr, 0);
+    }
+    if (row.followUp)
+        multiQueue.push_back (id);
+}
+
+void ProgBar::handleInfoReply (const juce::MemoryBlock& kept)
+{
+    Message::InfoReply reply;
+    if (! Message::readInfoReply (kept, reply) || awaiting != Awaiting::info || reply.type != awaitedType ||
+        reply.id != awaitedId)
+        return;
+
+    const auto mode = mailbox.copyTransferState().transferMode;
+    clearOutstanding();
+    if (! mailbox.beginObject (reply.type, reply.id, reply.size))
+        return;
+
+    std::memcpy (nameBuffer, reply.name, sizeof (nameBuffer));
+    nameText = reply.nameText();
+
+    if (reply.size <= 0)
+    {
+        // Nothing under this id on the instrument: an empty slot here too.
+        nameText.clear();
+        emptySlot (reply.type, reply.id);
+        showProgress();
+        objectDone (reply.type, reply.id);
+        return;
+    }
+
+    if (mode == TransferState::rangeTransfer || mode == TransferState::singleObjectRequest)
+        requestChunk (0, juce::jmin (reply.size, Message::maxChunkSize));
+}
+
+void ProgBar::handleDataReply (const juce::MemoryBlock& kept)
+{
+    Message::DataReply reply;
+    if (! Message::readDataReply (kept, reply) || awaiting != Awaiting::chunk || reply.type != awaitedType ||
+        reply.id != awaitedId || reply.offset != awaitedOffset)
+        return;
+
+    const auto ts = mailbox.copyTransferState();
+    const int remaining = ts.totalSize - (int)ts.collected.getSize();
+    const int take = juce::jmin (reply.size, remaining);
+    // An empty chunk, or one whose bytes fall short of its size: not taken; the time-out
+    // asks for it again.
+    if (take <= 0 || (int)reply.data.getSize() < take)
+        return;
+
+    const int collected = mailbox.appendChunk (reply.type, reply.id, reply.offset, reply.data.getData(), take);
+    if (collected < 0)
+        return;
+    clearOutstanding();
+
+    if (collected < ts.totalSize)
+    {
+        requestChunk (collected, juce::jmin (Message::maxChunkSize, ts.totalSize - collected));
+        return;
+    }
+
+    storeObject (reply.type, reply.id, mailbox.copyTransferState().collected);
+    objectDone (reply.type, reply.id);
+}
+
+void ProgBar::handleRefusal (const juce::MemoryBlock& kept)
+{
+    if (awaiting != Awaiting::info && awaiting != Awaiting::chunk)
+        return;
+    const auto h = H::readKept (kept);
+    if ((h.objectTypeCode >= 0 && h.objectTypeCode != awaitedType) || (h.objectId >= 0 && h.objectId != awaitedId))
+        return; // refuses something else than what is asked
+
+    const int type = awaitedType, id = awaitedId;
+    clearOutstanding();
+    nameText.clear();
+    emptySlot (type, id);
+    showProgress();
+    const int refused = mailbox.refuseTransfer();
+    if (refused >= 0)
+        requestObjectInfo (type, refused + 1);
+}
+
+void ProgBar::objectDone (int type, int id)
+{
+    if (mailbox.copyTransferState().transferMode == TransferState::singleObjectRequest)
+        endSingleFetch();
+    else
+        moveToNextId (type, id + 1);
+}
+
+void ProgBar::endSingleFetch()
+{
+    clearOutstanding();
+    mailbox.cancelTransfer (false);
+    mailbox.sendChangeMessage();
+}
