@@ -1,12 +1,10 @@
 #include "librarian/LibClass.h"
 
-#include "librarian/ArrangementPrograms.h"
 #include "librarian/DefaultLibrary.h"
 #include "librarian/LibraryEntry.h"
 #include "link/ProgramStateBlob.h"
 #include "link/QuessaAudioProcessor.h"
 #include "model/BankFilePaths.h"
-#include "model/ProgramImage.h"
 
 namespace
 {
@@ -29,8 +27,6 @@ const char* const okText = "OK";
 const char* const yesText = "YES";
 const char* const noText = "NO";
 
-/** A program record's category bytes count only in records of at least this size. */
-constexpr int smallestCategorisedRecord = 50;
 } // namespace
 
 juce::File getLibraryFilePath()
@@ -141,21 +137,7 @@ void LibClass::showPreview()
     const bool isState = ProgramStateBlob::read (state.getData(), (int)state.getSize(), record);
     const auto* r = static_cast<const juce::uint8*> (record.getData());
 
-    auto& programs = *processor.state.objectStore.programBank;
-    std::array<LibPreview::Channel, LibPreview::numChannels> channels;
-    for (int i = 0; i < LibPreview::numChannels; ++i)
-    {
-        const int number = isState ? ArrangementPrograms::program (r, i) : 0;
-        auto& ch = channels[(size_t)i];
-        ch.number = LibPreview::numberText (number);
-        ch.name = programs.getProgramName (number);
-        const auto program = programs.bankData.getRecord (number);
-        if (program.getSize() >= (size_t)smallestCategorisedRecord)
-        {
-            ch.category = static_cast<const juce::uint8*> (program.getData())[ProgramImage::categoryByte];
-            ch.variant = static_cast<const juce::uint8*> (program.getData())[ProgramImage::secondCategoryByte];
-        }
-    }
+    const auto channels = LibPreview::channelsOf (isState ? r : nullptr, *processor.state.objectStore.programBank);
     preview->showArrangement (getLibraryEntryName (entry), channels);
     if (! preview->isVisible())
         preview->setVisible (true);

@@ -1,5 +1,8 @@
 #include "librarian/LibPreview.h"
 
+#include "librarian/ArrangementPrograms.h"
+#include "model/ObjProgramBankClass.h"
+#include "model/ProgramImage.h"
 #include "skins/SkinImages.h"
 #include "widgets/CategoryCells.h"
 #include "widgets/WidgetPaint.h"
@@ -30,6 +33,9 @@ constexpr int iconCellWidth = 100, iconCellHeight = 50;
 constexpr int iconX = 36, iconWidth = 50, iconHeight = 25;
 
 constexpr int numberDigits = 4;
+
+/** A program record's category bytes count only in records of at least this size. */
+constexpr int smallestCategorisedRecord = 50;
 } // namespace
 
 LibPreview::LibPreview()
@@ -82,4 +88,24 @@ void LibPreview::paint (juce::Graphics& g)
         g.setColour (nameText);
         g.drawText (ch.name, nameX, textY, nameWidth, rowPitch, juce::Justification::centredLeft, true);
     }
+}
+
+std::array<LibPreview::Channel, LibPreview::numChannels> LibPreview::channelsOf (const juce::uint8* record,
+                                                                                 ObjProgramBankClass& programs)
+{
+    std::array<Channel, numChannels> result;
+    for (int i = 0; i < numChannels; ++i)
+    {
+        const int number = record != nullptr ? ArrangementPrograms::program (record, i) : 0;
+        auto& ch = result[(size_t)i];
+        ch.number = numberText (number);
+        ch.name = programs.getProgramName (number);
+        const auto program = programs.bankData.getRecord (number);
+        if (program.getSize() >= (size_t)smallestCategorisedRecord)
+        {
+            ch.category = static_cast<const juce::uint8*> (program.getData())[ProgramImage::categoryByte];
+            ch.variant = static_cast<const juce::uint8*> (program.getData())[ProgramImage::secondCategoryByte];
+        }
+    }
+    return result;
 }

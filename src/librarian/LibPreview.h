@@ -3,6 +3,8 @@
 #include <array>
 #include <juce_gui_basics/juce_gui_basics.h>
 
+class ObjProgramBankClass;
+
 /** The preview of a library entry's arrangement: its name as the title and, for each of the
     16 MIDI channels, the program number, the program's name and its category icon. Draws
     nothing but its background while `empty` is set (from construction until the first
@@ -26,6 +28,10 @@ public:
 
     /** Shows an arrangement: clears `empty`, repaints. */
     void showArrangement (const juce::String& title, const std::array<Channel, numChannels>& channels);
+
+    /** The channels of an arrangement record (300 bytes; nullptr: program 0 everywhere): each
+        channel's program number, and the name and category bytes of that program bank slot. */
+    static std::array<Channel, numChannels> channelsOf (const juce::uint8* record, ObjProgramBankClass& programs);
 
     /** The number text of a program: four digits with leading zeros, more when it needs them. */
     static juce::String numberText (int program);

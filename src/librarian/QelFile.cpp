@@ -72,12 +72,17 @@ void QelFile::addEntry (const juce::String& name, const juce::MemoryBlock& paylo
 
 bool QelFile::hasSelectedEntry() const noexcept
 {
-    return numRows > 0 && selectedEntry >= 0 && selectedEntry < (int)entries.size();
+    return numRows > 0 && selectedEntry >= 0 && selectedEntry < getNumItems();
+}
+
+juce::String QelFile::getItemName (int item) const
+{
+    return getLibraryEntryName (entries[(size_t)item]);
 }
 
 void QelFile::removeSelected()
 {
-    if (! hasSelectedEntry())
+    if (! hasSelectedEntry() || selectedEntry >= (int)entries.size())
         return;
     modified = true;
     entries.erase (entries.begin() + selectedEntry);
@@ -93,7 +98,8 @@ void QelFile::removeAll()
 
 bool QelFile::renameSelected (const juce::String& name)
 {
-    if (! hasSelectedEntry() || ! LibraryEntry::writeName (entries[(size_t)selectedEntry], name))
+    if (! hasSelectedEntry() || selectedEntry >= (int)entries.size() ||
+        ! LibraryEntry::writeName (entries[(size_t)selectedEntry], name))
         return false;
     modified = true;
     repaint();
@@ -106,10 +112,10 @@ void QelFile::resetView()
     selectedEntry = -1;
     firstVisibleRow = 0;
     scrollPosition = 0;
-    displayOrder.resize (entries.size());
+    displayOrder.resize ((size_t)getNumItems());
     for (size_t i = 0; i < displayOrder.size(); ++i)
         displayOrder[i] = (int)i;
-    numRows = (int)entries.size();
+    numRows = getNumItems();
     repaint();
 }
 
@@ -244,11 +250,11 @@ void QelFile::paintRow (juce::Graphics& g, int row, int y)
     g.drawSingleLineText (juce::String (row + 1), numberX, numberBaseline);
 
     const int entry = row < (int)displayOrder.size() ? displayOrder[(size_t)row] : -1;
-    if (entry < 0 || entry >= (int)entries.size())
+    if (entry < 0 || entry >= getNumItems())
         return;
     g.setColour (selected ? nameTextSelected : nameText);
     g.setFont (WidgetPaint::arial (nameFontSize, juce::Font::bold));
-    g.drawSingleLineText (getLibraryEntryName (entries[(size_t)entry]), nameX, nameBaseline);
+    g.drawSingleLineText (getItemName (entry), nameX, nameBaseline);
 }
 
 void QelFile::resized()

@@ -77,7 +77,7 @@ public:
     int getSelectedRow() const noexcept { return selectedRow; }
     /** The entry of the selected row, -1 for none. */
     int getSelectedEntry() const noexcept { return selectedEntry; }
-    /** Whether the selected entry is one of the entries. */
+    /** Whether the selected entry is one of the items (the entries here). */
     bool hasSelectedEntry() const noexcept;
     bool isModified() const noexcept { return modified; }
     void setModified (bool isModified) noexcept { modified = isModified; }
@@ -107,6 +107,12 @@ public:
     void timerCallback() override;
     /** The list listens to nothing of its own. */
     void changeListenerCallback (juce::ChangeBroadcaster*) override {}
+
+protected:
+    /** The items the rows show (one row each after a reset): the entries here. */
+    virtual int getNumItems() const noexcept { return (int)entries.size(); }
+    /** The name a row shows for an item. */
+    virtual juce::String getItemName (int item) const;
 
 private:
     void paintRow (juce::Graphics& g, int row, int y);

@@ -219,6 +219,11 @@ public:
         the mailbox's TransferState, moved on through its transfer operations. A single
         atomic byte, read on the MIDI input thread without a lock. */
     std::atomic<juce::uint8> receiveMode{0};
+    /** The arpeggiator the arpeggiator page edits: context 1 with a 0-based MIDI channel as
+        target (the program on that channel), 13 with a zone index as target (a zone of the
+        multi being edited). Written by the editors before they build the page. */
+    juce::uint8 arpContext = 0;
+    juce::uint8 arpTarget = 0;
     int screenCode = 0;
     int previousScreenCode = 0;
     int currentArrangement = 0;

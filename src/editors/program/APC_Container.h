@@ -1,0 +1,32 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+class ArpPGrid;
+class MidiCntrState;
+
+/** The arp preset chooser's covering panel: a dark panel over the whole arpeggiator page with
+    the preset list (ArpPGrid) centred in it, 360 x 544 (16 rows of 34). A press on the panel
+    outside the list posts its change message, on which the page closes the chooser. */
+class APC_Container : public juce::Component, public juce::ChangeBroadcaster
+{
+public:
+    static constexpr int rowHeight = 34;
+    static constexpr int listWidth = 360, listHeight = 16 * rowHeight;
+
+    explicit APC_Container (MidiCntrState* state);
+    ~APC_Container() override;
+
+    ArpPGrid& list() { return *grid; }
+
+    void mouseDown (const juce::MouseEvent&) override { sendChangeMessage(); }
+    void paint (juce::Graphics& g) override { g.fillAll (juce::Colour (0xff141618)); }
+    void resized() override;
+
+    MidiCntrState* state;
+
+private:
+    std::unique_ptr<ArpPGrid> grid;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (APC_Container)
+};
