@@ -18,7 +18,8 @@ juce::Image renderSkin (SkinId id)
     const Family families[] = {skinart::drawButtonSkin, skinart::drawListAndDisplaySkin,
                                skinart::drawKnobFaderWheelSkin, skinart::drawFrameAndTextureSkin,
                                skinart::drawShellSkin, skinart::drawLibrarySkin,
-                               skinart::drawProgramEditorSkin, skinart::drawSetupEditorSkin};
+                               skinart::drawProgramEditorSkin, skinart::drawSetupEditorSkin,
+                               skinart::drawPerformanceSkin};
     for (auto family : families)
         if (family (image, spec))
             break;

@@ -53,4 +53,5 @@ bool drawShellSkin (juce::Image& image, const SkinSpec& spec);
 bool drawLibrarySkin (juce::Image& image, const SkinSpec& spec);
 bool drawProgramEditorSkin (juce::Image& image, const SkinSpec& spec);
 bool drawSetupEditorSkin (juce::Image& image, const SkinSpec& spec);
+bool drawPerformanceSkin (juce::Image& image, const SkinSpec& spec);
 } // namespace skinart

@@ -88,6 +88,16 @@ enum class SkinId
     layerKeyStrip,    // program editor layer rows: keyboard strip, 28 pixels per octave
     layerNameBox,     // program editor layer rows: name box
     setupDropBody,    // setup editor drop-down value box (program, FX chain)
+    pianoWhiteUp,     // keyboard panel: white key at rest
+    pianoWhiteDown,   // keyboard panel: white key pressed
+    pianoBlackUp,     // keyboard panel: black key at rest
+    pianoBlackDown,   // keyboard panel: black key pressed
+    miniKeyboard,     // keyboard panel octave control: 128 notes, 25 pixels per octave
+    keyboardStrip,    // keyboard panel: drag strip, tiled at two scales
+    keyboardTexture,  // keyboard panel: left panel texture
+    channelStrip,     // CONTROLS page: channel strip background
+    smallKnobStrip,   // channel strip: small knob, 64 positions of 25 x 25
+    stripThumb,       // channel strip: wheel thumb
     count
 };
 
@@ -185,6 +195,16 @@ inline constexpr SkinSpec skinTable[] = {
     {SkinId::layerKeyStrip, "layer_key_strip", 301, 17, 1, 0, 301, 301},
     {SkinId::layerNameBox, "layer_name_box", 160, 38, 1, 0, 160, 160},
     {SkinId::setupDropBody, "setup_drop_body", 181, 22, 1, 0, 181, 181},
+    {SkinId::pianoWhiteUp, "piano_white_up", 60, 390, 1, 0, 60, 60},
+    {SkinId::pianoWhiteDown, "piano_white_down", 60, 390, 1, 0, 60, 60},
+    {SkinId::pianoBlackUp, "piano_black_up", 39, 237, 1, 0, 39, 39},
+    {SkinId::pianoBlackDown, "piano_black_down", 39, 237, 1, 0, 39, 39},
+    {SkinId::miniKeyboard, "mini_keyboard", 269, 18, 1, 0, 269, 269},
+    {SkinId::keyboardStrip, "keyboard_strip", 400, 30, 1, 0, 400, 400},
+    {SkinId::keyboardTexture, "keyboard_texture", 1440, 78, 1, 0, 1440, 1440},
+    {SkinId::channelStrip, "channel_strip", 240, 79, 1, 0, 240, 240},
+    {SkinId::smallKnobStrip, "small_knob_strip", 1651, 25, 64, 0, 25, 25},
+    {SkinId::stripThumb, "strip_thumb", 13, 17, 1, 0, 13, 13},
 };
 
 // Images drawn without an alpha channel.

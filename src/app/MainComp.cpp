@@ -5,6 +5,8 @@
 #include "app/AppFoot.h"
 #include "link/MidiCntrState.h"
 #include "link/QuessaAudioProcessor.h"
+#include "performance/KeyBrd.h"
+#include "performance/kontrols.h"
 #include "skins/SkinImages.h"
 #include "widgets/MIDI_Setup.h"
 #include "widgets/WinMovCan.h"
@@ -40,6 +42,9 @@ MainComp::~MainComp()
     // panel; then about panel, dialogs, parameter info page, library window, program
     // selector, editors; then the value entry panel; then program strip, copy dialogs, FX
     // editor; the top bar and footer last.
+    controlsPage = nullptr;
+    controlsShown = false;
+    keyboardPanel = nullptr;
     midiSetup = nullptr;
     midiSetupShown = false;
     valueEntry = nullptr;
@@ -74,8 +79,8 @@ void MainComp::buildUi()
     auto& s = state();
     s.receiveMode.store (0);
 
-    // The keyboard panel with its wheels is built here, hidden, always on top, at
-    // (0, H - 460, W, 460) (its own part of the screen).
+    // The keyboard panel with its wheels, hidden, always on top, at (0, H - 460, W, 460).
+    buildKeyboardPanel();
 
     topBar = std::make_unique<AppBar> (&s);
     addAndMakeVisible (*topBar);
@@ -109,7 +114,18 @@ void MainComp::layoutPages()
         topBar->windowTools().setBounds (layout.windowTools);
     }
 
-    // 2-10. Mixer and CONTROLS page (layout.pageArea), the simple selectors
+    // 3. CONTROLS page, when shown.
+    if (controlsPage != nullptr && controlsShown)
+    {
+        const auto area = layout.pageArea;
+        controlsPage->setPageBounds (area.getX(), area.getY(), area.getWidth(), area.getHeight());
+        auto& s = state();
+        s.previousScreenCode = s.screenCode;
+        s.screenCode = kontrols::screenCode;
+        controlsPage->setVisible (true);
+    }
+
+    // 2-10. Mixer (layout.pageArea), the simple selectors
     // (layout.selectorArea), FX chain selector (layout.pageArea), program selector
     // (layout.selectorArea), setup selector (layout.pageArea), the program editors
     // (layout.editorArea), song selector (layout.selectorArea): their own parts.
@@ -123,6 +139,8 @@ void MainComp::layoutPages()
         footer->setBounds (layout.footer);
 
     // 13. Keyboard panel, when visible, at (0, its y, W, 460).
+    if (keyboardPanel != nullptr && keyboardPanel->isVisible())
+        keyboardPanel->setBounds (0, keyboardPanel->getY(), getWidth(), KeyBrd::panelHeight);
 
     // 14. The value entry panel is parked.
     if (valueEntry != nullptr)
@@ -146,8 +164,17 @@ void MainComp::resized()
     {
         // The raised keyboard panel is lowered and hidden around a layout pass.
         s.keyboardShown = 0;
+        if (keyboardPanel != nullptr)
+            keyboardPanel->setBounds (0, getHeight() - KeyBrd::panelHeight, getWidth(), KeyBrd::panelHeight);
         layoutPages();
+        if (keyboardPanel != nullptr)
+            keyboardPanel->setVisible (false);
     }
+
+    // A hidden panel waits docked at the bottom, so that the first raise (the panel is built
+    // before the screen has a size) shows it in place.
+    if (keyboardPanel != nullptr && ! keyboardPanel->isVisible())
+        keyboardPanel->setBounds (0, getHeight() - KeyBrd::panelHeight, getWidth(), KeyBrd::panelHeight);
 
     layoutPages();
 

@@ -16,6 +16,8 @@ class MIDI_Setup;
 class MidiCntrState;
 class QuessaAudioProcessor;
 class i_Control;
+class KeyBrd;
+class kontrols;
 
 /** The main screen: the content of the main window, built on the processor. It creates and
     owns every page and dialog, routes their events, and applies the state object's queued
@@ -89,6 +91,22 @@ public:
     bool isUiBuilt() const noexcept { return uiBuilt; }
     AppBar* getTopBar() const noexcept { return topBar.get(); }
     AppFoot* getFooter() const noexcept { return footer.get(); }
+    KeyBrd* getKeyboardPanel() const noexcept { return keyboardPanel.get(); }
+    kontrols* getControlsPage() const noexcept { return controlsPage.get(); }
+    bool isControlsShown() const noexcept { return controlsShown; }
+
+    // The keyboard panel and the CONTROLS page (MainCompPerformance.cpp).
+    /** Shows the CONTROLS page (made on first use) on channel 1 with every channel's values,
+        or hides it off screen. */
+    void showControls (bool show);
+    /** Raises the keyboard panel (shown, at its last bounds) or lowers and hides it. */
+    void showKeyboard (bool raise);
+    /** The channel label shows the keyboard channel; the panel comes to the front, visible. */
+    void updateKeyboardChannelLabel();
+    /** Routes the keyboard panel's, its wheels' and the footer's drag messages; false for
+        any other source. */
+    bool routeKeyboardMessage (juce::ChangeBroadcaster* source);
+
     /** Pages that closed from inside their own callbacks wait here to be deleted. */
     DeferredPageDelete& closedPages() noexcept { return pagesToDelete; }
 
@@ -114,6 +132,9 @@ private:
     void lightModeTabs (int mode);
     void showFooterStatus (const juce::String& text);
     void instrumentAnswered();
+    void buildKeyboardPanel();
+    void dockKeyboardPanel (bool raised);
+    void keyboardWheelsTake (bool pitch, int channel, int value);
 
     QuessaAudioProcessor* processor = nullptr;
     juce::DocumentWindow* hostWindow = nullptr;
@@ -133,6 +154,9 @@ private:
     bool midiSetupShown = false;
     std::unique_ptr<i_Control> valueEntry;
     bool valueEntryShown = false;
+    std::unique_ptr<KeyBrd> keyboardPanel;
+    std::unique_ptr<kontrols> controlsPage;
+    bool controlsShown = false;
 
     DeferredPageDelete pagesToDelete{*this};
 

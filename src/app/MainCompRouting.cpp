@@ -7,6 +7,9 @@
 
 void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
+    // The keyboard panel, its wheels and the footer's drag handle (MainCompPerformance.cpp).
+    if (routeKeyboardMessage (source))
+        return;
     if (topBar != nullptr && source == topBar.get())
         handleAppBarCommand (topBar->command);
 }
@@ -28,6 +31,9 @@ void MainComp::handleAppBarCommand (int command)
         break;
     case 302:
         selectMode (2);
+        break;
+    case 967: // KEYS: raises a lowered keyboard panel, lowers a raised one
+        showKeyboard (state().keyboardShown == 0);
         break;
     case AppBar::moveCommand:
         windowToolClicked (AppBar::moveCommand);

@@ -6,6 +6,7 @@
 #include "link/MidiPortManager.h"
 #include "link/ParameterChangeWord.h"
 #include "link/QuessaAudioProcessor.h"
+#include "performance/kontrols.h"
 #include "widgets/MIDI_Setup.h"
 
 #include <cmath>
@@ -62,17 +63,17 @@ void MainComp::applyStatusWord (juce::uint32 word)
         {
         case pitchBendStatus:
         {
-            [[maybe_unused]] const auto value = (int)((word >> 7) & 0x7f);
-            [[maybe_unused]] const bool keyboardChannel = channel + 1 == state().currentChannel;
             // The keyboard panel's pitch wheel takes the value on the keyboard channel; the
-            // CONTROLS page, when shown, records it for the channel (their own parts).
+            // CONTROLS page, when shown, records it for the channel.
+            keyboardWheelsTake (true, channel, (int)((word >> 7) & 0x7f));
             break;
         }
         case controllerStatus:
             if (((word >> 8) & 0x7f) == modWheelController)
             {
                 // The keyboard panel's mod wheel on the keyboard channel and the CONTROLS
-                // page take bits 0-6 (their own parts).
+                // page take bits 0-6.
+                keyboardWheelsTake (false, channel, (int)(word & 0x7f));
             }
             break;
         case noteOnStatus:
@@ -140,7 +141,9 @@ void MainComp::applyParameterChange (int row, int value)
     {
     case ParameterTable::controllerClass:
         // The program strip, the organ editor's drawbars and the CONTROLS page show the
-        // controller value, each while shown (their own parts).
+        // controller value, each while shown (the first two are their own parts).
+        if (controlsPage != nullptr && controlsShown)
+            controlsPage->showControlValue (row, value);
         break;
     case ParameterTable::stripClass:
         // The mixer's row, the program selector of the row's channel (program rows of send
@@ -161,7 +164,9 @@ void MainComp::updateModeButtons()
         lightModeTabs (mode);
 
     // The CONTROLS page, when shown, refreshes every channel, and the mixer's program rows
-    // follow the channels' program rows even while it is hidden (their own parts).
+    // follow the channels' program rows even while it is hidden (the mixer's own part).
+    if (controlsPage != nullptr && controlsShown)
+        controlsPage->refreshAllChannels();
 }
 
 void MainComp::lightModeTabs (int mode)

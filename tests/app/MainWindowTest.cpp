@@ -79,7 +79,7 @@ TEST_F (MainWindowTest, OpensAtItsPlaceAndQuitsCleanlyOnClose)
 
 TEST_F (MainWindowTest, TerminateSignalRunsTheNormalShutdown)
 {
-    for (int sig : { SIGTERM, SIGINT })
+    for (int sig : {SIGTERM, SIGINT})
     {
         if (sig == SIGINT)
         {
@@ -132,4 +132,41 @@ TEST_F (MainWindowTest, TheCloseToolQuitsAfterSavingSettingsThenTheBanks)
         EXPECT_GE (written, previous) << name << " is written after the file before it";
         previous = written;
     }
+}
+
+TEST_F (MainWindowTest, DraggingTheFooterAndThePanelsHandleRaisesAndLowersTheKeyboardPanel)
+{
+    ASSERT_EQ (settledBounds(), juce::Rectangle<int> (100, 0, 1024, 768));
+    juce::Thread::sleep (500);
+
+    // The footer's top is at 768 - 24; the panel, when raised, covers the lower 460 rows with
+    // its keys: a white key's face lies at (160, 768 - 460 + 300).
+    const int footerTop = 768 - 24;
+    const auto panelShown = [&]
+    {
+        juce::Thread::sleep (300);
+        const auto shot = probe.grab (window);
+        return shot.getPixelAt (160, 768 - 460 + 300).getBrightness() > 0.7f;
+    };
+    EXPECT_FALSE (panelShown());
+
+    ASSERT_TRUE (probe.drag (window, 600, footerTop + 8, 600, footerTop - 170));
+    EXPECT_FALSE (panelShown()) << "a drag of 170 pixels leaves the panel lowered";
+
+    ASSERT_TRUE (probe.drag (window, 600, footerTop + 8, 600, footerTop - 171));
+    EXPECT_TRUE (panelShown()) << "a drag of 171 pixels raises the panel";
+    saveTestImage (probe.grab (window), "main-screen-keyboard");
+
+    // The panel's own handle: dragged down so that its top ends 141 rows lower (at 449), it
+    // docks raised; 142 rows (at 450) lower it out of sight.
+    const int panelTop = 768 - 460;
+    ASSERT_TRUE (probe.drag (window, 200, panelTop + 10, 200, panelTop + 10 + 141));
+    EXPECT_TRUE (panelShown()) << "a top edge at 449 docks the panel raised";
+    ASSERT_TRUE (probe.drag (window, 200, panelTop + 10, 200, panelTop + 10 + 142));
+    EXPECT_FALSE (panelShown()) << "a top edge at 450 lowers the panel";
+
+    probe.requestClose (window);
+    const auto code = app.waitForExit (10000);
+    ASSERT_TRUE (code.has_value());
+    EXPECT_EQ (*code, 0);
 }

@@ -15,7 +15,7 @@ X11Probe::X11Probe()
         return;
     // A bare X server has no window manager to create these atoms, and the framework only
     // announces close requests it can name: create them before any window is made.
-    for (const char* atom : { "WM_PROTOCOLS", "WM_DELETE_WINDOW", "WM_TAKE_FOCUS", "_NET_WM_PING" })
+    for (const char* atom : {"WM_PROTOCOLS", "WM_DELETE_WINDOW", "WM_TAKE_FOCUS", "_NET_WM_PING"})
         XInternAtom (DPY, atom, False);
     XSync (DPY, False);
 }
@@ -29,7 +29,7 @@ X11Probe::~X11Probe()
 juce::String X11Probe::titleOf (unsigned long window)
 {
     // The framework stores the title as UTF-8 text; read either property with any type.
-    for (const char* property : { "_NET_WM_NAME", "WM_NAME" })
+    for (const char* property : {"_NET_WM_NAME", "WM_NAME"})
     {
         Atom type = 0;
         int format = 0;
@@ -37,11 +37,10 @@ juce::String X11Probe::titleOf (unsigned long window)
         unsigned char* data = nullptr;
         const Atom atom = XInternAtom (DPY, property, False);
         if (XGetWindowProperty (DPY, window, atom, 0, 1024, False, AnyPropertyType, &type, &format, &items, &after,
-                                &data)
-                == Success
-            && data != nullptr)
+                                &data) == Success &&
+            data != nullptr)
         {
-            auto text = juce::String::fromUTF8 (reinterpret_cast<const char*> (data), (int) items);
+            auto text = juce::String::fromUTF8 (reinterpret_cast<const char*> (data), (int)items);
             XFree (data);
             if (text.isNotEmpty())
                 return text;
@@ -58,12 +57,12 @@ long X11Probe::pidOf (unsigned long window)
     unsigned char* data = nullptr;
     long pid = -1;
     const Atom atom = XInternAtom (DPY, "_NET_WM_PID", False);
-    if (XGetWindowProperty (DPY, window, atom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after, &data)
-            == Success
-        && data != nullptr)
+    if (XGetWindowProperty (DPY, window, atom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after, &data) ==
+            Success &&
+        data != nullptr)
     {
         if (items == 1)
-            pid = (long) *reinterpret_cast<unsigned long*> (data);
+            pid = (long)*reinterpret_cast<unsigned long*> (data);
         XFree (data);
     }
     return pid;
@@ -71,9 +70,9 @@ long X11Probe::pidOf (unsigned long window)
 
 std::optional<unsigned long> X11Probe::search (unsigned long from, const juce::String& title, long pid)
 {
-    XWindowAttributes attrs {};
-    if (XGetWindowAttributes (DPY, from, &attrs) && attrs.map_state == IsViewable && titleOf (from) == title
-        && (pid < 0 || pidOf (from) == pid))
+    XWindowAttributes attrs{};
+    if (XGetWindowAttributes (DPY, from, &attrs) && attrs.map_state == IsViewable && titleOf (from) == title &&
+        (pid < 0 || pidOf (from) == pid))
         return from;
 
     Window root = 0, parent = 0;
@@ -107,23 +106,23 @@ std::optional<unsigned long> X11Probe::findWindow (const juce::String& title, in
 
 juce::Rectangle<int> X11Probe::boundsOf (unsigned long window)
 {
-    XWindowAttributes attrs {};
+    XWindowAttributes attrs{};
     if (! XGetWindowAttributes (DPY, window, &attrs))
         return {};
     int x = 0, y = 0;
     Window child = 0;
     XTranslateCoordinates (DPY, window, DefaultRootWindow (DPY), 0, 0, &x, &y, &child);
-    return { x, y, attrs.width, attrs.height };
+    return {x, y, attrs.width, attrs.height};
 }
 
 void X11Probe::requestClose (unsigned long window)
 {
-    XEvent ev {};
+    XEvent ev{};
     ev.xclient.type = ClientMessage;
     ev.xclient.window = window;
     ev.xclient.message_type = XInternAtom (DPY, "WM_PROTOCOLS", False);
     ev.xclient.format = 32;
-    ev.xclient.data.l[0] = (long) XInternAtom (DPY, "WM_DELETE_WINDOW", False);
+    ev.xclient.data.l[0] = (long)XInternAtom (DPY, "WM_DELETE_WINDOW", False);
     ev.xclient.data.l[1] = CurrentTime;
     XSendEvent (DPY, window, False, NoEventMask, &ev);
     XFlush (DPY);
@@ -146,12 +145,36 @@ bool X11Probe::click (unsigned long window, int x, int y)
     return true;
 }
 
+bool X11Probe::drag (unsigned long window, int x, int y, int toX, int toY, int steps)
+{
+    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+    if (! XTestQueryExtension (DPY, &eventBase, &errorBase, &major, &minor) || steps < 1)
+        return false;
+    const auto bounds = boundsOf (window);
+    const auto moveTo = [&] (int px, int py)
+    {
+        XTestFakeMotionEvent (DPY, -1, bounds.getX() + px, bounds.getY() + py, CurrentTime);
+        XSync (DPY, False);
+        usleep (30000);
+    };
+    moveTo (x, y);
+    XTestFakeButtonEvent (DPY, Button1, True, CurrentTime);
+    XSync (DPY, False);
+    usleep (50000);
+    for (int i = 1; i <= steps; ++i)
+        moveTo (x + (toX - x) * i / steps, y + (toY - y) * i / steps);
+    usleep (50000);
+    XTestFakeButtonEvent (DPY, Button1, False, CurrentTime);
+    XSync (DPY, False);
+    return true;
+}
+
 juce::Image X11Probe::grab (unsigned long window)
 {
-    XWindowAttributes attrs {};
+    XWindowAttributes attrs{};
     if (! XGetWindowAttributes (DPY, window, &attrs) || attrs.width <= 0 || attrs.height <= 0)
         return {};
-    XImage* xi = XGetImage (DPY, window, 0, 0, (unsigned) attrs.width, (unsigned) attrs.height, AllPlanes, ZPixmap);
+    XImage* xi = XGetImage (DPY, window, 0, 0, (unsigned)attrs.width, (unsigned)attrs.height, AllPlanes, ZPixmap);
     if (xi == nullptr)
         return {};
     juce::Image image (juce::Image::RGB, attrs.width, attrs.height, false);

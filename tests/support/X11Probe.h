@@ -1,7 +1,6 @@
 #pragma once
 
 #include <juce_graphics/juce_graphics.h>
-
 #include <optional>
 
 /** A minimal look at the X display for whole-window tests: find a top-level window by
@@ -10,7 +9,7 @@
 class X11Probe
 {
 public:
-    X11Probe();  // opens $DISPLAY
+    X11Probe(); // opens $DISPLAY
     ~X11Probe();
 
     bool isOpen() const { return display != nullptr; }
@@ -28,6 +27,10 @@ public:
     /** Moves the pointer to (x, y) inside the window and presses and releases the left
         button there, as the user's mouse would (X test extension). */
     bool click (unsigned long window, int x, int y);
+
+    /** Presses the left button at (x, y) inside the window, moves the pointer in steps to
+        (toX, toY) and releases it there (X test extension). */
+    bool drag (unsigned long window, int x, int y, int toX, int toY, int steps = 10);
 
     /** The window's pixels as they are on screen now. */
     juce::Image grab (unsigned long window);
