@@ -8,16 +8,6 @@
 
 namespace
 {
-const juce::Colour background (0xff373535);
-const juce::Colour topLine (0xff0a0a0a);
-constexpr int topLineY = 4;
-constexpr int topLineHeight = 2;
-
-constexpr int listX = 20, listY = 10;
-constexpr int listWidth = 334;
-constexpr int listMargin = 20; // the list's height: whole rows of the tab's height less this
-constexpr int previewGap = 10;
-
 // Texts of the dialogs.
 const char* const saveChangesPrompt = "Save changes?";
 const char* const addPrompt = "Arrangement name:";
@@ -76,9 +66,7 @@ LibClass::~LibClass()
 {
     list->saveFile (list->getFile());
     list->removeChangeListener (this);
-    if (dialog != nullptr)
-        dialog->removeListener (this);
-    dialog.reset();
+    deleteDialog();
     preview.reset();
     list.reset();
 }
@@ -99,29 +87,6 @@ void LibClass::notifyListeners()
 }
 
 //==============================================================================
-void LibClass::paint (juce::Graphics& g)
-{
-    g.fillAll (background);
-    g.setColour (topLine);
-    g.fillRect (0, topLineY, getWidth(), topLineHeight);
-}
-
-void LibClass::resized()
-{
-    list->setRowWidth (listRowWidth);
-    list->setBounds (listX, listY, listWidth, QelFile::rowHeight * ((getHeight() - listMargin) / QelFile::rowHeight));
-    notifyListeners();
-}
-
-void LibClass::changeListenerCallback (juce::ChangeBroadcaster* source)
-{
-    if (source != list.get())
-        return;
-    list->events.clear();
-    notifyListeners();
-    showPreview();
-}
-
 void LibClass::showPreview()
 {
     if (! list->hasSelectedEntry())
@@ -154,30 +119,6 @@ void LibClass::openQuestion (const juce::String& prompt, const juce::String& but
                              const juce::String& button3, int requestId)
 {
     openDialog (false, prompt, {}, button1, button2, button3, requestId);
-}
-
-void LibClass::openDialog (bool withText, const juce::String& prompt, const juce::String& text,
-                           const juce::String& button1, const juce::String& button2, const juce::String& button3,
-                           int requestId)
-{
-    if (dialog == nullptr)
-    {
-        dialog = std::make_unique<TextInputCont>();
-        addChildComponent (*dialog);
-        dialog->addListener (this);
-    }
-    dialog->editor.setVisible (withText);
-    dialog->setBounds (getLocalBounds());
-    dialog->setVisible (true);
-    dialog->open (prompt, text, button1, button2, button3, requestId);
-}
-
-void LibClass::closeDialog()
-{
-    if (dialog == nullptr)
-        return;
-    dialog->setVisible (false);
-    dialog->setBounds (-100, -100, 50, 50);
 }
 
 juce::String LibClass::selectedName() const

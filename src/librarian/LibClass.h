@@ -2,9 +2,8 @@
 
 #include "librarian/LIB_Listener.h"
 #include "librarian/LibPreview.h"
+#include "librarian/LibraryTab.h"
 #include "librarian/QelFile.h"
-#include "widgets/LibBut.h"
-#include "widgets/TextInputCont.h"
 #include "widgets/WidgetListeners.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -22,11 +21,7 @@ juce::File getLibraryFilePath();
     selection and tells its LIB_Listeners whenever the list or its selection may have changed.
     It reads the current arrangement from the processor as a program state and applies a stored
     one back. The list is saved to its file when the tab goes away. Message thread. */
-class LibClass : public juce::Component,
-                 public LibButListener,
-                 public textmsgListener,
-                 public juce::ChangeListener,
-                 public juce::ChangeBroadcaster
+class LibClass : public LibraryTab
 {
 public:
     // The manager's LIBRARY toolbar: the commands this tab carries out, by button id; a
@@ -38,14 +33,6 @@ public:
     static constexpr int renameCommand = 1203;
     static constexpr int deleteCommand = 1204;
     static constexpr int clearAllCommand = 1205;
-    // The dialog's buttons.
-    static constexpr int okButton = 1201; // OK or YES
-    static constexpr int cancelButton = 1202;
-    static constexpr int noButton = 1200;
-
-    static constexpr int tabWidth = 500;
-    static constexpr int tabHeight = 600;
-    static constexpr int listRowWidth = 302;
 
     /** Builds the tab on the working library: the list loads "Library.vx7_arrlib", or the
         built-in library when there is no such file. */
@@ -59,30 +46,20 @@ public:
     /** Runs the command of a LIBRARY toolbar button; other ids do nothing. */
     void runCommand (int buttonId);
     /** Shows the selected entry's arrangement in the preview (nothing without a selection). */
-    void showPreview();
+    void showPreview() override;
 
     QelFile& getList() noexcept { return *list; }
     LibPreview& getPreview() noexcept { return *preview; }
-    /** The dialog, nullptr before its first use. */
-    TextInputCont* getDialog() noexcept { return dialog.get(); }
-    /** Whether the dialog is open. */
-    bool isDialogOpen() const noexcept { return dialog != nullptr && dialog->isVisible(); }
 
-    void libButtonClicked (LibBut*, int) override {}
     void textInputDone (int requestId, int buttonId) override;
-    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
-    void paint (juce::Graphics&) override;
-    void resized() override;
 
 private:
-    void notifyListeners();
+    QelFile& tabList() override { return *list; }
+    void notifyListeners() override;
     void openTextInput (const juce::String& prompt, const juce::String& text, const juce::String& button1,
                         const juce::String& button2, int requestId);
     void openQuestion (const juce::String& prompt, const juce::String& button1, const juce::String& button2,
                        const juce::String& button3, int requestId);
-    void openDialog (bool withText, const juce::String& prompt, const juce::String& text, const juce::String& button1,
-                     const juce::String& button2, const juce::String& button3, int requestId);
-    void closeDialog();
     juce::String selectedName() const;
 
     // Commands.
@@ -121,7 +98,6 @@ private:
     WidgetListeners<LIB_Listener> listeners;
     std::unique_ptr<QelFile> list;
     std::unique_ptr<LibPreview> preview;
-    std::unique_ptr<TextInputCont> dialog;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LibClass)
 };

@@ -9,16 +9,6 @@
 
 namespace
 {
-const juce::Colour background (0xff373535);
-const juce::Colour topLine (0xff0a0a0a);
-constexpr int topLineY = 4;
-constexpr int topLineHeight = 2;
-
-constexpr int listX = 20, listY = 10;
-constexpr int listWidth = 334;
-constexpr int listMargin = 20; // the list's height: whole rows of the tab's height less this
-constexpr int previewGap = 10;
-
 constexpr int presetOpenMode = 11;
 constexpr int presetSaveMode = 111;
 
@@ -65,9 +55,7 @@ Plugin_Bank::Plugin_Bank (QuessaAudioProcessor& processorIn) : processor (proces
 Plugin_Bank::~Plugin_Bank()
 {
     list->removeChangeListener (this);
-    if (dialog != nullptr)
-        dialog->removeListener (this);
-    dialog.reset();
+    deleteDialog();
     preview.reset();
     list.reset(); // saves the bank
 }
@@ -88,29 +76,6 @@ void Plugin_Bank::notifyListeners()
 }
 
 //==============================================================================
-void Plugin_Bank::paint (juce::Graphics& g)
-{
-    g.fillAll (background);
-    g.setColour (topLine);
-    g.fillRect (0, topLineY, getWidth(), topLineHeight);
-}
-
-void Plugin_Bank::resized()
-{
-    list->setRowWidth (listRowWidth);
-    list->setBounds (listX, listY, listWidth, QelFile::rowHeight * ((getHeight() - listMargin) / QelFile::rowHeight));
-    notifyListeners();
-}
-
-void Plugin_Bank::changeListenerCallback (juce::ChangeBroadcaster* source)
-{
-    if (source != list.get())
-        return;
-    list->events.clear();
-    notifyListeners();
-    showPreview();
-}
-
 void Plugin_Bank::showPreview()
 {
     if (! list->hasSelectedSlot())
@@ -133,30 +98,6 @@ void Plugin_Bank::showPreview()
 }
 
 //==============================================================================
-void Plugin_Bank::openDialog (bool withText, const juce::String& prompt, const juce::String& text,
-                              const juce::String& button1, const juce::String& button2, const juce::String& button3,
-                              int requestId)
-{
-    if (dialog == nullptr)
-    {
-        dialog = std::make_unique<TextInputCont>();
-        addChildComponent (*dialog);
-        dialog->addListener (this);
-    }
-    dialog->editor.setVisible (withText);
-    dialog->setBounds (getLocalBounds());
-    dialog->setVisible (true);
-    dialog->open (prompt, text, button1, button2, button3, requestId);
-}
-
-void Plugin_Bank::closeDialog()
-{
-    if (dialog == nullptr)
-        return;
-    dialog->setVisible (false);
-    dialog->setBounds (-100, -100, 50, 50);
-}
-
 //==============================================================================
 void Plugin_Bank::runCommand (int buttonId)
 {

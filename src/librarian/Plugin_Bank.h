@@ -1,10 +1,9 @@
 #pragma once
 
 #include "librarian/LibPreview.h"
+#include "librarian/LibraryTab.h"
 #include "librarian/PBM_Listener.h"
 #include "librarian/Plugin_File.h"
-#include "widgets/LibBut.h"
-#include "widgets/TextInputCont.h"
 #include "widgets/WidgetListeners.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -19,11 +18,7 @@ class QuessaAudioProcessor;
     and from preset files. It tells its PBM_Listeners whenever the list or its selection may have
     changed. The bank is loaded from the default preset bank file when the tab is made and saved
     there when it goes away. Message thread. */
-class Plugin_Bank : public juce::Component,
-                    public LibButListener,
-                    public textmsgListener,
-                    public juce::ChangeListener,
-                    public juce::ChangeBroadcaster
+class Plugin_Bank : public LibraryTab
 {
 public:
     // The manager's PRESET BANK toolbar: the commands this tab carries out, by button id; a
@@ -35,14 +30,6 @@ public:
     static constexpr int saveBankCommand = 1209;
     static constexpr int loadPresetCommand = 1222;
     static constexpr int savePresetCommand = 1220;
-    // The dialog's buttons.
-    static constexpr int okButton = 1201; // OK or YES
-    static constexpr int cancelButton = 1202;
-    static constexpr int noButton = 1200;
-
-    static constexpr int tabWidth = 500;
-    static constexpr int tabHeight = 600;
-    static constexpr int listRowWidth = 302;
     static constexpr int previewWidth = 340;
     static constexpr int previewHeight = 520;
 
@@ -57,7 +44,7 @@ public:
     /** Runs the command of a PRESET BANK toolbar button; other ids do nothing. */
     void runCommand (int buttonId);
     /** Shows the selected slot's arrangement in the preview (nothing without a selection). */
-    void showPreview();
+    void showPreview() override;
 
     /** Asks for an arrangement file to save the selected slot to (default name: the slot's
         name without surrounding blanks). False without a selected slot, when cancelled or when
@@ -70,21 +57,12 @@ public:
 
     Plugin_File& getList() noexcept { return *list; }
     LibPreview& getPreview() noexcept { return *preview; }
-    /** The dialog, nullptr before its first use. */
-    TextInputCont* getDialog() noexcept { return dialog.get(); }
-    bool isDialogOpen() const noexcept { return dialog != nullptr && dialog->isVisible(); }
 
-    void libButtonClicked (LibBut*, int) override {}
     void textInputDone (int requestId, int buttonId) override;
-    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
-    void paint (juce::Graphics&) override;
-    void resized() override;
 
 private:
-    void notifyListeners();
-    void openDialog (bool withText, const juce::String& prompt, const juce::String& text, const juce::String& button1,
-                     const juce::String& button2, const juce::String& button3, int requestId);
-    void closeDialog();
+    QelFile& tabList() override { return *list; }
+    void notifyListeners() override;
 
     // Commands.
     void askNewArrangementName();
@@ -119,7 +97,6 @@ private:
     WidgetListeners<PBM_Listener> listeners;
     std::unique_ptr<Plugin_File> list;
     std::unique_ptr<LibPreview> preview;
-    std::unique_ptr<TextInputCont> dialog;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Plugin_Bank)
 };
