@@ -391,3 +391,31 @@ TEST_F (PresetBankTest, Snapshot)
     // the selected row's box
     EXPECT_EQ (image.getPixelAt (20 + 150, 10 + 2 * 34 + 17), juce::Colour (0xff7b7f95));
 }
+
+TEST (ArrangementFxpFileTest, ANameHoldingTheStateMagicReadsBackTheSameRecord)
+{
+    // The name field lies before the chunk: a name that spells the program state's magic must
+    // not be taken for the state when our own file is read back.
+    for (const char* name : {"VX7___PluginSettings", "xVX7___PluginSettings", "Starters"})
+    {
+        juce::MemoryBlock record ((size_t)PlugBank::recordSize, true);
+        PlugBank::writeName (static_cast<juce::uint8*> (record.getData()), name);
+        static_cast<juce::uint8*> (record.getData())[24] = 0x01; // program of channel 1: 256 + 45
+        static_cast<juce::uint8*> (record.getData())[25] = 0x2d;
+
+        const auto file = ArrangementFxpFile::build (record);
+        ASSERT_EQ (file.getSize(), (size_t)ArrangementFxpFile::size) << name;
+        juce::MemoryBlock again;
+        ASSERT_TRUE (ArrangementFxpFile::read (file, again)) << name;
+        EXPECT_EQ (bytesOf (again), bytesOf (record)) << name;
+    }
+
+    // A bare program state (no file header) is still found by its magic.
+    juce::MemoryBlock record ((size_t)PlugBank::recordSize, true);
+    PlugBank::writeName (static_cast<juce::uint8*> (record.getData()), "Bare");
+    const auto file = ArrangementFxpFile::build (record);
+    const juce::MemoryBlock bare (static_cast<const char*> (file.getData()) + 60, file.getSize() - 60);
+    juce::MemoryBlock again;
+    ASSERT_TRUE (ArrangementFxpFile::read (bare, again));
+    EXPECT_EQ (bytesOf (again), bytesOf (record));
+}
