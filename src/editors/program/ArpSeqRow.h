@@ -8,7 +8,7 @@ class MidiCntrState;
     the row's own graphic and a value box. Expanded, a drag in a step's cell changes its value
     and sends it at once; collapsed, a press only posts the change message (the container then
     expands the row). The four rows (ArpSeq_Note, ArpSeq_Vel, ArpSeq_Dur, ArpSeq_Beat) differ
-    only in their spec and graphic. Message thread only. */
+    only in their row description (Spec) and graphic. Message thread only. */
 class ArpSeqRow : public juce::Component, public juce::ChangeListener, public juce::ChangeBroadcaster
 {
 public:

@@ -38,9 +38,10 @@ struct ProgramCellSpec
     int bitMask; ///< for CellSource::bit
 };
 
-/** The value a cell of the spec shows for the image; any byte beyond the image reads 0. */
+/** The value the cell this row describes shows for the image; any byte beyond the image
+    reads 0. */
 int readCellSource (const ProgramCellSpec& spec, const ImageBytes& image);
 
 /** Gives a cell the caption, id, group, address, send type, range, start value, value text,
-    bounds and style of its spec. */
+    bounds and style of its table row. */
 void applyCellSpec (TavCont& cell, const ProgramCellSpec& spec);
