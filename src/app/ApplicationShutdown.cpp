@@ -3,29 +3,8 @@
 #include "link/MidiCntrState.h"
 #include "link/SettingsFile.h"
 #include "model/AtomicFileWriter.h"
-#include "model/BankFilePaths.h"
-
-namespace
-{
-template <typename Bank> ObjBankData* dataOf (Bank* bank)
-{
-    return bank != nullptr ? &bank->bankData : nullptr;
-}
-} // namespace
-
-const ApplicationShutdown::BankFile ApplicationShutdown::bankFiles[11] = {
-    {138, [] (MR2Class& s) { return dataOf (s.programBank.get()); }, programDataFilePath},
-    {155, [] (MR2Class& s) { return dataOf (s.setupBank.get()); }, multiDataFilePath},
-    {156, [] (MR2Class& s) { return dataOf (s.fxChainBank.get()); }, fxChainDataFilePath},
-    {160, [] (MR2Class& s) { return dataOf (&s.multiInfoBank); }, multiInfoDataFilePath},
-    {133, [] (MR2Class& s) { return dataOf (&s.keyMapBank); }, keyMapDataFilePath},
-    {103, [] (MR2Class& s) { return dataOf (&s.intonationBank); }, patIntDataFilePath},
-    {163, [] (MR2Class& s) { return dataOf (&s.shiftPatternBank); }, patShiftDataFilePath},
-    {164, [] (MR2Class& s) { return dataOf (&s.velocityPatternBank); }, patVelDataFilePath},
-    {112, [] (MR2Class& s) { return dataOf (&s.songBank); }, songDataFilePath},
-    {149, [] (MR2Class& s) { return dataOf (&s.algorithmBank); }, algDataFilePath},
-    {168, [] (MR2Class& s) { return dataOf (&s.arpBank); }, arpDataFilePath},
-};
+#include "model/MR2Class.h"
+#include "model/ObjBankData.h"
 
 void ApplicationShutdown::saveAndClose (MidiCntrState& state, const WrittenCallback& written)
 {
@@ -43,17 +22,18 @@ void ApplicationShutdown::saveAndClose (MidiCntrState& state, const WrittenCallb
 
 void ApplicationShutdown::writeBanks (MR2Class& store, const WrittenCallback& written)
 {
-    for (const auto& entry : bankFiles)
+    for (const int type : bankWriteOrder)
     {
-        auto* bank = entry.bankOf (store);
-        if (bank == nullptr || bank->fileRejected)
+        auto* bank = store.bankDataOf (type);
+        const auto* parameters = ObjBankData::parametersOf (type);
+        if (bank == nullptr || parameters == nullptr || bank->fileRejected)
             continue;
 
         const auto bytes = bank->getBankBytes();
         if (bytes.isEmpty())
             continue;
 
-        const auto file = entry.path();
+        const auto file = parameters->filePath();
         if (AtomicFileWriter::writeBlock (file, bytes) && written)
             written (file);
     }

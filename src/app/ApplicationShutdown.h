@@ -5,7 +5,6 @@
 
 class MR2Class;
 class MidiCntrState;
-class ObjBankData;
 
 /** What the application saves and closes at exit, once its main screen is gone: the settings
     file, then every bank that holds bytes to its bank file, then the MIDI ports. Only the
@@ -13,17 +12,11 @@ class ObjBankData;
     editor) saves nothing. Message thread. */
 struct ApplicationShutdown
 {
-    /** One bank file written at exit, in the order of bankFiles. */
-    struct BankFile
-    {
-        int type; // ObjectTypeCode
-        ObjBankData* (*bankOf) (MR2Class&);
-        juce::File (*path)();
-    };
-
-    /** The eleven banks in the order they are written: program, setup, FX chain, multi
-        info, key map, intonation, shift and velocity pattern, song, algorithm, arpeggiator. */
-    static const BankFile bankFiles[11];
+    /** The ObjectTypeCodes of the eleven banks in the order they are written: program, setup,
+        FX chain, multi info, key map, intonation, shift and velocity pattern, song, algorithm,
+        arpeggiator. Each bank and its file are the object store's (MR2Class::bankDataOf,
+        ObjBankData::parametersOf). */
+    static constexpr int bankWriteOrder[11] = {138, 155, 156, 160, 133, 103, 163, 164, 112, 149, 168};
 
     /** Told of every file written, in order; for callers that follow the save. */
     using WrittenCallback = std::function<void (const juce::File&)>;

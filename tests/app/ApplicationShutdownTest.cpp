@@ -55,12 +55,11 @@ TEST_F (ApplicationShutdownTest, SettingsThenElevenBanksInOrderThenThePorts)
     for (int i = 0; i < 11; ++i)
     {
         const auto file = applicationFolderFile (bankFileNames[i]);
-        auto* bank = ApplicationShutdown::bankFiles[i].bankOf (state.objectStore);
+        auto* bank = state.objectStore.bankDataOf (ApplicationShutdown::bankWriteOrder[i]);
         ASSERT_NE (bank, nullptr);
         juce::MemoryBlock onDisk;
         ASSERT_TRUE (file.loadFileAsData (onDisk)) << bankFileNames[i];
         EXPECT_EQ (onDisk, bank->getBankBytes()) << bankFileNames[i];
-        EXPECT_EQ (ApplicationShutdown::bankFiles[i].path(), file);
     }
     juce::StringArray savedSettings;
     SettingsFile::load (savedSettings);
