@@ -5,12 +5,6 @@
 #include "link/QuessaAudioProcessor.h"
 #include "model/BankFilePaths.h"
 
-namespace
-{
-constexpr char bankTitle[] = "VX7___Plugin_Bank";
-constexpr char bankVersion[] = "Version100";
-} // namespace
-
 juce::File presetBankFile()
 {
     return applicationFolderFile (juce::String ("preset bank") + ".vx7_arrbank");
@@ -18,13 +12,8 @@ juce::File presetBankFile()
 
 bool ArrangementRestore::isWholeBankBlob (const juce::MemoryBlock& bytes)
 {
-    const auto titleLength = sizeof (bankTitle) - 1;
-    const auto versionLength = sizeof (bankVersion) - 1;
-    if (bytes.getSize() < (size_t)BankStateBlob::size)
-        return false;
-    const auto* data = static_cast<const char*> (bytes.getData());
-    return std::memcmp (data, bankTitle, titleLength) == 0 &&
-           std::memcmp (data + titleLength, bankVersion, versionLength) == 0;
+    return bytes.getSize() >= (size_t)BankStateBlob::size &&
+           BankStateBlob::startsWithHeader (bytes.getData(), bytes.getSize());
 }
 
 ArrangementRestore::Source ArrangementRestore::restore (QuessaAudioProcessor& processor)

@@ -7,7 +7,7 @@
 
 namespace
 {
-const char* const bankMagic = "VX7___Plugin_Bank";
+const char* const bankMagic = BankStateBlob::title;
 const char* const defaultFileName = "vx7PresetBank.dat";
 } // namespace
 

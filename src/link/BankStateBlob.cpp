@@ -2,18 +2,27 @@
 
 #include "link/PlugBank.h"
 
+#include <cstring>
+
 namespace
 {
-constexpr char bankTitle[] = "VX7___Plugin_Bank";
-constexpr char version[] = "Version100";
-static_assert (sizeof (bankTitle) - 1 + sizeof (version) - 1 == BankStateBlob::headerSize);
+constexpr auto titleLength = sizeof (BankStateBlob::title) - 1;
+constexpr auto versionLength = sizeof (BankStateBlob::version) - 1;
+static_assert (titleLength + versionLength == BankStateBlob::headerSize);
 static_assert (BankStateBlob::size == BankStateBlob::headerSize + PlugBank::blockSize);
 } // namespace
 
+bool BankStateBlob::startsWithHeader (const void* data, size_t sizeInBytes)
+{
+    const auto* bytes = static_cast<const char*> (data);
+    return sizeInBytes >= (size_t)headerSize && std::memcmp (bytes, title, titleLength) == 0 &&
+           std::memcmp (bytes + titleLength, version, versionLength) == 0;
+}
+
 void BankStateBlob::append (const PlugBank& bank, juce::MemoryBlock& dest)
 {
-    dest.append (bankTitle, sizeof (bankTitle) - 1);
-    dest.append (version, sizeof (version) - 1);
+    dest.append (title, titleLength);
+    dest.append (version, versionLength);
 
     const auto held = juce::jmin (bank.recordBlock.getSize(), (size_t)PlugBank::blockSize);
     dest.append (bank.recordBlock.getData(), held);

@@ -9,8 +9,13 @@ class PlugBank;
     bytes in all. */
 struct BankStateBlob
 {
+    static constexpr char title[] = "VX7___Plugin_Bank";
+    static constexpr char version[] = "Version100";
     static constexpr int headerSize = 27;
     static constexpr int size = headerSize + 64 * 300;
+
+    /** Whether the bytes begin with the title and the version. */
+    static bool startsWithHeader (const void* data, size_t sizeInBytes);
 
     /** Appends the blob of the bank's 64 slots; a slot the record block lacks is written as
         300 zero bytes, so the blob always has its full size. */
