@@ -8,7 +8,7 @@
 
 namespace
 {
-const char* const programMagic = "VX7___PluginSettings";
+const char* const programMagic = ProgramStateBlob::title;
 } // namespace
 
 juce::MemoryBlock ArrangementFxpFile::build (const juce::MemoryBlock& record)

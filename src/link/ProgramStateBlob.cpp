@@ -4,7 +4,7 @@
 
 namespace
 {
-constexpr char settingsTitle[] = "VX7___PluginSettings";
+constexpr auto& settingsTitle = ProgramStateBlob::title;
 constexpr char version[] = "Version100";
 constexpr size_t titleSize = sizeof (settingsTitle) - 1;
 static_assert (titleSize + sizeof (version) - 1 == ProgramStateBlob::headerSize);

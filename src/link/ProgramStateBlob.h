@@ -6,6 +6,7 @@
     characters "Version100", then one ArrangementRecord; 330 bytes in all. */
 struct ProgramStateBlob
 {
+    static constexpr char title[] = "VX7___PluginSettings";
     static constexpr int headerSize = 30;
     static constexpr int size = headerSize + 300;
 
