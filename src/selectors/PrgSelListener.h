@@ -7,5 +7,5 @@ class PrgSelListener
 {
 public:
     virtual ~PrgSelListener() = default;
-    virtual void selectorEvent (ControlEvent event) = 0;
+    virtual void programSelectorEvent (ControlEvent event) = 0;
 };

@@ -7,5 +7,5 @@ class StpSelListener
 {
 public:
     virtual ~StpSelListener() = default;
-    virtual void selectorEvent (ControlEvent event) = 0;
+    virtual void setupSelectorEvent (ControlEvent event) = 0;
 };

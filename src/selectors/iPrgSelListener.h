@@ -7,5 +7,5 @@ class iPrgSelListener
 {
 public:
     virtual ~iPrgSelListener() = default;
-    virtual void selectorEvent (ControlEvent event) = 0;
+    virtual void programSelectorEvent (ControlEvent event) = 0;
 };
