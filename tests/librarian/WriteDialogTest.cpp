@@ -434,8 +434,9 @@ TEST_F (WriteSndTest, SnapshotsOfTheProgramAndMultiDialogs)
     for (int slot = 4096; slot <= 4099; ++slot)
         fill (programType, slot, programRecord ("User Program " + std::to_string (slot - 4095), 2, 1));
     open (WriteSnd::programKind, 12);
-    dialog->askName (dialog->lcd.name);
     saveTestImage (snapshotOf (*dialog), "WriteSnd_program");
+    dialog->askName (dialog->lcd.name);
+    saveTestImage (snapshotOf (*dialog), "WriteSnd_program_rename");
     dialog.reset();
 
     open (WriteSnd::multiKind);
