@@ -76,6 +76,10 @@ public:
     const juce::Array<int>& getFailedIds() const { return failedIds; }
     /** Whether a request is outstanding. */
     bool isTransferRunning() const { return awaiting != Awaiting::nothing; }
+    /** Whether the last single fetch stored its object. A single fetch reads back what was
+        just written: when the instrument refuses it, announces nothing under the id or does
+        not answer, the local slot keeps what it held and this stays false. */
+    bool singleFetchStored() const { return fetchStored; }
 
     void paint (juce::Graphics& g) override;
 
@@ -132,6 +136,7 @@ private:
     int attempts = 0;
     int timeoutMs = replyTimeoutMs;
     juce::Array<int> failedIds;
+    bool fetchStored = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ProgBar)
 };

@@ -58,6 +58,7 @@ void ProgBar::startTransfer()
 
 void ProgBar::fetchSingleObject (int messageType, int id)
 {
+    fetchStored = false;
     clearOutstanding();
     multiQueue.clear();
     failedIds.clear();
@@ -73,6 +74,7 @@ bool ProgBar::followSingleFetch()
         ts.firstId != ts.lastId)
         return false;
     // MidiCntrState::requestObject has sent the info request; follow it as if sent here.
+    fetchStored = false;
     awaiting = Awaiting::info;
     awaitedType = ts.objectType;
     awaitedId = ts.currentId;
@@ -251,7 +253,10 @@ void ProgBar::moveToNextId (int type, int id)
 
 void ProgBar::emptySlot (int type, int id)
 {
-    if (! TransferObjectTypes::of (type).stored)
+    // A failed single fetch leaves the local slot as it was: the object it reads back may
+    // not have reached the instrument, and the local copy is then the only one.
+    if (! TransferObjectTypes::of (type).stored ||
+        mailbox.copyTransferState().transferMode == TransferState::singleObjectRequest)
         return;
     if (auto* bank = state.objectStore.bankDataOf (type))
         bank->removeRecordData (id);
@@ -329,6 +334,7 @@ void ProgBar::handleDataReply (const juce::MemoryBlock& kept)
     }
 
     storeObject (reply.type, reply.id, mailbox.copyTransferState().collected);
+    fetchStored = true;
     objectDone (reply.type, reply.id);
 }
 

@@ -24,6 +24,11 @@ constexpr std::uint8_t junkByte = 0x55;
 constexpr std::uint8_t trailingBytes[2] = {0x3c, 0x7f};
 constexpr size_t multiInfoTextOffset = 10, multiInfoFlagByte = 8;
 
+// The edit buffers: the name message and the requests of a channel's virtual parameter
+// block (program part 4) and of the current multi (multi by id 0).
+constexpr std::uint8_t programObjectType = 0x02, nameFormat = 0x11, virtualBlockPart = 0x04;
+constexpr size_t nameMessageLength = 31, nameOffset = 12, storedNameLength = 16, partRequestLength = 13;
+
 int groups3 (const Bytes& m, size_t at)
 {
     return m[at] + m[at + 1] * 128 + m[at + 2] * 16384;
@@ -60,7 +65,7 @@ void appendPacked (std::vector<std::uint8_t>& out, const std::vector<std::uint8_
         const size_t r = std::min<size_t> (7, data.size() - at);
         std::uint64_t number = 0;
         for (size_t i = 0; i < r; ++i)
-            number |= (std::uint64_t) data[at + i] << (8 * i);
+            number |= (std::uint64_t)data[at + i] << (8 * i);
         for (size_t j = 0; j < r + 1; ++j)
             out.push_back ((std::uint8_t) ((number >> (7 * j)) & 0x7f));
     }
@@ -282,6 +287,9 @@ void SimulatedVx7::handle (const Bytes& m)
 
     if (m[typeByte] == transferType)
         return handleTransferRequest (m);
+
+    if (handleEditBufferMessage (m, isRequest))
+        return;
 
     if (isRequest && answerMultiById (m))
         return;
@@ -531,16 +539,100 @@ bool SimulatedVx7::answerMultiById (const Bytes& m)
     return true;
 }
 
+void SimulatedVx7::setEditProgram (int channel, const Bytes& program, const Bytes& virtualBlock)
+{
+    const std::lock_guard<std::mutex> guard (mutex);
+    editPrograms[channel] = {program, virtualBlock};
+}
+
+void SimulatedVx7::setEditMulti (int id, const Bytes& multi)
+{
+    const std::lock_guard<std::mutex> guard (mutex);
+    editMultiId = id;
+    editMulti = multi;
+}
+
+std::pair<Bytes, std::string> SimulatedVx7::transferObject (int type, int id) const
+{
+    const std::lock_guard<std::mutex> guard (mutex);
+    const auto it = transferObjects.find ({type, id});
+    if (it == transferObjects.end())
+        return {};
+    return {it->second.data, it->second.name};
+}
+
+bool SimulatedVx7::handleEditBufferMessage (const Bytes& m, bool isRequest)
+{
+    if (m[typeByte] != programObjectType && m[typeByte] != multiType)
+        return false;
+    const bool isProgram = m[typeByte] == programObjectType;
+    const int id = m[6] * 128 + m[7];
+
+    if (m[formatByte] == nameFormat && m.size() == nameMessageLength)
+    {
+        const std::lock_guard<std::mutex> guard (mutex);
+        const Bytes* buffer = &editMulti;
+        if (isProgram)
+        {
+            const auto it = editPrograms.find (m[channelByte]);
+            buffer = it != editPrograms.end() ? &it->second.program : nullptr;
+        }
+        const int type = isProgram ? 138 : 155;
+        const auto held = transferObjects.find ({type, id});
+        if (buffer == nullptr || buffer->empty() || (held != transferObjects.end() && held->second.refused))
+            return true;
+        auto& o = transferObjects[{type, id}];
+        o.data = *buffer;
+        o.name.assign (m.begin() + nameOffset, m.begin() + nameOffset + storedNameLength);
+        o.announced = false;
+        return true;
+    }
+    if (! isRequest || m.size() != partRequestLength || id != 0)
+        return false;
+
+    Bytes answer;
+    if (isProgram && m[partByte] == virtualBlockPart && m[channelByte] < 16)
+    {
+        const std::lock_guard<std::mutex> guard (mutex);
+        const auto it = editPrograms.find (m[channelByte]);
+        if (it == editPrograms.end())
+            return false;
+        answer = {sysexStart,       0x07, 0x46,      0x08, deviceId, programObjectType, 0x00, 0x00, m[channelByte],
+                  virtualBlockPart, 0x00, dataFormat};
+        appendPacked (answer, it->second.virtualBlock);
+        answer.push_back (sysexEnd);
+    }
+    else if (! isProgram && m[channelByte] == 0 && m[partByte] == wholeMultiPart)
+    {
+        int multiId = 0;
+        Bytes multi;
+        {
+            const std::lock_guard<std::mutex> guard (mutex);
+            if (editMulti.empty())
+                return false;
+            multiId = editMultiId;
+            multi = editMulti;
+        }
+        answer = multiByIdReply (multiId, "Info " + std::to_string (multiId), multi);
+    }
+    else
+    {
+        return false;
+    }
+    send (answer);
+    return true;
+}
+
 void SimulatedVx7::setChannelProgram (int channel, int program)
 {
     const std::lock_guard<std::mutex> guard (mutex);
     if (channel >= 0 && channel < 16)
-        channelPrograms[(size_t) channel] = program;
+        channelPrograms[(size_t)channel] = program;
 }
 
 SimulatedVx7::Bytes SimulatedVx7::channelProgramsReply() const
 {
-    std::vector<std::uint8_t> part3 ((size_t) (16 * part3EntrySize), 0);
+    std::vector<std::uint8_t> part3 ((size_t)(16 * part3EntrySize), 0);
     {
         const std::lock_guard<std::mutex> guard (mutex);
         for (size_t ch = 0; ch < 16; ++ch)
@@ -549,8 +641,8 @@ SimulatedVx7::Bytes SimulatedVx7::channelProgramsReply() const
             part3[ch * part3EntrySize + part3ProgramOffset + 1] = (std::uint8_t) (channelPrograms[ch] & 0xff);
         }
     }
-    Bytes reply { sysexStart, 0x07, 0x46, 0x08, deviceId, masterType, 0x00, 0x00, 0x00, channelProgramsPart, 0x00,
-                  dataFormat };
+    Bytes reply{sysexStart,          0x07, 0x46,      0x08, deviceId, masterType, 0x00, 0x00, 0x00,
+                channelProgramsPart, 0x00, dataFormat};
     appendPacked (reply, part3);
     reply.push_back (sysexEnd);
     return reply;
@@ -574,9 +666,9 @@ void SimulatedVx7::send (const Bytes& message)
         const int channel = message[0] & 0x0f;
         const std::lock_guard<std::mutex> guard (mutex);
         if ((message[0] & 0xf0) == 0xb0 && message.size() >= 3 && message[1] == 32)
-            bankSelects[(size_t) channel] = message[2];
+            bankSelects[(size_t)channel] = message[2];
         else if ((message[0] & 0xf0) == 0xc0)
-            channelPrograms[(size_t) channel] = bankSelects[(size_t) channel] * 128 + message[1];
+            channelPrograms[(size_t)channel] = bankSelects[(size_t)channel] * 128 + message[1];
     }
     const std::lock_guard<std::mutex> cable (outputMutex); // one cable: messages never interleave
     ports.sendToHost (inputId, message);

@@ -105,6 +105,22 @@ public:
     static Bytes transferRefusal (int type, int id);
     static Bytes multiByIdReply (int id, const std::string& infoText, const Bytes& multi);
 
+    //==============================================================================
+    // The edit buffers: the program the instrument holds for each channel (with its virtual
+    // parameter block) and the multi being edited. The name message (data format 11) stores
+    // the edit buffer of its type (a program: the one of its channel) under its id with the
+    // 16 characters of the name, so that the transfer exchange answers the read-back of
+    // that id from there; an id it is told to refuse stays refused and stores nothing. The
+    // request of a channel's virtual parameter block (program part 4) is answered from the
+    // channel's buffer, the request of the current multi (multi by id 0) with the edited
+    // multi under its id. Without a buffer set, a name message stores nothing and the
+    // requests stay unanswered.
+
+    void setEditProgram (int channel, const Bytes& program, const Bytes& virtualBlock);
+    void setEditMulti (int id, const Bytes& multi);
+    /** The object held under an id of a type and its name; empty when none. */
+    std::pair<Bytes, std::string> transferObject (int type, int id) const;
+
     /** Sends a message as the instrument would, towards the system's input; a bank select
         and program change sent this way also change the program the channel plays. */
     void send (const Bytes& message);
@@ -124,6 +140,8 @@ private:
     void reject (const Bytes& message, const char* why);
     void handleTransferRequest (const Bytes& message);
     bool answerMultiById (const Bytes& message);
+    /** The name message and the requests of the edit buffers; false for any other message. */
+    bool handleEditBufferMessage (const Bytes& message, bool isRequest);
     /** Sends a reply of the exchange, or keeps it back while replies are held. */
     void reply (const Bytes& message);
     /** Takes one strike of a fault armed for the reply; false when none is armed. */
@@ -147,6 +165,13 @@ private:
     };
     std::map<std::pair<int, int>, TransferObject> transferObjects;
     std::map<int, std::string> multiInfoTexts;
+    struct EditProgram
+    {
+        Bytes program, virtualBlock;
+    };
+    std::map<int, EditProgram> editPrograms;
+    Bytes editMulti;
+    int editMultiId = 0;
     std::map<FaultKey, int> faults;
     bool holding = false;
     bool holdArmed = false;
@@ -164,8 +189,8 @@ private:
     bool quit = false;
     std::atomic<bool> tolerateRequests{false};
     std::mutex outputMutex;
-    std::array<int, 16> channelPrograms { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 };
-    std::array<int, 16> bankSelects {};
+    std::array<int, 16> channelPrograms{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    std::array<int, 16> bankSelects{};
 
     std::unique_ptr<Worker> worker;
 };
