@@ -144,6 +144,13 @@ TEST_F (FavoriteContTest, AFailedWriteKeepsTheOldFileAndTheSlotAsAssigned)
     paintOf (panel);
     EXPECT_EQ (panel.slots[4]->number, 301);
     EXPECT_EQ (FavoritesBlock::numberOf (state.favorites, 4), 301);
+
+    // A block of another size is never written, nor written into.
+    state.favorites.setSize (50);
+    EXPECT_FALSE (panel.assignSlot (31, 1, 9));
+    EXPECT_FALSE (panel.assignSlot (2, 1, 9));
+    EXPECT_EQ (state.favorites.getSize(), 50u);
+    EXPECT_EQ (fileBytes(), before);
 }
 
 TEST_F (FavoriteContTest, AChangeThroughOnePanelShowsInTheOtherWhenItIsShown)
