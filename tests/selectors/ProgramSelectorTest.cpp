@@ -276,7 +276,12 @@ TEST_F (ProgramSelectorTest, TheDisplayShowsTheProgramOfItsOwnChannelOnly)
     EXPECT_EQ (selector.display.text2, "Ch. 5");
     EXPECT_EQ (selector.display.text3, programs.getProgramTypeName (highSlot));
 
-    // Any press on the display asks for the program strip.
+    // A double click on the list, and any press on the display, ask for the program strip.
+    recorder.words.clear();
+    selector.gridEvent (&selector.list, 15, highSlot);
+    selector.gridEvent (&selector.list, 16, highSlot);
+    ASSERT_EQ (recorder.words.size(), 1u);
+    EXPECT_TRUE (programSelectorSameWord (recorder.words[0], {25, 0, 11, 4, 0}));
     recorder.words.clear();
     press (selector.display, 10, 10);
     ASSERT_FALSE (recorder.words.empty());
@@ -345,22 +350,33 @@ TEST_F (ProgramSelectorTest, FavouritePressChoosesAndAHoldAsksForReassignment)
     EXPECT_TRUE (recorder.words.empty());
 
     // Held for 1000 ms: what the press sends, then 19; the slot loses its highlight.
-    press (*panel->slots[5], 20, 20);
-    panel->slots[5]->timerCallback();
+    press (*slot0, 20, 20);
+    deliver();
+    EXPECT_EQ (recorder.takeKinds(), (std::vector<int>{14, 7}));
+    EXPECT_TRUE (slot0->highlight);
+    slot0->timerCallback();
     EXPECT_EQ (recorder.takeKinds(), (std::vector<int>{19}));
-    EXPECT_EQ (panel->reassignSlot, 5);
-    EXPECT_FALSE (panel->slots[5]->highlight);
+    EXPECT_EQ (panel->reassignSlot, 0);
+    EXPECT_FALSE (slot0->highlight);
+    release (*slot0, 20, 20);
 
-    // The value entry sets the assign control: the slot takes the program (kind 0) and the list
-    // chooses it.
+    // The value entry sets the assign control: the slot takes the program (kind 0, also over
+    // a multi) and the list chooses it.
+    press (*panel->slots[1], 20, 20);
+    panel->slots[1]->timerCallback();
+    release (*panel->slots[1], 20, 20);
+    EXPECT_EQ (recorder.takeKinds(), (std::vector<int>{24, 19}));
+    EXPECT_EQ (panel->reassignSlot, 1);
     panel->assignControl.setValue (usedSlot, true, true);
     panel->assignControl.dispatchPendingMessages();
     deliver();
     EXPECT_EQ (recorder.takeKinds(), (std::vector<int>{14, 7}));
-    EXPECT_EQ (panel->slots[5]->number, usedSlot);
+    EXPECT_EQ (panel->slots[1]->number, usedSlot);
+    EXPECT_EQ (panel->slots[1]->kind, 0);
     const auto file = FavoritesBlock::load();
-    EXPECT_EQ (FavoritesBlock::kindOf (file, 5), FavoritesBlock::kindProgram);
-    EXPECT_EQ (FavoritesBlock::numberOf (file, 5), usedSlot);
+    EXPECT_EQ (FavoritesBlock::kindOf (file, 1), FavoritesBlock::kindProgram);
+    EXPECT_EQ (FavoritesBlock::numberOf (file, 1), usedSlot);
+    EXPECT_EQ (FavoritesBlock::numberOf (file, 0), highSlot);
     EXPECT_TRUE (panel->assignControl.events.isEmpty());
 
     // EXIT parks the panel; FAVORITES shows the same panel again.
