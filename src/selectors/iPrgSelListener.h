@@ -2,8 +2,7 @@
 
 #include "widgets/ControlEvent.h"
 
-/** Receives every word of the program selector (and the six simple selectors' shared list words); the selector applies
- * nothing itself. */
+/** Receives every word of the program selector (and the six simple selectors' shared list words); the selector applies nothing itself. */
 class iPrgSelListener
 {
 public:
