@@ -7,6 +7,7 @@
 #include "link/QuessaAudioProcessor.h"
 #include "performance/KeyBrd.h"
 #include "performance/kontrols.h"
+#include "selectors/iPrgSelClass.h"
 #include "skins/SkinImages.h"
 #include "widgets/MIDI_Setup.h"
 #include "widgets/WinMovCan.h"
@@ -47,6 +48,7 @@ MainComp::~MainComp()
     keyboardPanel = nullptr;
     midiSetup = nullptr;
     midiSetupShown = false;
+    releaseProgramSelector();
     valueEntry = nullptr;
     valueEntryShown = false;
     if (topBar != nullptr)
@@ -125,10 +127,14 @@ void MainComp::layoutPages()
         controlsPage->setVisible (true);
     }
 
-    // 2-10. Mixer (layout.pageArea), the simple selectors
-    // (layout.selectorArea), FX chain selector (layout.pageArea), program selector
-    // (layout.selectorArea), setup selector (layout.pageArea), the program editors
-    // (layout.editorArea), song selector (layout.selectorArea): their own parts.
+    // 2-6. Mixer (layout.pageArea), the simple selectors (layout.selectorArea), FX chain
+    // selector (layout.pageArea): their own parts.
+
+    // 7. Program selector, when shown.
+    layoutProgramSelector (layout);
+
+    // 8-10. Setup selector (layout.pageArea), the program editors (layout.editorArea), song
+    // selector (layout.selectorArea): their own parts.
 
     // 11. Write dialog at its own position, W x H; MIDI setup panel at its own, W x (H - 84).
     if (midiSetup != nullptr && midiSetupShown)

@@ -4,6 +4,7 @@
 #include "app/MainScreenLayout.h"
 #include "link/MIDI_SetupListener.h"
 #include "link/stateListener.h"
+#include "selectors/iPrgSelListener.h"
 #include "widgets/QelBut.h"
 #include "widgets/winToolListener.h"
 
@@ -16,6 +17,7 @@ class MIDI_Setup;
 class MidiCntrState;
 class QuessaAudioProcessor;
 class i_Control;
+class iPrgSelClass;
 class KeyBrd;
 class kontrols;
 
@@ -35,6 +37,7 @@ class MainComp : public juce::AudioProcessorEditor,
                  public stateListener,
                  public MIDI_SetupListener,
                  public winToolListener,
+                 public iPrgSelListener,
                  public juce::Timer,
                  public juce::AsyncUpdater
 {
@@ -107,6 +110,21 @@ public:
         any other source. */
     bool routeKeyboardMessage (juce::ChangeBroadcaster* source);
 
+    // The program selector (MainCompProgramSelector.cpp).
+    /** Shows the program selector (made on first use) for a channel (0-15) on its program, or
+        hides it. */
+    void showProgramSelector (bool show, int channel, int program);
+    /** The program selector's words. */
+    void selectorEvent (ControlEvent word) override;
+    /** A program chosen (kind 7, sent) or selected by code (kind 14, not sent) in the program
+        selector's list is applied to its channel. */
+    void programSelectorEvent (ControlEvent word);
+    /** Loads a program into a channel (0-15) and its rows, sends the program select when send,
+        announces the row and shows the program on the open selector. */
+    void applyChannelProgram (int channel, int program, bool send);
+    iPrgSelClass* getProgramSelector() const noexcept { return programSelector.get(); }
+    bool isProgramSelectorShown() const noexcept { return programSelectorShown; }
+
     /** Pages that closed from inside their own callbacks wait here to be deleted. */
     DeferredPageDelete& closedPages() noexcept { return pagesToDelete; }
 
@@ -135,6 +153,10 @@ private:
     void buildKeyboardPanel();
     void dockKeyboardPanel (bool raised);
     void keyboardWheelsTake (bool pitch, int channel, int value);
+    void layoutProgramSelector (const MainScreenLayout& layout);
+    /** The open program selector shows a program row's change of its own channel. */
+    void programSelectorTakesRow (int row, int value);
+    void releaseProgramSelector();
 
     QuessaAudioProcessor* processor = nullptr;
     juce::DocumentWindow* hostWindow = nullptr;
@@ -157,6 +179,8 @@ private:
     std::unique_ptr<KeyBrd> keyboardPanel;
     std::unique_ptr<kontrols> controlsPage;
     bool controlsShown = false;
+    std::unique_ptr<iPrgSelClass> programSelector;
+    bool programSelectorShown = false;
 
     DeferredPageDelete pagesToDelete{*this};
 

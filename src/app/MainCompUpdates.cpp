@@ -147,7 +147,9 @@ void MainComp::applyParameterChange (int row, int value)
         break;
     case ParameterTable::stripClass:
         // The mixer's row, the program selector of the row's channel (program rows of send
-        // kind 2) and the program strip, each while shown (their own parts).
+        // kind 2) and the program strip, each while shown (the mixer and the strip are their
+        // own parts).
+        programSelectorTakesRow (row, value);
         break;
     default:
         if (row == ParameterTable::modeRow)

@@ -78,6 +78,20 @@ void FavBut::paint (juce::Graphics& g)
     g.drawRect (0, 0, 214, 105, 1);
 }
 
+void FavBut::paintOverChildren (juce::Graphics& g)
+{
+    if (holding)
+    {
+        g.setColour (juce::Colour (0x30ffffff));
+        g.fillRect (getLocalBounds());
+    }
+    if (highlight)
+    {
+        g.setColour (juce::Colour (highlightColour));
+        g.drawRect (getLocalBounds(), 2);
+    }
+}
+
 void FavBut::resized()
 {
 }

@@ -24,6 +24,8 @@ public:
     void mouseDown (const juce::MouseEvent&) override;
     void mouseUp (const juce::MouseEvent&) override;
     void paint (juce::Graphics&) override;
+    /** The pressed look while held and the highlight frame, over the display. */
+    void paintOverChildren (juce::Graphics&) override;
     void resized() override;
     void changeListenerCallback (juce::ChangeBroadcaster*) override;
     void timerCallback() override;
@@ -33,6 +35,9 @@ public:
     int kind = 0;
     bool holding = false;
     int stateCode = 0;
+    /** A frame in the highlight colour; set and cleared by the owner, who repaints. */
+    bool highlight = false;
+    static constexpr juce::uint32 highlightColour = 0xffecb613;
 
 private:
     void released();
