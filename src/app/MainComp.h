@@ -115,10 +115,9 @@ public:
         hides it. */
     void showProgramSelector (bool show, int channel, int program);
     /** The program selector's words. */
-    void selectorEvent (ControlEvent word) override;
     /** A program chosen (kind 7, sent) or selected by code (kind 14, not sent) in the program
         selector's list is applied to its channel. */
-    void programSelectorEvent (ControlEvent word);
+    void programSelectorEvent (ControlEvent word) override;
     /** Loads a program into a channel (0-15) and its rows, sends the program select when send,
         announces the row and shows the program on the open selector. */
     void applyChannelProgram (int channel, int program, bool send);

@@ -55,11 +55,6 @@ void MainComp::releaseProgramSelector()
     programSelectorShown = false;
 }
 
-void MainComp::selectorEvent (ControlEvent word)
-{
-    programSelectorEvent (word);
-}
-
 void MainComp::programSelectorEvent (ControlEvent word)
 {
     // The other words of the selector (editor, information, strip, favourites) are routed

@@ -248,13 +248,13 @@ bool iPrgSelClass::currentProgramHeld() const
 void iPrgSelClass::send (int kind, int controlId, int value)
 {
     const ControlEvent word{kind, controlId, eventGroup, list.channel, value};
-    listeners.call ([word] (iPrgSelListener& l) { l.selectorEvent (word); });
+    listeners.call ([word] (iPrgSelListener& l) { l.programSelectorEvent (word); });
 }
 
 void iPrgSelClass::notifyListeners (int group, int slot, int forChannel, int value)
 {
     const ControlEvent word{favouriteMultiKind, slot, group, forChannel, value};
-    listeners.call ([word] (iPrgSelListener& l) { l.selectorEvent (word); });
+    listeners.call ([word] (iPrgSelListener& l) { l.programSelectorEvent (word); });
 }
 
 void iPrgSelClass::fillList (int mode, int argument)
@@ -437,7 +437,7 @@ void iPrgSelClass::changeListenerCallback (juce::ChangeBroadcaster* source)
         for (const auto word : list.events.drain())
         {
             const auto event = ControlEvent::unpack (word);
-            listeners.call ([event] (iPrgSelListener& l) { l.selectorEvent (event); });
+            listeners.call ([event] (iPrgSelListener& l) { l.programSelectorEvent (event); });
         }
         return;
     }

@@ -14,7 +14,7 @@ namespace
 {
 struct ProgramSelectorRecorder : iPrgSelListener
 {
-    void selectorEvent (ControlEvent e) override { words.push_back (e); }
+    void programSelectorEvent (ControlEvent e) override { words.push_back (e); }
 
     /** The kinds received so far, then forgets them. */
     std::vector<int> takeKinds()
@@ -294,7 +294,7 @@ TEST_F (ProgramSelectorTest, ListenersAreAddedOnceAndCalledLastAddedFirst)
     struct Tagged : iPrgSelListener
     {
         Tagged (std::vector<int>& o, int t) : out (o), tag (t) {}
-        void selectorEvent (ControlEvent) override { out.push_back (tag); }
+        void programSelectorEvent (ControlEvent) override { out.push_back (tag); }
         std::vector<int>& out;
         int tag;
     } first (order, 1), second (order, 2);
