@@ -1,4 +1,5 @@
-// The program editor's own images: the keyboard strip and the name box of the layer rows.
+// The program editor's own images: the keyboard strip and the name box of the layer rows,
+// and the rail of the organ editor's drawbars.
 
 #include "skins/SkinDrawing.h"
 
@@ -61,6 +62,19 @@ void paintLayerNameBox (Graphics& g, int w, int h)
     paintRecess (g, w, h, Colour (0xff272b33), Colour (0xff111317));
 }
 
+// The drawbar rail: a metal bar, lit along its top edge and shaded below, that the
+// organ editor stretches across its width at the panel edge the drawbars come out of.
+void paintDrawbarRail (Graphics& g, int w, int h)
+{
+    g.setGradientFill (vertical (Colour (0xffc9ced4), Colour (0xff4a4f57), 0.0f, (float)h));
+    g.fillRect (0, 0, w, h);
+    g.setColour (Colour (0xfff4f6f8));
+    g.fillRect (0, 1, w, 1);
+    g.setColour (rimDark);
+    g.fillRect (0, 0, w, 1);
+    g.fillRect (0, h - 1, w, 1);
+}
+
 } // namespace
 
 bool drawProgramEditorSkin (juce::Image& image, const SkinSpec& spec)
@@ -74,6 +88,9 @@ bool drawProgramEditorSkin (juce::Image& image, const SkinSpec& spec)
         return true;
     case SkinId::layerNameBox:
         paintLayerNameBox (g, w, h);
+        return true;
+    case SkinId::drawbarRail:
+        paintDrawbarRail (g, w, h);
         return true;
     default:
         return false;

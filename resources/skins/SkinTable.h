@@ -98,6 +98,7 @@ enum class SkinId
     channelStrip,     // CONTROLS page: channel strip background
     smallKnobStrip,   // channel strip: small knob, 64 positions of 25 x 25
     stripThumb,       // channel strip: wheel thumb
+    drawbarRail,      // organ editor: the metal rail the drawbars slide out from, stretched
     count
 };
 
@@ -205,6 +206,7 @@ inline constexpr SkinSpec skinTable[] = {
     {SkinId::channelStrip, "channel_strip", 240, 79, 1, 0, 240, 240},
     {SkinId::smallKnobStrip, "small_knob_strip", 1651, 25, 64, 0, 25, 25},
     {SkinId::stripThumb, "strip_thumb", 13, 17, 1, 0, 13, 13},
+    {SkinId::drawbarRail, "drawbar_rail", 50, 7, 1, 0, 50, 50},
 };
 
 // Images drawn without an alpha channel.
