@@ -105,6 +105,17 @@ public:
     static Bytes transferRefusal (int type, int id);
     static Bytes multiByIdReply (int id, const std::string& infoText, const Bytes& multi);
 
+    //==============================================================================
+    // Program parts (message type 02): the instrument answers the request of a part of the
+    // program on a channel that it holds with that part (format 01, the data packed). A
+    // request of a part it does not hold fails the test (unless requests are tolerated).
+
+    /** Holds the data of a part of the program on a 0-based channel. */
+    void setProgramPart (int channel, int part, const Bytes& data);
+    /** The reply carrying a program part: F0 07 46 08 00 02 00 00 <channel> <part> <index>
+        01, the data packed in seven bits, F7. */
+    static Bytes programPartReply (int channel, int part, int index, const Bytes& data);
+
     /** Sends a message as the instrument would, towards the system's input; a bank select
         and program change sent this way also change the program the channel plays. */
     void send (const Bytes& message);
@@ -147,6 +158,7 @@ private:
     };
     std::map<std::pair<int, int>, TransferObject> transferObjects;
     std::map<int, std::string> multiInfoTexts;
+    std::map<std::pair<int, int>, Bytes> programParts;
     std::map<FaultKey, int> faults;
     bool holding = false;
     bool holdArmed = false;
