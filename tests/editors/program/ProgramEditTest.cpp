@@ -249,6 +249,22 @@ TEST_F (ProgramEditTest, ChangeCodesReachTheRightPage)
     EXPECT_TRUE (sent().empty());
 }
 
+TEST_F (ProgramEditTest, ArpeggiatorDataReachesAnOpenArpeggiatorPage)
+{
+    open (1);
+    auto* program = state.objectStore.channelPrograms[1];
+    reportCodes (1, {36}); // no page: ignored
+    editor.buttonClicked (&editor.button (ProgramEdit::arpButton), 971);
+    for (int mode : {0, -1})
+    {
+        program->part6Data.setSize (64, true);
+        program->part6Data.fillWith (0);
+        static_cast<juce::uint8*> (program->part6Data.getData())[4 + 41] = (juce::uint8) (mode & 0xff);
+        reportCodes (1, {36});
+        EXPECT_EQ (editor.arpPage->panel->control (Arp_Cont::mode).value, mode);
+    }
+}
+
 TEST_F (ProgramEditTest, AValueListRequestOfALayerCellIsRelayedWithItsCell)
 {
     loadChannelProgram (state, 0, programWith ({}, 2));
@@ -328,4 +344,45 @@ TEST_F (ProgramEditTest, ThePadsPageGoesWithTheEditorsClosingOrAnotherChannel)
     EXPECT_FALSE (editor.isOpen);
     EXPECT_FALSE (editor.isVisible());
     EXPECT_EQ (editor.getBounds(), juce::Rectangle<int> (-4000, -3000, 50, 50));
+}
+
+TEST_F (ProgramEditTest, EveryPageRelaysItsOldestValueListRequest)
+{
+    open (0);
+    editor.buttonClicked (&editor.button (ProgramEdit::arpButton), 971);
+    editor.buttonClicked (&editor.button (ProgramEdit::padsButton), 972);
+    auto& arp = *editor.arpPage->panel;
+
+    struct Case
+    {
+        const char* page;
+        TavCont* cell;
+        std::vector<juce::ChangeBroadcaster*> chain;
+    };
+    auto& common = editor.commonPage->cell (ProgComm_CommonCont::song);
+    auto& fx = editor.fxPage->cell (ProgComm_FXCont::insertChain);
+    auto& beats = arp.control (Arp_Cont::beats);
+    auto& padsProgram = editor.padsPage->cell (Pad_Edit::padsProgram);
+    const Case cases[] = {
+        {"common", &common, {&common, editor.commonPage.get()}},
+        {"fx", &fx, {&fx, editor.fxPage.get()}},
+        {"pads", &padsProgram, {&padsProgram, editor.padsPage.get()}},
+        {"arp", &beats, {&beats, &arp}},
+    };
+    for (const auto& c : cases)
+    {
+        c.cell->setValueByUser (c.cell->value + 1); // a kind-17 word first: not passed on
+        c.cell->requestValueList();
+        for (auto* b : c.chain)
+            b->dispatchPendingMessages();
+        const auto words = takeWords();
+        ASSERT_EQ (words.size(), 1u) << c.page;
+        EXPECT_EQ (words[0].kind, 19) << c.page;
+        EXPECT_EQ (words[0].controlId, c.cell->controlId) << c.page;
+        EXPECT_EQ (editor.listCell.getComponent(), c.cell) << c.page;
+    }
+
+    // The arpeggiator page's EXIT takes the cell asked last with it.
+    editor.buttonClicked (arp.exitButton.get(), 1111);
+    EXPECT_TRUE (pumpUntil ([this] { return editor.arpPage == nullptr && editor.listCell == nullptr; }));
 }
