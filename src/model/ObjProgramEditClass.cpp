@@ -4,13 +4,12 @@
 
 namespace
 {
-/** Where a pad setting lies in the pad-settings part. Keys of pad p are 8 bytes from 28 + 8p,
-    their velocities 8 bytes from velocityBase + 8p for the 16 pads: the velocities follow the
-    128 key bytes directly, which keeps them clear of the mode bytes at 287 and 291. */
-constexpr int padCount = 16;
-constexpr int keysPerPad = 8;
-constexpr int keyBase = 28;
-constexpr int velocityBase = keyBase + padCount * keysPerPad; // 156
+/** Where a pad setting lies in the pad-settings part (the per-key fields from their pad's
+    first byte). */
+constexpr int padCount = ObjProgramEditClass::padCount;
+constexpr int keysPerPad = ObjProgramEditClass::keysPerPad;
+constexpr int keyBase = ObjProgramEditClass::padKeyBase;
+constexpr int velocityBase = ObjProgramEditClass::padVelocityBase;
 
 struct PadField
 {

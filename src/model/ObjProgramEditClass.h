@@ -18,6 +18,15 @@ public:
     static constexpr int layerCount = 32;
     static constexpr int padSettingsMinimum = 200;
     static constexpr int padSettingsExtendedSize = 400;
+    /** The pad settings part: 16 pads of 8 keys; the key numbers of pad p lie from byte
+        28 + 8p, their velocities from 156 + 8p, right after the 128 key bytes and clear of
+        the mode bytes at 287 and 291. */
+    static constexpr int padCount = 16;
+    static constexpr int keysPerPad = 8;
+    static constexpr int padKeyBase = 28;
+    static constexpr int padVelocityBase = padKeyBase + padCount * keysPerPad;
+    static constexpr int padKeyByte (int pad, int key) { return padKeyBase + keysPerPad * pad + key; }
+    static constexpr int padVelocityByte (int pad, int key) { return padVelocityBase + keysPerPad * pad + key; }
 
     explicit ObjProgramEditClass (juce::CriticalSection& storeLock);
     ~ObjProgramEditClass() override;

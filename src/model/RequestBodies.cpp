@@ -25,6 +25,7 @@ using M = ObjectMessage;
 
 constexpr RequestKind programCommon{Header::programObject, M::programCommonPart, ArgumentUse::channel};
 constexpr RequestKind programVirtual{Header::programObject, M::programVirtualPart, ArgumentUse::channel};
+constexpr RequestKind programPads{Header::programObject, M::programPadPart, ArgumentUse::channel};
 constexpr RequestKind multiName{Header::multiObject, M::multiNamePart, ArgumentUse::none};
 constexpr RequestKind multiCommon{Header::multiObject, M::multiCommonPart, ArgumentUse::none};
 constexpr RequestKind multiZone{Header::multiObject, M::multiZonePart, ArgumentUse::index};
@@ -89,6 +90,11 @@ bool buildProgramCommonRequest (juce::MemoryBlock& out, int channel)
 bool buildProgramVirtualRequest (juce::MemoryBlock& out, int channel)
 {
     return buildRequest (out, programVirtual, channel);
+}
+
+bool buildProgramPadRequest (juce::MemoryBlock& out, int channel)
+{
+    return buildRequest (out, programPads, channel);
 }
 
 bool buildMultiNameRequest (juce::MemoryBlock& out)

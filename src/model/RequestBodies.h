@@ -18,6 +18,9 @@ bool buildProgramCommonRequest (juce::MemoryBlock& out, int channel);
 /** Part 4 (virtual parameter block) of the program on a 0-based channel. */
 bool buildProgramVirtualRequest (juce::MemoryBlock& out, int channel);
 
+/** Part 11 (pad settings) of the program on a 0-based channel. */
+bool buildProgramPadRequest (juce::MemoryBlock& out, int channel);
+
 /** Part 0 (name) of the current multi. */
 bool buildMultiNameRequest (juce::MemoryBlock& out);
 

@@ -12,6 +12,8 @@ constexpr size_t typeByte = 5, formatByte = 11;
 constexpr size_t channelByte = 8, partByte = 9;
 constexpr std::uint8_t masterType = 0x04, channelProgramsPart = 3, dataFormat = 1, programSelectType = 0x20;
 constexpr int part3EntrySize = 8, part3ProgramOffset = 2;
+constexpr std::uint8_t programType = 0x02;
+constexpr size_t indexByte = 10;
 
 // The object transfer exchange.
 constexpr std::uint8_t transferType = 0x5a, multiType = 0x0b, addressedById = 0x20, wholeMultiPart = 0x33;
@@ -294,8 +296,51 @@ void SimulatedVx7::handle (const Bytes& m)
     if (isRequest && answerMultiById (m))
         return;
 
+    if (isRequest && m[typeByte] == programType)
+    {
+        Bytes part;
+        bool held = false;
+        {
+            const std::lock_guard<std::mutex> guard (mutex);
+            const auto found = programParts.find ({m[channelByte], m[partByte]});
+            if (found != programParts.end())
+            {
+                part = found->second;
+                held = true;
+            }
+        }
+        if (held)
+            return send (programPartReply (m[channelByte], m[partByte], m[indexByte], part));
+    }
+
     if (isRequest && ! tolerateRequests)
         reject (m, "a request it cannot answer yet");
+}
+
+//==============================================================================
+void SimulatedVx7::setProgramPart (int channel, int part, const Bytes& data)
+{
+    const std::lock_guard<std::mutex> guard (mutex);
+    programParts[{channel, part}] = data;
+}
+
+SimulatedVx7::Bytes SimulatedVx7::programPartReply (int channel, int part, int index, const Bytes& data)
+{
+    Bytes m = {sysexStart,
+               0x07,
+               0x46,
+               0x08,
+               deviceId,
+               programType,
+               0x00,
+               0x00,
+               (std::uint8_t) (channel & 0x7f),
+               (std::uint8_t) (part & 0x7f),
+               (std::uint8_t) (index & 0x7f),
+               dataFormat};
+    appendPacked (m, data);
+    m.push_back (sysexEnd);
+    return m;
 }
 
 //==============================================================================
@@ -597,10 +642,7 @@ bool SimulatedVx7::handleEditBufferMessage (const Bytes& m, bool isRequest)
         const auto it = editPrograms.find (m[channelByte]);
         if (it == editPrograms.end())
             return false;
-        answer = {sysexStart,       0x07, 0x46,      0x08, deviceId, programObjectType, 0x00, 0x00, m[channelByte],
-                  virtualBlockPart, 0x00, dataFormat};
-        appendPacked (answer, it->second.virtualBlock);
-        answer.push_back (sysexEnd);
+        answer = programPartReply (m[channelByte], virtualBlockPart, 0, it->second.virtualBlock);
     }
     else if (! isProgram && m[channelByte] == 0 && m[partByte] == wholeMultiPart)
     {

@@ -121,6 +121,16 @@ public:
     /** The object held under an id of a type and its name; empty when none. */
     std::pair<Bytes, std::string> transferObject (int type, int id) const;
 
+    // Program parts (message type 02): the instrument answers the request of a part of the
+    // program on a channel that it holds with that part (format 01, the data packed). A
+    // request of a part it does not hold fails the test (unless requests are tolerated).
+
+    /** Holds the data of a part of the program on a 0-based channel. */
+    void setProgramPart (int channel, int part, const Bytes& data);
+    /** The reply carrying a program part: F0 07 46 08 00 02 00 00 <channel> <part> <index>
+        01, the data packed in seven bits, F7. */
+    static Bytes programPartReply (int channel, int part, int index, const Bytes& data);
+
     /** Sends a message as the instrument would, towards the system's input; a bank select
         and program change sent this way also change the program the channel plays. */
     void send (const Bytes& message);
@@ -172,6 +182,8 @@ private:
     std::map<int, EditProgram> editPrograms;
     Bytes editMulti;
     int editMultiId = 0;
+
+    std::map<std::pair<int, int>, Bytes> programParts;
     std::map<FaultKey, int> faults;
     bool holding = false;
     bool holdArmed = false;
