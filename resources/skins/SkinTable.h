@@ -98,6 +98,7 @@ enum class SkinId
     channelStrip,     // CONTROLS page: channel strip background
     smallKnobStrip,   // channel strip: small knob, 64 positions of 25 x 25
     stripThumb,       // channel strip: wheel thumb
+    aboutPicture,     // about panel: the picture, 4:3, drawn at half size (1024 x 768)
     count
 };
 
@@ -205,10 +206,11 @@ inline constexpr SkinSpec skinTable[] = {
     {SkinId::channelStrip, "channel_strip", 240, 79, 1, 0, 240, 240},
     {SkinId::smallKnobStrip, "small_knob_strip", 1651, 25, 64, 0, 25, 25},
     {SkinId::stripThumb, "strip_thumb", 13, 17, 1, 0, 13, 13},
+    {SkinId::aboutPicture, "about_picture", 2048, 1536, 1, 0, 2048, 2048},
 };
 
 // Images drawn without an alpha channel.
-inline constexpr SkinId opaqueSkins[] = {SkinId::listRow, SkinId::footerStrip};
+inline constexpr SkinId opaqueSkins[] = {SkinId::listRow, SkinId::footerStrip, SkinId::aboutPicture};
 
 constexpr bool skinIsOpaque (SkinId id)
 {

@@ -10,6 +10,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <memory>
 
+class AboutPanel;
 class AppBar;
 class AppFoot;
 class MIDI_Setup;
@@ -107,6 +108,13 @@ public:
         any other source. */
     bool routeKeyboardMessage (juce::ChangeBroadcaster* source);
 
+    // The about panel (MainCompAbout.cpp).
+    /** Opens an about panel over the whole screen, modal, with a one-shot timer when timerMs
+        is above 0; or closes and deletes the open one. */
+    void showAboutPanel (bool show, int timerMs);
+    AboutPanel* getAboutPanel() const noexcept { return aboutPanel.get(); }
+    bool isAboutShown() const noexcept { return aboutShown; }
+
     /** Pages that closed from inside their own callbacks wait here to be deleted. */
     DeferredPageDelete& closedPages() noexcept { return pagesToDelete; }
 
@@ -135,6 +143,9 @@ private:
     void buildKeyboardPanel();
     void dockKeyboardPanel (bool raised);
     void keyboardWheelsTake (bool pitch, int channel, int value);
+    /** The about panel reported that it is done: it closes; the start-up cover also
+        switches to program mode. */
+    void aboutPanelDone();
 
     QuessaAudioProcessor* processor = nullptr;
     juce::DocumentWindow* hostWindow = nullptr;
@@ -157,6 +168,7 @@ private:
     std::unique_ptr<KeyBrd> keyboardPanel;
     std::unique_ptr<kontrols> controlsPage;
     bool controlsShown = false;
+    std::unique_ptr<AboutPanel> aboutPanel;
 
     DeferredPageDelete pagesToDelete{*this};
 
