@@ -61,7 +61,7 @@ protected:
 };
 } // namespace
 
-TEST_F (StartupCoverWindowTest, ShowsTheVersionThenTheNoticeAndAClickClosesIt)
+TEST_F (StartupCoverWindowTest, ShowsTheVersionThenTheNoticeAClickClosesItAndTheAboutTabOpensItAgain)
 {
     // The version text in white at (50, 32, 150, 24) over the picture, which fills the
     // screen where the background would otherwise be.
@@ -87,6 +87,22 @@ TEST_F (StartupCoverWindowTest, ShowsTheVersionThenTheNoticeAndAClickClosesIt)
         grabUntil ([] (const juce::Image& i) { return i.getPixelAt (900, 300).getARGB() == 0xff191919u; });
     saveTestImage (screen, "app-after-cover");
     EXPECT_EQ (screen.getPixelAt (900, 300).getARGB(), 0xff191919u);
+
+    // The ABOUT tab (the last tab, at x 725-818 of the top bar) opens the same panel, which
+    // never searches; a click closes it again.
+    ASSERT_TRUE (probe.click (window, 771, 35));
+    const auto about =
+        grabUntil ([] (const juce::Image& i) { return i.getPixelAt (900, 300).getARGB() != 0xff191919u; });
+    EXPECT_NE (about.getPixelAt (900, 300).getARGB(), 0xff191919u);
+    EXPECT_GT (startupCoverCount (about, versionArea, startupCoverWhite), 40);
+    juce::Thread::sleep (1500);
+    const auto later = probe.grab (window);
+    saveTestImage (later, "app-about-tab");
+    EXPECT_EQ (startupCoverCount (later, noticeText, startupCoverWhite), whiteBefore) << "no search, no notice";
+    ASSERT_TRUE (probe.click (window, 512, 650));
+    const auto closed =
+        grabUntil ([] (const juce::Image& i) { return i.getPixelAt (900, 300).getARGB() == 0xff191919u; });
+    EXPECT_EQ (closed.getPixelAt (900, 300).getARGB(), 0xff191919u);
 
     probe.requestClose (window);
     const auto code = app.waitForExit (10000);
