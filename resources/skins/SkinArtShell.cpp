@@ -1,7 +1,9 @@
-// The application's chrome: the strip behind the main screen's footer and the window
-// tools of the top bar and the library window.
+// The application's chrome: the strip behind the main screen's footer, the window tools
+// of the top bar and the library window, and the about panel's picture.
 
 #include "skins/SkinDrawing.h"
+
+#include <cmath>
 
 namespace skinart
 {
@@ -126,6 +128,120 @@ void paintWindowTools (Graphics& g, bool lit)
         g.restoreState();
     }
 }
+
+// The about picture: the instrument on a dark stage under three beams of light, its
+// name above it. Drawn at twice the size at which the about panel shows it; the top
+// left corner (version text and link) and the bottom right (credits) stay dark.
+void paintStageBeam (Graphics& g, float topX, float spread, float w, float h, Colour tint)
+{
+    Path beam;
+    beam.startNewSubPath (topX - 30.0f, 0.0f);
+    beam.lineTo (topX + 30.0f, 0.0f);
+    beam.lineTo (topX + spread, h * 0.72f);
+    beam.lineTo (topX - spread, h * 0.72f);
+    beam.closeSubPath();
+    g.setGradientFill (
+        ColourGradient (tint.withAlpha (0.22f), topX, 0.0f, tint.withAlpha (0.0f), topX, h * 0.72f, false));
+    g.fillPath (beam);
+    juce::ignoreUnused (w);
+}
+
+void paintStagePiano (Graphics& g, float left, float top, float width, float height)
+{
+    const float bodyHeight = height * 0.34f;
+    const Rectangle<float> body (left, top, width, bodyHeight);
+    g.setGradientFill (vertical (Colour (0xff2d333b), Colour (0xff0e1115), top, top + bodyHeight));
+    g.fillRoundedRectangle (body, 18.0f);
+    g.setColour (rimDark);
+    g.drawRoundedRectangle (body, 18.0f, 4.0f);
+
+    // the control panel: an accent line, a row of knobs and a small display
+    g.setColour (accentBlue.withAlpha (0.9f));
+    g.fillRect (left + 40.0f, top + bodyHeight - 26.0f, width - 80.0f, 5.0f);
+    for (int k = 0; k < 8; ++k)
+    {
+        const float cx = left + 110.0f + (float)k * 74.0f;
+        const float cy = top + bodyHeight * 0.42f;
+        g.setGradientFill (ColourGradient (Colour (0xff6a727c), cx - 14.0f, cy - 14.0f, Colour (0xff15181c), cx + 14.0f,
+                                           cy + 14.0f, true));
+        g.fillEllipse (cx - 24.0f, cy - 24.0f, 48.0f, 48.0f);
+        g.setColour (Colour (0xffd8dde3));
+        g.drawLine (cx, cy, cx + 14.0f * std::sin ((float)k * 0.7f - 2.0f),
+                    cy - 14.0f * std::cos ((float)k * 0.7f - 2.0f), 4.0f);
+    }
+    const Rectangle<float> display (left + width * 0.55f, top + bodyHeight * 0.2f, width * 0.2f, bodyHeight * 0.45f);
+    g.setGradientFill (vertical (Colour (0xff0d3a5c), Colour (0xff072238), display.getY(), display.getBottom()));
+    g.fillRoundedRectangle (display, 8.0f);
+    g.setColour (accentBlue.withAlpha (0.8f));
+    for (int line = 0; line < 3; ++line)
+        g.fillRect (display.getX() + 24.0f, display.getY() + 24.0f + (float)line * 26.0f,
+                    display.getWidth() * (0.75f - 0.2f * (float)line), 8.0f);
+
+    // the keys: 52 white keys with their black keys in the groups of two and three
+    const float keysTop = top + bodyHeight;
+    const float keysHeight = height - bodyHeight;
+    const float keyboardLeft = left + 40.0f;
+    const float keyWidth = (width - 80.0f) / 52.0f;
+    g.setColour (Colour (0xff050607));
+    g.fillRect (left, keysTop, width, keysHeight + 16.0f);
+    for (int k = 0; k < 52; ++k)
+    {
+        const Rectangle<float> key (keyboardLeft + (float)k * keyWidth + 1.5f, keysTop + 4.0f, keyWidth - 3.0f,
+                                    keysHeight);
+        g.setGradientFill (vertical (Colour (0xffe9ecef), Colour (0xffb9bec4), key.getY(), key.getBottom()));
+        g.fillRoundedRectangle (key, 4.0f);
+    }
+    // the white keys begin on A: black keys follow A, C, D, F and G
+    const bool blackAfter[7] = {true, false, true, true, false, true, true};
+    for (int k = 0; k < 51; ++k)
+        if (blackAfter[k % 7])
+        {
+            const Rectangle<float> key (keyboardLeft + ((float)k + 0.68f) * keyWidth, keysTop + 4.0f, keyWidth * 0.64f,
+                                        keysHeight * 0.62f);
+            g.setGradientFill (vertical (Colour (0xff2b2f34), Colour (0xff08090a), key.getY(), key.getBottom()));
+            g.fillRoundedRectangle (key, 3.0f);
+        }
+}
+
+void paintAboutPicture (Graphics& g, int w, int h)
+{
+    const float fw = (float)w, fh = (float)h;
+    g.setGradientFill (
+        ColourGradient (Colour (0xff1b2b3d), fw * 0.5f, fh * 0.42f, Colour (0xff05080c), 0.0f, fh, true));
+    g.fillAll();
+
+    paintStageBeam (g, fw * 0.22f, fw * 0.16f, fw, fh, Colour (0xff4fb0ff));
+    paintStageBeam (g, fw * 0.5f, fw * 0.2f, fw, fh, Colour (0xffffffff));
+    paintStageBeam (g, fw * 0.78f, fw * 0.16f, fw, fh, Colour (0xff4fb0ff));
+
+    // the stage floor
+    g.setGradientFill (vertical (Colour (0xff101821), Colour (0xff030405), fh * 0.7f, fh));
+    g.fillRect (0.0f, fh * 0.7f, fw, fh * 0.3f);
+    g.setColour (accentBlue.withAlpha (0.25f));
+    g.fillRect (0.0f, fh * 0.7f, fw, 2.0f);
+
+    // the instrument, with a soft shadow and a blue glow on the floor under it
+    const float pianoLeft = fw * 0.14f, pianoWidth = fw * 0.72f, pianoTop = fh * 0.47f, pianoHeight = fh * 0.22f;
+    const float floorY = pianoTop + pianoHeight + 16.0f;
+    g.setGradientFill (ColourGradient (Colour (0x5539a4ff), fw * 0.5f, floorY, Colour (0x0039a4ff),
+                                       fw * 0.5f - pianoWidth * 0.6f, floorY, true));
+    g.fillEllipse (fw * 0.5f - pianoWidth * 0.6f, floorY - 40.0f, pianoWidth * 1.2f, 80.0f);
+    g.setColour (Colour (0xcc000000));
+    g.fillEllipse (pianoLeft - 20.0f, floorY - 18.0f, pianoWidth + 40.0f, 36.0f);
+    paintStagePiano (g, pianoLeft, pianoTop, pianoWidth, pianoHeight);
+
+    // the name above it
+    const Rectangle<float> title (0.0f, fh * 0.2f, fw, fh * 0.17f);
+    g.setFont (juce::Font ("Arial", fh * 0.15f, juce::Font::bold));
+    g.setColour (Colour (0x6039a4ff));
+    g.drawText ("VX 7", title.translated (0.0f, 10.0f), juce::Justification::centred, false);
+    g.setGradientFill (vertical (Colour (0xffffffff), Colour (0xff9fcfff), title.getY(), title.getBottom()));
+    g.drawText ("VX 7", title, juce::Justification::centred, false);
+    g.setFont (juce::Font ("Arial", fh * 0.04f, juce::Font::plain));
+    g.setColour (Colour (0xffb8c6d4));
+    g.drawText ("C O N T R O L L E R", Rectangle<float> (0.0f, fh * 0.37f, fw, fh * 0.06f),
+                juce::Justification::centred, false);
+}
 } // namespace
 
 bool drawShellSkin (juce::Image& image, const SkinSpec& spec)
@@ -142,6 +258,9 @@ bool drawShellSkin (juce::Image& image, const SkinSpec& spec)
         break;
     case SkinId::windowToolsLit:
         paintWindowTools (g, true);
+        break;
+    case SkinId::aboutPicture:
+        paintAboutPicture (g, w, h);
         break;
     default:
         return false;

@@ -99,6 +99,7 @@ enum class SkinId
     smallKnobStrip,   // channel strip: small knob, 64 positions of 25 x 25
     stripThumb,       // channel strip: wheel thumb
     drawbarRail,      // organ editor: the metal rail the drawbars slide out from, stretched
+    aboutPicture,     // about panel: the picture, 4:3, drawn at half size (1024 x 768)
     count
 };
 
@@ -207,10 +208,11 @@ inline constexpr SkinSpec skinTable[] = {
     {SkinId::smallKnobStrip, "small_knob_strip", 1651, 25, 64, 0, 25, 25},
     {SkinId::stripThumb, "strip_thumb", 13, 17, 1, 0, 13, 13},
     {SkinId::drawbarRail, "drawbar_rail", 50, 7, 1, 0, 50, 50},
+    {SkinId::aboutPicture, "about_picture", 2048, 1536, 1, 0, 2048, 2048},
 };
 
 // Images drawn without an alpha channel.
-inline constexpr SkinId opaqueSkins[] = {SkinId::listRow, SkinId::footerStrip};
+inline constexpr SkinId opaqueSkins[] = {SkinId::listRow, SkinId::footerStrip, SkinId::aboutPicture};
 
 constexpr bool skinIsOpaque (SkinId id)
 {

@@ -3,6 +3,7 @@
 #include "app/ApplicationShutdown.h"
 #include "app/ArrangementRestore.h"
 #include "app/MainComp.h"
+#include "app/QuessaAudioProcessorEditor.h"
 #include "link/QuessaAudioProcessor.h"
 
 namespace
@@ -46,6 +47,7 @@ juce::Rectangle<int> LoomdaleApplication::startBounds()
 void LoomdaleApplication::initialise (const juce::String&)
 {
     juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
+    QuessaAudioProcessorEditor::registerWithProcessor();
 
     auto window = std::make_unique<MainWindow> (getApplicationName());
 

@@ -1,6 +1,7 @@
 // The main screen's construction, its starting screen, layout and painting.
 #include "app/MainComp.h"
 
+#include "app/AboutPanel.h"
 #include "app/AppBar.h"
 #include "app/AppFoot.h"
 #include "link/MidiCntrState.h"
@@ -19,6 +20,7 @@ constexpr int sizeWhileBuilding[] = {1028, 730};
 constexpr int startSize[] = {1024, 798};
 constexpr int widthSetting = 6;
 constexpr int heightSetting = 7;
+constexpr int startupCoverMs = 1000;
 } // namespace
 
 MainComp::MainComp (QuessaAudioProcessor* p) : AudioProcessorEditor (p), processor (p)
@@ -49,6 +51,7 @@ MainComp::~MainComp()
     midiSetup = nullptr;
     midiSetupShown = false;
     releaseProgramSelector();
+    showAboutPanel (false, 0);
     valueEntry = nullptr;
     valueEntryShown = false;
     if (topBar != nullptr)
@@ -98,8 +101,16 @@ void MainComp::buildUi()
     s.requestIdentity();
     uiBuilt = true;
 
-    // The mixer is built here, hidden; then, once per process, the start-up about panel
-    // covers the screen (their own parts of the screen).
+    // The mixer is built here, hidden (its own part of the screen).
+
+    // Once per process the start-up about panel covers the screen, modal, with its one-shot
+    // check of the instrument's answer.
+    if (! s.startupCoverShown)
+    {
+        showAboutPanel (true, startupCoverMs);
+        aboutPanel->startupCover = true;
+    }
+    s.startupCoverShown = true;
 
     updateModeButtons();
     setSize (startSize[0], startSize[1]);
@@ -158,6 +169,8 @@ void MainComp::layoutPages()
     }
 
     // 15. About panel over the whole screen, while shown.
+    if (aboutPanel != nullptr && aboutShown)
+        aboutPanel->setBounds (layout.aboutCover);
 }
 
 void MainComp::resized()

@@ -11,6 +11,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <memory>
 
+class AboutPanel;
 class AppBar;
 class AppFoot;
 class MIDI_Setup;
@@ -123,6 +124,12 @@ public:
     void applyChannelProgram (int channel, int program, bool send);
     iPrgSelClass* getProgramSelector() const noexcept { return programSelector.get(); }
     bool isProgramSelectorShown() const noexcept { return programSelectorShown; }
+    // The about panel (MainCompAbout.cpp).
+    /** Opens an about panel over the whole screen, modal, with a one-shot timer when timerMs
+        is above 0; or closes and deletes the open one. */
+    void showAboutPanel (bool show, int timerMs);
+    AboutPanel* getAboutPanel() const noexcept { return aboutPanel.get(); }
+    bool isAboutShown() const noexcept { return aboutShown; }
 
     /** Pages that closed from inside their own callbacks wait here to be deleted. */
     DeferredPageDelete& closedPages() noexcept { return pagesToDelete; }
@@ -156,6 +163,9 @@ private:
     /** The open program selector shows a program row's change of its own channel. */
     void programSelectorTakesRow (int row, int value);
     void releaseProgramSelector();
+    /** The about panel reported that it is done: it closes; the start-up cover also
+        switches to program mode. */
+    void aboutPanelDone();
 
     QuessaAudioProcessor* processor = nullptr;
     juce::DocumentWindow* hostWindow = nullptr;
@@ -180,6 +190,7 @@ private:
     bool controlsShown = false;
     std::unique_ptr<iPrgSelClass> programSelector;
     bool programSelectorShown = false;
+    std::unique_ptr<AboutPanel> aboutPanel;
 
     DeferredPageDelete pagesToDelete{*this};
 

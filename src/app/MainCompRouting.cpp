@@ -1,5 +1,6 @@
 // The main screen's routing of the chrome: the top bar's commands, the mode choice and the
 // window tools. The pages' own events join here with the pages.
+#include "app/AboutPanel.h"
 #include "app/AppBar.h"
 #include "app/MainComp.h"
 #include "link/ParameterTable.h"
@@ -12,6 +13,8 @@ void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
         return;
     if (topBar != nullptr && source == topBar.get())
         handleAppBarCommand (topBar->command);
+    else if (aboutPanel != nullptr && aboutShown && source == aboutPanel.get())
+        aboutPanelDone();
 }
 
 void MainComp::buttonClicked (QelBut*, int)
@@ -34,6 +37,9 @@ void MainComp::handleAppBarCommand (int command)
         break;
     case 967: // KEYS: raises a lowered keyboard panel, lowers a raised one
         showKeyboard (state().keyboardShown == 0);
+        break;
+    case 888: // ABOUT: an about panel without timer, or the open one closes
+        showAboutPanel (! aboutShown, 0);
         break;
     case AppBar::moveCommand:
         windowToolClicked (AppBar::moveCommand);

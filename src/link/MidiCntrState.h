@@ -213,6 +213,9 @@ public:
     juce::String instrumentName;
     std::atomic<juce::uint8> targetFound{0};
     juce::uint8 scanActive = 0;
+    /** Set by the first main screen that has shown the start-up cover; a later main screen
+        of the same process (a plug-in editor's) shows none. */
+    bool startupCoverShown = false;
     /** 1 while a transfer dialog waits for replies: the dispatcher then hands every message
         of the instrument's own SysEx to the transfer mailbox. Set and cleared by the pages
         that open and close those dialogs; the transfer itself (range, current id, end) is

@@ -6,6 +6,8 @@
 #include "link/ProgramStateBlob.h"
 #include "model/ParDes.h"
 
+#include <atomic>
+
 namespace
 {
 const char* const processorName = "Tavrelin Quessa";
@@ -195,10 +197,21 @@ bool QuessaAudioProcessor::isMidiEffect() const
     return false;
 }
 
+namespace
+{
+std::atomic<QuessaAudioProcessor::EditorFactory> editorFactory{nullptr};
+}
+
+void QuessaAudioProcessor::setEditorFactory (EditorFactory factory)
+{
+    editorFactory.store (factory);
+}
+
 juce::AudioProcessorEditor* QuessaAudioProcessor::createEditor()
 {
-    // The editor around a main component belongs to the application shell.
-    return nullptr;
+    // The editor around a main screen belongs to the application shell, which registers it.
+    const auto factory = editorFactory.load();
+    return factory != nullptr ? factory (*this) : nullptr;
 }
 
 bool QuessaAudioProcessor::hasEditor() const
@@ -344,15 +357,15 @@ void QuessaAudioProcessor::applyMode()
 
     switch (table.value (ParameterTable::modeRow))
     {
-        case 1:
-            setParameterValue (ParameterTable::modeRow, 1);
-            break;
-        case 2:
-            setParameterValue (ParameterTable::modeRow, 2);
-            state.applyParameterRow (ParameterTable::currentMultiRow, table.value (ParameterTable::currentMultiRow), 1);
-            break;
-        default:
-            break;
+    case 1:
+        setParameterValue (ParameterTable::modeRow, 1);
+        break;
+    case 2:
+        setParameterValue (ParameterTable::modeRow, 2);
+        state.applyParameterRow (ParameterTable::currentMultiRow, table.value (ParameterTable::currentMultiRow), 1);
+        break;
+    default:
+        break;
     }
 
     for (int channel = 0; channel < MidiCntrState::numChannels; ++channel)

@@ -3,9 +3,9 @@
 #include <juce_core/juce_core.h>
 
 #if JUCE_MAJOR_VERSION < 8
- #define VX7_LEGACY_PARAMETER_OVERRIDE override
+#define VX7_LEGACY_PARAMETER_OVERRIDE override
 #else
- #define VX7_LEGACY_PARAMETER_OVERRIDE
+#define VX7_LEGACY_PARAMETER_OVERRIDE
 #endif
 
 #include "link/MidiCntrState.h"
@@ -23,8 +23,17 @@ class MidiSyncMessages;
 class QuessaAudioProcessor : public juce::AudioProcessor, public juce::ChangeBroadcaster
 {
 public:
-    static constexpr int editorWidth = 1028;
-    static constexpr int editorHeight = 730;
+    static constexpr int defaultEditorWidth = 1028;
+    static constexpr int defaultEditorHeight = 730;
+
+    /** The size of the processor's editor as last resized; the next editor opens at it. */
+    int editorWidth = defaultEditorWidth;
+    int editorHeight = defaultEditorHeight;
+
+    /** Makes the editor that createEditor returns; the application shell, which owns the
+        editor's class, sets it. Without one createEditor returns null. */
+    using EditorFactory = juce::AudioProcessorEditor* (*)(QuessaAudioProcessor&);
+    static void setEditorFactory (EditorFactory factory);
 
     QuessaAudioProcessor();
     ~QuessaAudioProcessor() override;

@@ -80,6 +80,7 @@ TEST_F (MainWindowPlacementTest, ShownOnceAtItsPlaceWithTheScreenFillingItsConte
 
 TEST_F (MainWindowPlacementTest, TheScreenKeepsItsSizeInSettingsAndPaintsItsBackground)
 {
+    processor->state.startupCoverShown = true; // the start-up cover would hide the screen
     MainComp screen (processor.get());
     screen.setSize (1024, 768);
     EXPECT_EQ (processor->state.settings[6], "1024");

@@ -39,6 +39,21 @@ protected:
         return bounds;
     }
 
+    /** The start-up cover (no instrument answers here) waits for a click; afterwards the
+        screen's colour shows right of the top bar's tabs. */
+    bool dismissStartupCover()
+    {
+        if (! probe.click (window, 512, 650))
+            return false;
+        for (int i = 0; i < 100; ++i)
+        {
+            juce::Thread::sleep (50);
+            if (probe.grab (window).getPixelAt (900, 300).getARGB() == 0xff191919u)
+                return true;
+        }
+        return false;
+    }
+
     X11Probe probe;
     ChildApp app;
     unsigned long window = 0;
@@ -64,6 +79,7 @@ TEST_F (MainWindowTest, OpensAtItsPlaceAndQuitsCleanlyOnClose)
     EXPECT_EQ (settledBounds(), juce::Rectangle<int> (100, 0, 1024, 768));
 
     juce::Thread::sleep (300); // let it paint
+    ASSERT_TRUE (dismissStartupCover());
     const auto shot = probe.grab (window);
     ASSERT_TRUE (shot.isValid());
     saveTestImage (shot, "main-window");
@@ -98,6 +114,7 @@ TEST_F (MainWindowTest, TheCloseToolQuitsAfterSavingSettingsThenTheBanks)
 {
     ASSERT_EQ (settledBounds(), juce::Rectangle<int> (100, 0, 1024, 768));
     juce::Thread::sleep (500); // let it paint and settle
+    ASSERT_TRUE (dismissStartupCover());
     const auto startedAtNs = (long long)juce::Time::currentTimeMillis() * 1000000LL;
 
     const auto shot = probe.grab (window);
@@ -138,6 +155,7 @@ TEST_F (MainWindowTest, DraggingTheFooterAndThePanelsHandleRaisesAndLowersTheKey
 {
     ASSERT_EQ (settledBounds(), juce::Rectangle<int> (100, 0, 1024, 768));
     juce::Thread::sleep (500);
+    ASSERT_TRUE (dismissStartupCover());
 
     // The footer's top is at 768 - 24; the panel, when raised, covers the lower 460 rows with
     // its keys: a white key's face lies at (160, 768 - 460 + 300).

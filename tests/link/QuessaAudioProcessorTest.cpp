@@ -47,8 +47,8 @@ TEST_F (QuessaAudioProcessorTest, HostFacts)
     EXPECT_TRUE (processor->hasEditor());
     EXPECT_EQ (processor->getBus (true, 0)->getName(), "Input");
     EXPECT_EQ (processor->getBus (false, 0)->getName(), "Output");
-    EXPECT_EQ (QuessaAudioProcessor::editorWidth, 1028);
-    EXPECT_EQ (QuessaAudioProcessor::editorHeight, 730);
+    EXPECT_EQ (processor->editorWidth, 1028);
+    EXPECT_EQ (processor->editorHeight, 730);
     EXPECT_EQ (processor->hostBpm, 120.0);
     EXPECT_EQ (processor->hostTimeSigNumerator, 4);
     EXPECT_EQ (processor->hostTimeSigDenominator, 4);

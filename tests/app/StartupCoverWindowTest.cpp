@@ -1,0 +1,111 @@
+// The real application's start-up cover on the X display (Xvfb under the test command), with
+// no MIDI ports: the picture and version first, then the port search's notice; a click closes it.
+#include "support/AppDataSandbox.h"
+#include "support/ChildApp.h"
+#include "support/Snapshot.h"
+#include "support/X11Probe.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace
+{
+const char* const startupCoverTitle = "VX 7 Controller";
+
+/** Pixels of a rectangle of the image that pass the test. */
+int startupCoverCount (const juce::Image& image, juce::Rectangle<int> area,
+                       const std::function<bool (juce::Colour)>& test)
+{
+    int n = 0;
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            n += test (image.getPixelAt (x, y)) ? 1 : 0;
+    return n;
+}
+
+bool startupCoverWhite (juce::Colour c)
+{
+    return c.getRed() > 0xe0 && c.getGreen() > 0xe0 && c.getBlue() > 0xe0;
+}
+
+class StartupCoverWindowTest : public AppDataTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE (std::getenv ("DISPLAY"), nullptr) << "whole-window tests need an X display (run under Xvfb)";
+        ASSERT_TRUE (probe.isOpen());
+        ASSERT_TRUE (app.start (VX7_APP_PATH)) << VX7_APP_PATH;
+        auto w = probe.findWindow (startupCoverTitle, 15000, app.pid());
+        ASSERT_TRUE (w.has_value());
+        window = *w;
+    }
+
+    /** Grabs the window until the condition holds (5 s at most); the last grab. */
+    juce::Image grabUntil (const std::function<bool (const juce::Image&)>& condition)
+    {
+        juce::Image shot;
+        for (int i = 0; i < 100; ++i)
+        {
+            shot = probe.grab (window);
+            if (shot.isValid() && shot.getWidth() >= 1024 && condition (shot))
+                break;
+            juce::Thread::sleep (50);
+        }
+        return shot;
+    }
+
+    X11Probe probe;
+    ChildApp app;
+    unsigned long window = 0;
+};
+} // namespace
+
+TEST_F (StartupCoverWindowTest, ShowsTheVersionThenTheNoticeAClickClosesItAndTheAboutTabOpensItAgain)
+{
+    // The version text in white at (50, 32, 150, 24) over the picture, which fills the
+    // screen where the background would otherwise be.
+    const juce::Rectangle<int> versionArea (50, 32, 150, 24);
+    const auto cover =
+        grabUntil ([&] (const juce::Image& i) { return startupCoverCount (i, versionArea, startupCoverWhite) > 40; });
+    saveTestImage (cover, "app-startup-cover");
+    EXPECT_GT (startupCoverCount (cover, versionArea, startupCoverWhite), 40) << "the version text";
+    EXPECT_NE (cover.getPixelAt (900, 300).getARGB(), 0xff191919u) << "the cover hides the screen";
+
+    // No port answers: the search tries them all and shows its notice at (214, 79, 600, 100),
+    // "NOT CONNECTED!" in white on its dark box.
+    const juce::Rectangle<int> noticeText (224, 85, 170, 30);
+    const int whiteBefore = startupCoverCount (cover, noticeText, startupCoverWhite);
+    const auto notice = grabUntil ([&] (const juce::Image& i)
+                                   { return startupCoverCount (i, noticeText, startupCoverWhite) > whiteBefore + 60; });
+    saveTestImage (notice, "app-startup-not-connected");
+    EXPECT_GT (startupCoverCount (notice, noticeText, startupCoverWhite), whiteBefore + 60) << "the notice's text";
+
+    // A click on the cover, away from the link and the notice, closes it: the screen shows.
+    ASSERT_TRUE (probe.click (window, 512, 650));
+    const auto screen =
+        grabUntil ([] (const juce::Image& i) { return i.getPixelAt (900, 300).getARGB() == 0xff191919u; });
+    saveTestImage (screen, "app-after-cover");
+    EXPECT_EQ (screen.getPixelAt (900, 300).getARGB(), 0xff191919u);
+
+    // The ABOUT tab (the last tab, at x 725-818 of the top bar) opens the same panel, which
+    // never searches; a click closes it again.
+    ASSERT_TRUE (probe.click (window, 771, 35));
+    const auto about =
+        grabUntil ([] (const juce::Image& i) { return i.getPixelAt (900, 300).getARGB() != 0xff191919u; });
+    EXPECT_NE (about.getPixelAt (900, 300).getARGB(), 0xff191919u);
+    EXPECT_GT (startupCoverCount (about, versionArea, startupCoverWhite), 40);
+    juce::Thread::sleep (1500);
+    const auto later = probe.grab (window);
+    saveTestImage (later, "app-about-tab");
+    EXPECT_EQ (startupCoverCount (later, noticeText, startupCoverWhite), whiteBefore) << "no search, no notice";
+    ASSERT_TRUE (probe.click (window, 512, 650));
+    const auto closed =
+        grabUntil ([] (const juce::Image& i) { return i.getPixelAt (900, 300).getARGB() == 0xff191919u; });
+    EXPECT_EQ (closed.getPixelAt (900, 300).getARGB(), 0xff191919u);
+
+    probe.requestClose (window);
+    const auto code = app.waitForExit (10000);
+    ASSERT_TRUE (code.has_value());
+    EXPECT_EQ (*code, 0);
+}
