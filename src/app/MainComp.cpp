@@ -5,6 +5,7 @@
 #include "app/AppFoot.h"
 #include "link/MidiCntrState.h"
 #include "link/QuessaAudioProcessor.h"
+#include "performance/ChMixerComp.h"
 #include "performance/KeyBrd.h"
 #include "performance/kontrols.h"
 #include "skins/SkinImages.h"
@@ -42,6 +43,10 @@ MainComp::~MainComp()
     // panel; then about panel, dialogs, parameter info page, library window, program
     // selector, editors; then the value entry panel; then program strip, copy dialogs, FX
     // editor; the top bar and footer last.
+    if (mixer != nullptr)
+        mixer->removeChangeListener (this);
+    mixer = nullptr;
+    mixerShown = false;
     controlsPage = nullptr;
     controlsShown = false;
     keyboardPanel = nullptr;
@@ -96,8 +101,10 @@ void MainComp::buildUi()
     s.requestIdentity();
     uiBuilt = true;
 
-    // The mixer is built here, hidden; then, once per process, the start-up about panel
-    // covers the screen (their own parts of the screen).
+    // The mixer, hidden.
+    buildMixer();
+
+    // Then, once per process, the start-up about panel covers the screen (its own part).
 
     updateModeButtons();
     setSize (startSize[0], startSize[1]);
@@ -114,6 +121,17 @@ void MainComp::layoutPages()
         topBar->windowTools().setBounds (layout.windowTools);
     }
 
+    // 2. Mixer, when shown.
+    if (mixer != nullptr && mixerShown)
+    {
+        const auto area = layout.pageArea;
+        mixer->setPageBounds (area.getX(), area.getY(), area.getWidth(), area.getHeight());
+        mixer->setVisible (true);
+        auto& s = state();
+        s.previousScreenCode = s.screenCode;
+        s.screenCode = ChMixerComp::screenCode;
+    }
+
     // 3. CONTROLS page, when shown.
     if (controlsPage != nullptr && controlsShown)
     {
@@ -125,7 +143,7 @@ void MainComp::layoutPages()
         controlsPage->setVisible (true);
     }
 
-    // 2-10. Mixer (layout.pageArea), the simple selectors
+    // 4-10. The simple selectors
     // (layout.selectorArea), FX chain selector (layout.pageArea), program selector
     // (layout.selectorArea), setup selector (layout.pageArea), the program editors
     // (layout.editorArea), song selector (layout.selectorArea): their own parts.

@@ -12,6 +12,7 @@
 
 class AppBar;
 class AppFoot;
+class ChMixerComp;
 class MIDI_Setup;
 class MidiCntrState;
 class QuessaAudioProcessor;
@@ -107,6 +108,13 @@ public:
         any other source. */
     bool routeKeyboardMessage (juce::ChangeBroadcaster* source);
 
+    // The mixer (MainCompMixer.cpp).
+    /** Shows the mixer below the top bar, or parks it off screen and hidden; in both cases
+        its program rows follow the channels' program rows. */
+    void showMixer (bool show);
+    ChMixerComp* getMixer() const noexcept { return mixer.get(); }
+    bool isMixerShown() const noexcept { return mixerShown; }
+
     /** Pages that closed from inside their own callbacks wait here to be deleted. */
     DeferredPageDelete& closedPages() noexcept { return pagesToDelete; }
 
@@ -135,6 +143,13 @@ private:
     void buildKeyboardPanel();
     void dockKeyboardPanel (bool raised);
     void keyboardWheelsTake (bool pitch, int channel, int value);
+    void buildMixer();
+    /** Shows a strip row's value on the mixer (the program row as the program). */
+    void refreshMixerRow (int row, int value);
+    /** Every channel's program row on the mixer, shown or not. */
+    void refreshMixerProgramRows();
+    /** A note-on raises the meter of its channel's strip and restarts its decay. */
+    void showNoteOnMeter (int channel, int velocity);
 
     QuessaAudioProcessor* processor = nullptr;
     juce::DocumentWindow* hostWindow = nullptr;
@@ -155,6 +170,8 @@ private:
     std::unique_ptr<i_Control> valueEntry;
     bool valueEntryShown = false;
     std::unique_ptr<KeyBrd> keyboardPanel;
+    std::unique_ptr<ChMixerComp> mixer;
+    bool mixerShown = false;
     std::unique_ptr<kontrols> controlsPage;
     bool controlsShown = false;
 
