@@ -68,48 +68,50 @@ enum class SkinId
     drawbarBrown,    // organ drawbars: stem with footage rungs and a pull handle
     drawbarWhite,
     drawbarBlack,
-    lampOff,            // indicator lamp, off
-    lampOn,             // indicator lamp, on
-    lampPressedOff,     // indicator lamp, pressed while off
-    lampPressedOn,      // indicator lamp, pressed while on
-    lampPressed,        // indicator lamp, pressed (three-image indicator)
-    labelPlate,         // label plate of the value control (style 202)
-    textPlate,          // text plate of the value control (style 203)
-    textPlatePressed,   // text plate while pressed
-    paramBoxLeft,       // parameter cell value box: left end
-    paramBoxBody,       // parameter cell value box: body, stretched
-    paramBoxRight,      // parameter cell value box: right end
-    paramDropBody,      // parameter cell drop-down value box body
-    paramPlate,         // parameter cell two-state plate ("MAIN"/"SEC.", "PRE"/"POST")
-    footerStrip,        // main screen: strip behind the footer (rows 48-67 are drawn, stretched)
-    windowTools,        // window tools: close, minimise and full screen buttons
-    windowToolsLit,     // window tools highlighted, with their symbols
-    libraryThumb,       // library entry list: scroll thumb, its shadow on the right
-    layerKeyStrip,      // program editor layer rows: keyboard strip, 28 pixels per octave
-    layerNameBox,       // program editor layer rows: name box
-    setupDropBody,      // setup editor drop-down value box (program, FX chain)
-    pianoWhiteUp,       // keyboard panel: white key at rest
-    pianoWhiteDown,     // keyboard panel: white key pressed
-    pianoBlackUp,       // keyboard panel: black key at rest
-    pianoBlackDown,     // keyboard panel: black key pressed
-    miniKeyboard,       // keyboard panel octave control: 128 notes, 25 pixels per octave
-    keyboardStrip,      // keyboard panel: drag strip, tiled at two scales
-    keyboardTexture,    // keyboard panel: left panel texture
-    channelStrip,       // CONTROLS page: channel strip background
-    smallKnobStrip,     // channel strip: small knob, 64 positions of 25 x 25
-    stripThumb,         // channel strip: wheel thumb
-    mixerSlot,          // mixer: program slot background
-    mixerLabel,         // mixer: category label background
-    mixerEdgeTop,       // mixer frame set: top edge, stretched along the page
-    mixerEdgeBottom,    // mixer frame set: bottom edge
-    mixerEdgeLeft,      // mixer frame set: left edge, stretched down the page
-    mixerEdgeRight,     // mixer frame set: right edge
-    mixerCornerTopLeft, // mixer frame set: corners
+    lampOff,          // indicator lamp, off
+    lampOn,           // indicator lamp, on
+    lampPressedOff,   // indicator lamp, pressed while off
+    lampPressedOn,    // indicator lamp, pressed while on
+    lampPressed,      // indicator lamp, pressed (three-image indicator)
+    labelPlate,       // label plate of the value control (style 202)
+    textPlate,        // text plate of the value control (style 203)
+    textPlatePressed, // text plate while pressed
+    paramBoxLeft,     // parameter cell value box: left end
+    paramBoxBody,     // parameter cell value box: body, stretched
+    paramBoxRight,    // parameter cell value box: right end
+    paramDropBody,    // parameter cell drop-down value box body
+    paramPlate,       // parameter cell two-state plate ("MAIN"/"SEC.", "PRE"/"POST")
+    footerStrip,      // main screen: strip behind the footer (rows 48-67 are drawn, stretched)
+    windowTools,      // window tools: close, minimise and full screen buttons
+    windowToolsLit,   // window tools highlighted, with their symbols
+    libraryThumb,     // library entry list: scroll thumb, its shadow on the right
+    layerKeyStrip,    // program editor layer rows: keyboard strip, 28 pixels per octave
+    layerNameBox,     // program editor layer rows: name box
+    setupDropBody,    // setup editor drop-down value box (program, FX chain)
+    pianoWhiteUp,     // keyboard panel: white key at rest
+    pianoWhiteDown,   // keyboard panel: white key pressed
+    pianoBlackUp,     // keyboard panel: black key at rest
+    pianoBlackDown,   // keyboard panel: black key pressed
+    miniKeyboard,     // keyboard panel octave control: 128 notes, 25 pixels per octave
+    keyboardStrip,    // keyboard panel: drag strip, tiled at two scales
+    keyboardTexture,  // keyboard panel: left panel texture
+    channelStrip,     // CONTROLS page: channel strip background
+    smallKnobStrip,   // channel strip: small knob, 64 positions of 25 x 25
+    stripThumb,       // channel strip: wheel thumb
+
+    // The mixer: the slot and label backgrounds, then the frame set of its page image.
+    mixerSlot,  // program slot background
+    mixerLabel, // category label background
+    mixerEdgeTop,
+    mixerEdgeBottom,
+    mixerEdgeLeft,
+    mixerEdgeRight,
+    mixerCornerTopLeft,
     mixerCornerTopRight,
     mixerCornerBottomRight,
     mixerCornerBottomLeft,
-    mixerTexture, // mixer: brushed panel texture, stacked down the page
-    mixerShade,   // mixer: shade stretched over the whole page
+    mixerTexture, // brushed panel texture, stacked down the page
+    mixerShade,   // shade stretched over the whole page
     count
 };
 
