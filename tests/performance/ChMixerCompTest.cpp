@@ -308,6 +308,13 @@ TEST_F (ChMixerCompTest, ThePageImageIsComposedOnceAndCutIntoTheStrips)
         for (auto [x, y] : {std::pair{0, 0}, {30, 300}, {57, 569}, {12, 30}})
             EXPECT_EQ (background.getPixelAt (x, y), image.getPixelAt (61 * c + x, 88 + y)) << c;
     }
+    // a later page takes the frame set the first one loaded
+    auto& shared = state.feelAndLook->mixerImages[ChMixerComp::edgeTop];
+    shared = juce::Image (juce::Image::ARGB, 50, 7, true);
+    const auto marker = shared;
+    ChMixerComp second (&processor);
+    EXPECT_TRUE (shared == marker);
+
     // the strip outline of the template is drawn over the texture
     EXPECT_NE (image.getPixelAt (61 * 3, 88 + 100), image.getPixelAt (61 * 3 + 30, 88 + 100));
 }
