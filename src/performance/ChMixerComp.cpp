@@ -118,7 +118,7 @@ juce::Image ChMixerComp::renderStripTemplate()
 juce::Image ChMixerComp::renderPageImage (FeelAndLook& look) const
 {
     const auto& frame = look.mixerImages;
-    const auto piece = [&frame] (FrameImage i) -> const juce::Image& { return frame[(size_t)i]; };
+    const auto frameImage = [&frame] (FrameImage i) -> const juce::Image& { return frame[(size_t)i]; };
     const auto stretch = [] (juce::Graphics& g, const juce::Image& image, int x, int y, int w, int h)
     {
         if (image.isValid())
@@ -129,17 +129,17 @@ juce::Image ChMixerComp::renderPageImage (FeelAndLook& look) const
     juce::Graphics g (image);
 
     // The frame along the edges, the corners over it.
-    stretch (g, piece (edgeTop), 0, 0, imageWidth, frameSize);
-    stretch (g, piece (edgeBottom), 0, imageHeight - frameSize, imageWidth, frameSize);
-    stretch (g, piece (edgeLeft), 0, 0, frameSize, imageHeight);
-    stretch (g, piece (edgeRight), imageWidth - frameSize, 0, frameSize, imageHeight);
-    g.drawImageAt (piece (cornerTopLeft), 0, 0);
-    g.drawImageAt (piece (cornerTopRight), imageWidth - frameSize, 0);
-    g.drawImageAt (piece (cornerBottomRight), imageWidth - frameSize, imageHeight - frameSize);
-    g.drawImageAt (piece (cornerBottomLeft), 0, imageHeight - frameSize);
+    stretch (g, frameImage (edgeTop), 0, 0, imageWidth, frameSize);
+    stretch (g, frameImage (edgeBottom), 0, imageHeight - frameSize, imageWidth, frameSize);
+    stretch (g, frameImage (edgeLeft), 0, 0, frameSize, imageHeight);
+    stretch (g, frameImage (edgeRight), imageWidth - frameSize, 0, frameSize, imageHeight);
+    g.drawImageAt (frameImage (cornerTopLeft), 0, 0);
+    g.drawImageAt (frameImage (cornerTopRight), imageWidth - frameSize, 0);
+    g.drawImageAt (frameImage (cornerBottomRight), imageWidth - frameSize, imageHeight - frameSize);
+    g.drawImageAt (frameImage (cornerBottomLeft), 0, imageHeight - frameSize);
 
     // The texture stacked down the page, the last copy cut short.
-    const auto& tex = piece (texture);
+    const auto& tex = frameImage (texture);
     if (tex.isValid())
     {
         for (int k = 0; k < textureCopies; ++k)
@@ -150,7 +150,7 @@ juce::Image ChMixerComp::renderPageImage (FeelAndLook& look) const
     }
 
     g.setOpacity (shadeOpacity);
-    stretch (g, piece (shade), 0, 0, imageWidth, imageHeight);
+    stretch (g, frameImage (shade), 0, 0, imageWidth, imageHeight);
     g.setOpacity (1.0f);
 
     const auto stripTemplate = renderStripTemplate();
