@@ -194,8 +194,8 @@ void paintLamp (Graphics& g, int w, int h, bool on, bool pressed, bool neutral)
     }
 }
 
-// The plates of the value control: a dark label plate with a thin rim, and a light text
-// chip that darkens when pressed.
+// The plates of the value control: a dark label plate with a thin rim, and a slate text
+// chip (light text reads on it) that turns blue when pressed.
 void paintLabelPlate (Graphics& g, int w, int h)
 {
     const auto r = Rectangle<float> (0.5f, 0.5f, (float)w - 1.0f, (float)h - 1.0f);
@@ -211,11 +211,11 @@ void paintTextPlate (Graphics& g, int w, int h, bool pressed)
 {
     const auto r = Rectangle<float> (0.5f, 0.5f, (float)w - 1.0f, (float)h - 1.0f);
     if (pressed)
-        g.setGradientFill (vertical (Colour (0xffa9b0b9), Colour (0xffc3c9d0), r.getY(), r.getBottom()));
+        g.setGradientFill (vertical (Colour (0xff1b3347), Colour (0xff264a66), r.getY(), r.getBottom()));
     else
-        g.setGradientFill (vertical (Colour (0xffe3e7ec), Colour (0xffb9bfc7), r.getY(), r.getBottom()));
+        g.setGradientFill (vertical (Colour (0xff434a54), Colour (0xff2a2f36), r.getY(), r.getBottom()));
     g.fillRoundedRectangle (r, 2.0f);
-    g.setColour (pressed ? accentBlue : Colour (0xff4a5058));
+    g.setColour (pressed ? accentBlue : Colour (0xff606874));
     g.drawRoundedRectangle (r, 2.0f, 1.0f);
 }
 

@@ -54,4 +54,5 @@ bool drawLibrarySkin (juce::Image& image, const SkinSpec& spec);
 bool drawProgramEditorSkin (juce::Image& image, const SkinSpec& spec);
 bool drawSetupEditorSkin (juce::Image& image, const SkinSpec& spec);
 bool drawPerformanceSkin (juce::Image& image, const SkinSpec& spec);
+bool drawMixerSkin (juce::Image& image, const SkinSpec& spec);
 } // namespace skinart

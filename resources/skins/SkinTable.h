@@ -100,6 +100,20 @@ enum class SkinId
     stripThumb,       // channel strip: wheel thumb
     drawbarRail,      // organ editor: the metal rail the drawbars slide out from, stretched
     aboutPicture,     // about panel: the picture, 4:3, drawn at half size (1024 x 768)
+
+    // The mixer: the slot and label backgrounds, then the frame set of its page image.
+    mixerSlot,  // program slot background
+    mixerLabel, // category label background
+    mixerEdgeTop,
+    mixerEdgeBottom,
+    mixerEdgeLeft,
+    mixerEdgeRight,
+    mixerCornerTopLeft,
+    mixerCornerTopRight,
+    mixerCornerBottomRight,
+    mixerCornerBottomLeft,
+    mixerTexture, // brushed panel texture, stacked down the page
+    mixerShade,   // shade stretched over the whole page
     count
 };
 
@@ -209,6 +223,18 @@ inline constexpr SkinSpec skinTable[] = {
     {SkinId::stripThumb, "strip_thumb", 13, 17, 1, 0, 13, 13},
     {SkinId::drawbarRail, "drawbar_rail", 50, 7, 1, 0, 50, 50},
     {SkinId::aboutPicture, "about_picture", 2048, 1536, 1, 0, 2048, 2048},
+    {SkinId::mixerSlot, "mixer_slot", 58, 70, 1, 0, 58, 58},
+    {SkinId::mixerLabel, "mixer_label", 58, 18, 1, 0, 58, 58},
+    {SkinId::mixerEdgeTop, "mixer_edge_top", 50, 7, 1, 0, 50, 50},
+    {SkinId::mixerEdgeBottom, "mixer_edge_bottom", 50, 7, 1, 0, 50, 50},
+    {SkinId::mixerEdgeLeft, "mixer_edge_left", 7, 50, 1, 0, 7, 7},
+    {SkinId::mixerEdgeRight, "mixer_edge_right", 7, 50, 1, 0, 7, 7},
+    {SkinId::mixerCornerTopLeft, "mixer_corner_top_left", 7, 7, 1, 0, 7, 7},
+    {SkinId::mixerCornerTopRight, "mixer_corner_top_right", 7, 7, 1, 0, 7, 7},
+    {SkinId::mixerCornerBottomRight, "mixer_corner_bottom_right", 7, 7, 1, 0, 7, 7},
+    {SkinId::mixerCornerBottomLeft, "mixer_corner_bottom_left", 7, 7, 1, 0, 7, 7},
+    {SkinId::mixerTexture, "mixer_texture", 1009, 114, 1, 0, 1009, 1009},
+    {SkinId::mixerShade, "mixer_shade", 953, 253, 1, 0, 953, 953},
 };
 
 // Images drawn without an alpha channel.

@@ -6,6 +6,7 @@
 #include "app/AppFoot.h"
 #include "link/MidiCntrState.h"
 #include "link/QuessaAudioProcessor.h"
+#include "performance/ChMixerComp.h"
 #include "performance/KeyBrd.h"
 #include "performance/kontrols.h"
 #include "selectors/iPrgSelClass.h"
@@ -45,6 +46,10 @@ MainComp::~MainComp()
     // panel; then about panel, dialogs, parameter info page, library window, program
     // selector, editors; then the value entry panel; then program strip, copy dialogs, FX
     // editor; the top bar and footer last.
+    if (mixer != nullptr)
+        mixer->removeChangeListener (this);
+    mixer = nullptr;
+    mixerShown = false;
     controlsPage = nullptr;
     controlsShown = false;
     keyboardPanel = nullptr;
@@ -101,7 +106,8 @@ void MainComp::buildUi()
     s.requestIdentity();
     uiBuilt = true;
 
-    // The mixer is built here, hidden (its own part of the screen).
+    // The mixer, hidden.
+    buildMixer();
 
     // Once per process the start-up about panel covers the screen, modal, with its one-shot
     // check of the instrument's answer.
@@ -127,6 +133,17 @@ void MainComp::layoutPages()
         topBar->windowTools().setBounds (layout.windowTools);
     }
 
+    // 2. Mixer, when shown.
+    if (mixer != nullptr && mixerShown)
+    {
+        const auto area = layout.pageArea;
+        mixer->setPageBounds (area.getX(), area.getY(), area.getWidth(), area.getHeight());
+        mixer->setVisible (true);
+        auto& s = state();
+        s.previousScreenCode = s.screenCode;
+        s.screenCode = ChMixerComp::screenCode;
+    }
+
     // 3. CONTROLS page, when shown.
     if (controlsPage != nullptr && controlsShown)
     {
@@ -138,8 +155,8 @@ void MainComp::layoutPages()
         controlsPage->setVisible (true);
     }
 
-    // 2-6. Mixer (layout.pageArea), the simple selectors (layout.selectorArea), FX chain
-    // selector (layout.pageArea): their own parts.
+    // 4-6. The simple selectors (layout.selectorArea), FX chain selector (layout.pageArea):
+    // their own parts.
 
     // 7. Program selector, when shown.
     layoutProgramSelector (layout);

@@ -14,6 +14,7 @@
 class AboutPanel;
 class AppBar;
 class AppFoot;
+class ChMixerComp;
 class MIDI_Setup;
 class MidiCntrState;
 class QuessaAudioProcessor;
@@ -130,6 +131,12 @@ public:
     void showAboutPanel (bool show, int timerMs);
     AboutPanel* getAboutPanel() const noexcept { return aboutPanel.get(); }
     bool isAboutShown() const noexcept { return aboutShown; }
+    // The mixer (MainCompMixer.cpp).
+    /** Shows the mixer below the top bar, or parks it off screen and hidden; in both cases
+        its program rows follow the channels' program rows. */
+    void showMixer (bool show);
+    ChMixerComp* getMixer() const noexcept { return mixer.get(); }
+    bool isMixerShown() const noexcept { return mixerShown; }
 
     /** Pages that closed from inside their own callbacks wait here to be deleted. */
     DeferredPageDelete& closedPages() noexcept { return pagesToDelete; }
@@ -166,6 +173,13 @@ private:
     /** The about panel reported that it is done: it closes; the start-up cover also
         switches to program mode. */
     void aboutPanelDone();
+    void buildMixer();
+    /** Shows a strip row's value on the mixer (the program row as the program). */
+    void refreshMixerRow (int row, int value);
+    /** Every channel's program row on the mixer, shown or not. */
+    void refreshMixerProgramRows();
+    /** A note-on raises the meter of its channel's strip and restarts its decay. */
+    void showNoteOnMeter (int channel, int velocity);
 
     QuessaAudioProcessor* processor = nullptr;
     juce::DocumentWindow* hostWindow = nullptr;
@@ -186,6 +200,8 @@ private:
     std::unique_ptr<i_Control> valueEntry;
     bool valueEntryShown = false;
     std::unique_ptr<KeyBrd> keyboardPanel;
+    std::unique_ptr<ChMixerComp> mixer;
+    bool mixerShown = false;
     std::unique_ptr<kontrols> controlsPage;
     bool controlsShown = false;
     std::unique_ptr<iPrgSelClass> programSelector;

@@ -77,7 +77,8 @@ void MainComp::applyStatusWord (juce::uint32 word)
             }
             break;
         case noteOnStatus:
-            // The mixer's meter of the channel takes the velocity (the mixer's part).
+            // The mixer's meter of the channel takes the velocity, while the mixer is shown.
+            showNoteOnMeter (channel, (int)(word & 0x7f));
             break;
         default:
             break;
@@ -146,9 +147,10 @@ void MainComp::applyParameterChange (int row, int value)
             controlsPage->showControlValue (row, value);
         break;
     case ParameterTable::stripClass:
-        // The mixer's row, the program selector of the row's channel (program rows of send
-        // kind 2) and the program strip, each while shown (the mixer and the strip are their
-        // own parts).
+        if (mixerShown)
+            refreshMixerRow (row, value);
+        // Then the program selector of the row's channel (program rows of send kind 2) and the
+        // program strip (its own part), each while shown.
         programSelectorTakesRow (row, value);
         break;
     default:
@@ -166,9 +168,10 @@ void MainComp::updateModeButtons()
         lightModeTabs (mode);
 
     // The CONTROLS page, when shown, refreshes every channel, and the mixer's program rows
-    // follow the channels' program rows even while it is hidden (the mixer's own part).
+    // follow the channels' program rows even while it is hidden.
     if (controlsPage != nullptr && controlsShown)
         controlsPage->refreshAllChannels();
+    refreshMixerProgramRows();
 }
 
 void MainComp::lightModeTabs (int mode)

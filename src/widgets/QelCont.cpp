@@ -225,11 +225,6 @@ int QelCont::drawbarOffset (int v, int max)
     return -(int)(drawbarRows[0] + (double)juce::jlimit (0, max, v) * (drawbarRows[8] - drawbarRows[0]) / max);
 }
 
-bool QelCont::isIndicator() const noexcept
-{
-    return style == 200 || style == 201 || style == 202;
-}
-
 //==============================================================================
 void QelCont::report (int kind, int eventValue)
 {
@@ -404,7 +399,8 @@ void QelCont::mouseUp (const juce::MouseEvent& e)
 
 void QelCont::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails& wheel)
 {
-    if (isIndicator() || wheel.deltaY == 0.0f)
+    // The lamps take no wheel; the label plate (202) answers the wheel alone.
+    if (style == 200 || style == 201 || wheel.deltaY == 0.0f)
         return;
     reportIfChanged (wheel.deltaY > 0.0f ? value + 1 : value - 1);
 }

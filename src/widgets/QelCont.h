@@ -15,7 +15,8 @@ class QuessaAudioProcessor;
     Styles: 0 value box, 8 drop-down value box, 1 marker switch, 101 marker switch at the
     top, 5 marker switch without a look of its own, 3 knob, 9 knob without a look of its
     own, 4 fader, 10 long fader, 13 two-state switch, 77 drawbar, 200 four-image
-    indicator, 201 three-image indicator, 202 label plate, 203 text plate.
+    indicator, 201 three-image indicator, 202 label plate (stepped by the mouse wheel
+    only), 203 text plate.
 
     Words reported: kind 1 value dragged or wheeled, 2 mouse entered, 3 mouse left,
     4 click in the value box's text band (offer the values), 6 switch toggled, 7 value
@@ -93,7 +94,6 @@ private:
     int nextValue() const noexcept;
     void updatePosition();
     void startDrag (const juce::MouseEvent& e);
-    bool isIndicator() const noexcept;
 
     void paintValueBox (juce::Graphics&);
     void paintMarker (juce::Graphics&);

@@ -1,9 +1,9 @@
 #include "widgets/QelCont.h"
 
-#include "support/WidgetTestSupport.h"
 #include "link/QuessaAudioProcessor.h"
 #include "skins/SkinImages.h"
 #include "support/AppDataSandbox.h"
+#include "support/WidgetTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -325,13 +325,21 @@ TEST_F (QelContTest, WheelStepsByOneWithinTheRange)
     EXPECT_TRUE (recorder.take().empty());
     EXPECT_EQ (knob->value, 127);
 
-    for (int style : {200, 201, 202})
+    for (int style : {200, 201})
     {
         auto lamp = make (style, 0, 1);
         lamp->setValueAndText (0, {});
         wheel (*lamp, 0.2f);
         EXPECT_TRUE (recorder.take().empty()) << style;
     }
+
+    // the label plate takes no clicks but steps by the wheel
+    auto plate = make (202, 0, 2048);
+    plate->setValueAndText (0, "NONE");
+    wheel (*plate, 0.2f);
+    EXPECT_EQ (recorder.take(), (Words{{1, 1}}));
+    wheel (*plate, -0.2f);
+    EXPECT_TRUE (recorder.take().empty()) << "the minimum holds";
 }
 
 // ---------------------------------------------------------------- faders
