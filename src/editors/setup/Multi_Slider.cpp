@@ -71,5 +71,6 @@ void Multi_Slider::loadZone (int zone)
 void Multi_Slider::paint (juce::Graphics& g)
 {
     paintSetupRow (
-        g, state, *this, name, xOffset, textScale, 17, [this] (int i) { return i == mode || modeState == 0; }, cells);
+        g, state, *this, name, xOffset, textScale, 17, [this] (int i) { return i == mode || modeState == 0; },
+        juce::Colour (setupRowPanelColour), cells);
 }

@@ -90,8 +90,9 @@ void Multi_Switch::modeChanged (int newMode, bool request)
         state->sendSysex (sysex);
 }
 
-void Multi_Switch::showVelCells()
+void Multi_Switch::applyVelocity (int newVelocity)
 {
+    velocityState = newVelocity;
     const bool shown = velocityState == -1 && modeState == 1;
     for (int i = firstVel; i < cellCount; ++i)
         cells[i]->setVisible (shown);
@@ -108,10 +109,7 @@ void Multi_Switch::loadZone (int zone)
         if (i == mode)
             modeChanged (c.value, false);
         else if (i == velocity)
-        {
-            velocityState = c.value;
-            showVelCells();
-        }
+            applyVelocity (c.value);
     }
 }
 
@@ -137,5 +135,5 @@ void Multi_Switch::paint (juce::Graphics& g)
                 return i < firstVel || velocityState == -1;
             return false;
         },
-        cells);
+        juce::Colour (setupRowPanelColour), cells);
 }

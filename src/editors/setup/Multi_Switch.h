@@ -44,6 +44,8 @@ public:
     void modeChanged (int newMode, bool request);
     /** Sets the eight Vel cells from the key velocity table when they are shown. */
     void refreshKeyCells();
+    /** Takes a Velocity value: the Vel cells show only for per-key velocities (-1) in mode 1. */
+    void applyVelocity (int newVelocity);
 
     void paint (juce::Graphics&) override;
     void resized() override {}
@@ -60,7 +62,6 @@ public:
 
 private:
     void applyMode (int newMode);
-    void showVelCells();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Multi_Switch)
 };

@@ -26,9 +26,8 @@ int readKeyVelocity (MidiCntrState* state, int index)
 
 void paintSetupRow (juce::Graphics& g, MidiCntrState* state, juce::Component& row, const juce::String& name,
                     int xOffset, float textScale, int captionGap, const std::function<bool (int)>& captionShown,
-                    const juce::OwnedArray<TavCont>& cells)
+                    juce::Colour panel, const juce::OwnedArray<TavCont>& cells)
 {
-    const auto panel = juce::Colour (0xff202328);
     if (state != nullptr && state->feelAndLook != nullptr)
         state->feelAndLook->fillPanel (g, 0, 0, row.getWidth(), row.getHeight(), panel, false);
     else

@@ -13,8 +13,12 @@ int readZoneTableValue (MidiCntrState* state, int zone, int group, int index);
 /** The signed byte at index of the multi's key velocity table; 0 beyond the table. */
 int readKeyVelocity (MidiCntrState* state, int index);
 
-/** The panel, the row name and the captions of the cells that captionShown admits, each
-    centred over its cell with its top captionGap pixels above the cell. */
+/** The panel (in the given colour, without bevel), the row name and the captions of the
+    cells that captionShown admits, each centred over its cell with its top captionGap pixels
+    above the cell. */
 void paintSetupRow (juce::Graphics& g, MidiCntrState* state, juce::Component& row, const juce::String& name,
                     int xOffset, float textScale, int captionGap, const std::function<bool (int)>& captionShown,
-                    const juce::OwnedArray<TavCont>& cells);
+                    juce::Colour panel, const juce::OwnedArray<TavCont>& cells);
+
+/** The panel colour of the controller and switch rows. */
+constexpr juce::uint32 setupRowPanelColour = 0xff202328;

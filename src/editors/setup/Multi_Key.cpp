@@ -1,0 +1,142 @@
+#include "editors/setup/Multi_Key.h"
+
+#include "editors/setup/SetupRowPainting.h"
+#include "link/MidiCntrState.h"
+#include "model/RequestBodies.h"
+#include "widgets/TavCont.h"
+
+#define KEY_CELL(n)                                                                                                    \
+    {                                                                                                                  \
+        "Key " #n, 9 + n, 111, 5, 0, 3, 0, 20 + n, 0, -1, 127, -1, 363, 338 + 50 * (n - 1), 26, 40, 24, 0,             \
+            CellSource::none, 0, 0                                                                                     \
+    }
+#define VEL_CELL(n)                                                                                                    \
+    {                                                                                                                  \
+        "Vel " #n, 19 + n, 111, 5, 0, 3, 0, 30 + n, 0, 0, 127, 0, 301, 338 + 50 * (n - 1), 74, 40, 24, 0,              \
+            CellSource::none, 0, 0                                                                                     \
+    }
+
+// clang-format off
+const ProgramCellSpec Multi_Key::cellSpecs[cellCount] = {
+    // label          id  group address           send range       start DT   x    y   w    h   style
+    { "Mode",         7,  111,  5, 0, 3, 0, 17,   0,   -1,   1,    -1,   382, 76,  26, 80,  24, 0, CellSource::none, 0, 0 },
+    { "Type",         6,  111,  5, 0, 3, 0, 6,    0,   0,    1,    0,    378, 76,  74, 80,  24, 0, CellSource::none, 0, 0 },
+    { "Do",           9,  111,  5, 0, 3, 0, 18,   0,   0,    1,    0,    383, 166, 26, 70,  24, 0, CellSource::none, 0, 0 },
+    { "Key",          8,  111,  5, 0, 3, 0, 19,   0,   -1,   127,  -1,   363, 166, 74, 70,  24, 0, CellSource::none, 0, 0 },
+    { "Destination",  0,  111,  5, 0, 3, 0, 0,    0,   -1,   181,  -1,   337, 266, 26, 180, 24, 0, CellSource::none, 0, 0 },
+    { "ON Value",     2,  111,  5, 0, 3, 0, 2,    0,   -1,   127,  -1,   783, 491, 26, 50,  24, 0, CellSource::none, 0, 0 },
+    { "OFF Value",    3,  111,  5, 0, 3, 0, 3,    0,   -1,   127,  -1,   783, 491, 74, 50,  24, 0, CellSource::none, 0, 0 },
+    { "Entry State",  4,  111,  5, 0, 3, 0, 4,    0,   -1,   1,    -1,   379, 591, 26, 50,  24, 0, CellSource::none, 0, 0 },
+    { "Exit State",   5,  111,  5, 0, 3, 0, 5,    0,   -1,   1,    -1,   379, 591, 74, 50,  24, 0, CellSource::none, 0, 0 },
+    { "Velocity",     18, 111,  5, 0, 3, 0, 20,   0,   -1,   127,  -1,   384, 251, 26, 70,  24, 0, CellSource::none, 0, 0 },
+    KEY_CELL (1), KEY_CELL (2), KEY_CELL (3), KEY_CELL (4), KEY_CELL (5), KEY_CELL (6), KEY_CELL (7), KEY_CELL (8),
+    VEL_CELL (1), VEL_CELL (2), VEL_CELL (3), VEL_CELL (4), VEL_CELL (5), VEL_CELL (6), VEL_CELL (7), VEL_CELL (8),
+};
+// clang-format on
+
+#undef KEY_CELL
+#undef VEL_CELL
+
+Multi_Key::Multi_Key (MidiCntrState* s, const juce::String& rowName, int entry)
+    : state (s), name (rowName), slot (entry)
+{
+    for (int i = 0; i < cellCount; ++i)
+    {
+        auto* c = cells.add (new TavCont (state));
+        c->hideName = true;
+        applyCellSpec (*c, cellSpecs[i]);
+        c->addr2 = slot;
+        addAndMakeVisible (c);
+    }
+    applyMode (-1);
+}
+
+Multi_Key::~Multi_Key() = default;
+
+void Multi_Key::applyMode (int newMode)
+{
+    if (newMode == modeState)
+        return;
+    modeState = newMode;
+    switch (newMode)
+    {
+    case -1:
+        for (int i = doWhat; i < cellCount; ++i)
+            cells[i]->setVisible (false);
+        break;
+    case 0:
+        for (int i = doWhat; i < cellCount; ++i)
+            cells[i]->setVisible (i <= exitState);
+        break;
+    case 1:
+        // the Vel cells are left as they are
+        for (int i = doWhat; i < firstVel; ++i)
+            cells[i]->setVisible (i <= key || i >= velocity);
+        break;
+    default:
+        break;
+    }
+}
+
+void Multi_Key::modeChanged (int newMode, bool request)
+{
+    if (newMode == modeState)
+        return;
+    applyMode (newMode);
+    if (! request)
+    {
+        repaint();
+        return;
+    }
+    juce::MemoryBlock sysex;
+    if (state != nullptr && buildMultiZoneRequest (sysex, cells[mode]->addrSub))
+        state->sendSysex (sysex);
+}
+
+void Multi_Key::applyVelocity (int newVelocity)
+{
+    velocityState = newVelocity;
+    const bool shown = velocityState == -1 && modeState == 1;
+    for (int i = firstVel; i < cellCount; ++i)
+        cells[i]->setVisible (shown);
+    repaint();
+}
+
+void Multi_Key::loadZone (int zone)
+{
+    for (int i = 0; i < cellCount; ++i)
+    {
+        auto& c = *cells[i];
+        c.addrSub = zone;
+        c.setValueSilently (readZoneTableValue (state, zone, tableGroup, slot * 100 + c.controlId));
+        if (i == mode)
+            modeChanged (c.value, false);
+        else if (i == velocity)
+            applyVelocity (c.value);
+    }
+}
+
+void Multi_Key::refreshKeyCells()
+{
+    if (! cells[firstVel]->isVisible())
+        return;
+    for (int k = 0; k < 8; ++k)
+        cells[firstVel + k]->setValueSilently (readKeyVelocity (state, slot * 8 + k));
+}
+
+void Multi_Key::paint (juce::Graphics& g)
+{
+    paintSetupRow (
+        g, state, *this, name, xOffset, textScale, 16,
+        [this] (int i)
+        {
+            if (i <= type)
+                return true;
+            if (modeState == 0)
+                return i <= exitState;
+            if (modeState == 1)
+                return i <= key || (i >= velocity && i < firstVel) || (i >= firstVel && velocityState == -1);
+            return false;
+        },
+        juce::Colour (0xff10181e), cells);
+}
