@@ -2,9 +2,20 @@
 
 #include "editors/program/Arp_Cont.h"
 #include "editors/program/Edit_Arp.h"
+#include "editors/setup/Setp_CCPedal.h"
 #include "editors/setup/Setp_Common.h"
 #include "editors/setup/Setp_FX.h"
+#include "editors/setup/Setp_KeyTrig.h"
+#include "editors/setup/Setp_Knobs.h"
 #include "editors/setup/Setp_Mix.h"
+#include "editors/setup/Setp_Pads.h"
+#include "editors/setup/Setp_PedalSW.h"
+#include "editors/setup/Setp_Pressure.h"
+#include "editors/setup/Setp_Ribbon.h"
+#include "editors/setup/Setp_Riff.h"
+#include "editors/setup/Setp_Sliders.h"
+#include "editors/setup/Setp_Switches.h"
+#include "editors/setup/Setp_Wheel.h"
 #include "editors/setup/Setp_Zone.h"
 #include "editors/setup/SetupZoneCount.h"
 #include "link/FeelAndLook.h"
@@ -27,7 +38,38 @@ constexpr int arpMargin = 4;
 const juce::uint8 masterRequest[] = {0, 0, 0, 0, 0x04, 0, 0, 0, 0, 0, 0, 0xf7};
 
 const juce::Rectangle<int> pageBounds{110, 160, 840, 500};
+const juce::Rectangle<int> pageLayout{-55, 20, 840, 500};
 } // namespace
+
+template <typename F> void SetupEdit::forEachRowPage (F&& f)
+{
+    auto visit = [&] (auto& page)
+    {
+        if (page != nullptr)
+            f (*page);
+    };
+    visit (wheelPage);
+    visit (slidersPage);
+    visit (knobPage);
+    visit (ccPedalPage);
+    visit (pressurePage);
+    visit (switchPage);
+    visit (pedalSwitchPage);
+    visit (padsPage);
+    visit (keyTriggerPage);
+}
+
+void SetupEdit::reloadZonePages (int zone)
+{
+    forEachRowPage (
+        [zone] (auto& page)
+        {
+            page.loadZone (zone);
+            page.repaint();
+        });
+    if (riffPage != nullptr)
+        riffPage->loadZone (zone);
+}
 
 // clang-format off
 const SetupEdit::PageSpec SetupEdit::pageSpecs[] = {
@@ -254,18 +296,36 @@ void SetupEdit::selectZone (int zone)
         return;
     }
 
-    sendZoneRequests (state, currentZone);
-    if (fxPage != nullptr)
-        fxPage->loadZone();
-    else
-        repaint();
+    reloadZonePages (currentZone);
+
+    if (ribbonPage == nullptr)
+    {
+        sendZoneRequests (state, currentZone);
+        if (fxPage != nullptr)
+            fxPage->loadZone();
+        else
+            repaint();
+        return;
+    }
+
+    // The ribbon's settings belong to zone 0 alone.
+    if (currentZone == 0)
+    {
+        ribbonPage->reload();
+        ribbonPage->repaint();
+        sendRequest (buildMultiNameRequest);
+    }
 }
 
 //==============================================================================
 juce::Component* SetupEdit::openPage() const
 {
-    for (juce::Component* c : std::initializer_list<juce::Component*>{zonePage.get(), commonPage.get(), mixPage.get(),
-                                                                      fxPage.get(), arpPage.get()})
+    const std::initializer_list<juce::Component*> slots{
+        commonPage.get(),      wheelPage.get(),   padsPage.get(),     ribbonPage.get(),
+        pedalSwitchPage.get(), switchPage.get(),  riffPage.get(),     slidersPage.get(),
+        knobPage.get(),        zonePage.get(),    mixPage.get(),      keyTriggerPage.get(),
+        fxPage.get(),          ccPedalPage.get(), pressurePage.get(), arpPage.get()};
+    for (auto* c : slots)
         if (c != nullptr)
             return c;
     return nullptr;
@@ -282,10 +342,21 @@ void SetupEdit::closePage()
     if (auto* page = dynamic_cast<juce::ChangeBroadcaster*> (openPage()))
         page->removeChangeListener (this);
     // The page may own the button or broadcaster whose callback runs now: it goes afterwards.
-    closed.close (zonePage);
     closed.close (commonPage);
+    closed.close (wheelPage);
+    closed.close (padsPage);
+    closed.close (ribbonPage);
+    closed.close (pedalSwitchPage);
+    closed.close (switchPage);
+    closed.close (riffPage);
+    closed.close (slidersPage);
+    closed.close (knobPage);
+    closed.close (zonePage);
     closed.close (mixPage);
+    closed.close (keyTriggerPage);
     closed.close (fxPage);
+    closed.close (ccPedalPage);
+    closed.close (pressurePage);
     closed.close (arpPage);
 }
 
@@ -325,8 +396,45 @@ void SetupEdit::showPage (int zone, int pageId)
 
 void SetupEdit::buildPage (int pageId, int)
 {
+    auto make = [this] (auto& slot)
+    {
+        using Page = typename std::decay_t<decltype (slot)>::element_type;
+        slot = std::make_unique<Page> (state);
+        addChildComponent (*slot);
+        return slot.get();
+    };
+    auto makeRows = [&] (auto& slot)
+    {
+        auto* page = make (slot);
+        page->setLayout (pageLayout);
+        page->placeRows();
+    };
+
     switch (pageId)
     {
+    case wheelPageId:
+        return makeRows (wheelPage);
+    case slidersPageId:
+        return makeRows (slidersPage);
+    case switchPageId:
+        return makeRows (switchPage);
+    case pedalSwitchPageId:
+        return makeRows (pedalSwitchPage);
+    case padsPageId:
+        return makeRows (padsPage);
+    case keyTriggerPageId:
+        return makeRows (keyTriggerPage);
+    case ccPedalPageId:
+        return makeRows (ccPedalPage);
+    case pressurePageId:
+        return makeRows (pressurePage);
+    case knobPageId:
+        return makeRows (knobPage);
+    case ribbonPageId:
+        return makeRows (ribbonPage);
+    case riffPageId:
+        make (riffPage)->setLayout (pageLayout);
+        return;
     case zonePageId:
         zonePage = std::make_unique<Setp_Zone> (state);
         addChildComponent (*zonePage);
@@ -361,7 +469,14 @@ void SetupEdit::loadPage (int pageId, int zone)
     case fxPageId:
         fxPage->loadZone();
         break;
+    case ribbonPageId:
+        ribbonPage->reload();
+        ribbonPage->repaint();
+        break;
+    case mixPageId:
+        break;
     default:
+        reloadZonePages (zone);
         break; // MIX: the columns load as the zones arrive
     }
 }
@@ -413,53 +528,42 @@ void SetupEdit::openArpPage (int zone)
 
 void SetupEdit::forwardPageEvent (juce::ChangeBroadcaster* source)
 {
-    ControlEventQueue* queueOfPage = nullptr;
-    TavCont* cell = nullptr;
-    auto firstValueList = [] (const ControlEventQueue& q) -> const ControlEvent::Word*
+    bool matched = false;
+    // The page's queue: the first value-list word goes up with the cell the page recorded.
+    auto relay = [&] (juce::ChangeBroadcaster* page, ControlEventQueue& queue, auto&& cellOf)
     {
-        for (const auto& w : q)
-            if (ControlEvent::unpack (w).kind == TavCont::valueListKind)
-                return &w;
-        return nullptr;
+        if (matched || page == nullptr || page != source)
+            return;
+        matched = true;
+        for (const auto w : queue)
+        {
+            if (ControlEvent::unpack (w).kind != TavCont::valueListKind)
+                continue;
+            queue.clear();
+            valueListCell = cellOf();
+            events.post (w);
+            return;
+        }
+        queue.clear();
     };
 
-    if (zonePage != nullptr && source == zonePage.get())
-    {
-        queueOfPage = &zonePage->events;
-        cell = &zonePage->cell (zonePage->listCellIndex);
-    }
-    else if (commonPage != nullptr && source == commonPage.get())
-    {
-        queueOfPage = &commonPage->events;
-        cell = &commonPage->cell (commonPage->listCellIndex);
-    }
-    else if (fxPage != nullptr && source == fxPage.get())
-    {
-        queueOfPage = &fxPage->events;
-        cell = &fxPage->control (fxPage->listCellIndex);
-    }
-    else if (mixPage != nullptr && source == mixPage.get())
-    {
-        queueOfPage = &mixPage->events;
-        cell = &mixPage->control (mixPage->listColumn, mixPage->listCellIndex);
-    }
-    else if (arpPage != nullptr && source == arpPage->panel.get())
-    {
-        queueOfPage = &arpPage->panel->events;
-        cell = &arpPage->panel->control (arpPage->panel->valueListControl);
-    }
-    if (queueOfPage == nullptr)
-        return;
-
-    if (const auto* word = firstValueList (*queueOfPage))
-    {
-        const auto w = *word;
-        queueOfPage->clear();
-        valueListCell = cell;
-        events.post (w);
-        return;
-    }
-    queueOfPage->clear();
+    if (zonePage != nullptr)
+        relay (zonePage.get(), zonePage->events, [this] { return &zonePage->cell (zonePage->listCellIndex); });
+    if (commonPage != nullptr)
+        relay (commonPage.get(), commonPage->events, [this] { return &commonPage->cell (commonPage->listCellIndex); });
+    if (fxPage != nullptr)
+        relay (fxPage.get(), fxPage->events, [this] { return &fxPage->control (fxPage->listCellIndex); });
+    if (mixPage != nullptr)
+        relay (mixPage.get(), mixPage->events,
+               [this] { return &mixPage->control (mixPage->listColumn, mixPage->listCellIndex); });
+    if (arpPage != nullptr)
+        relay (arpPage->panel.get(), arpPage->panel->events,
+               [this] { return &arpPage->panel->control (arpPage->panel->valueListControl); });
+    if (ribbonPage != nullptr)
+        relay (ribbonPage.get(), ribbonPage->events, [this] { return ribbonPage->valueListCell(); });
+    if (riffPage != nullptr)
+        relay (riffPage.get(), riffPage->events, [this] { return riffPage->valueListCell(); });
+    forEachRowPage ([&] (auto& page) { relay (&page, page.events, [&page] { return page.valueListCell(); }); });
 }
 
 //==============================================================================
@@ -745,8 +849,11 @@ void SetupEdit::zoneArrived (int zone)
     {
         if (zonePage != nullptr)
             zonePage->loadZone (currentZone);
+        reloadZonePages (currentZone);
         if (commonPage != nullptr)
             commonPage->loadZone();
+        if (ribbonPage != nullptr && currentZone == 0)
+            ribbonPage->reload();
         if (arpPage != nullptr)
             arpPage->panel->loadArpData (zoneArpBlock (currentZone));
     }
@@ -765,6 +872,11 @@ void SetupEdit::nameArrived()
         selectZone (count - 1);
     if (commonPage != nullptr)
         commonPage->loadZone();
+    if (ribbonPage != nullptr)
+    {
+        ribbonPage->reload();
+        sendRequest (buildMultiZoneRequest, 0);
+    }
 }
 
 void SetupEdit::commonArrived()
@@ -781,6 +893,9 @@ void SetupEdit::part5Arrived (int zone)
         return;
     if (zonePage != nullptr)
         zonePage->loadZone (zone);
+    reloadZonePages (zone);
+    if (ribbonPage != nullptr && zone == 0)
+        ribbonPage->reload();
     if (commonPage != nullptr)
         commonPage->loadZone();
     if (arpPage != nullptr)
@@ -796,6 +911,8 @@ void SetupEdit::part5Arrived (int zone)
         }
         zonePage->cell (Setp_Zone::singlePad).setValueSilently (pad);
     }
+    // The key velocity table of the zone reaches the Vel cells of the switch and key rows.
+    forEachRowPage ([zone] (auto& page) { page.refreshKeyCells (zone); });
 }
 
 juce::MemoryBlock SetupEdit::zoneArpBlock (int zone) const

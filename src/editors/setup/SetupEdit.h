@@ -10,9 +10,20 @@
 class Edit_Arp;
 class LCD_Comp;
 class MidiCntrState;
+class Setp_CCPedal;
 class Setp_Common;
 class Setp_FX;
+class Setp_Knobs;
+class Setp_KeyTrig;
 class Setp_Mix;
+class Setp_Pads;
+class Setp_PedalSW;
+class Setp_Pressure;
+class Setp_Ribbon;
+class Setp_Riff;
+class Setp_Sliders;
+class Setp_Switches;
+class Setp_Wheel;
 class Setp_Zone;
 class TavCont;
 class progBarSM;
@@ -145,10 +156,22 @@ public:
     std::unique_ptr<LCD_Comp> nameDisplay;
     juce::OwnedArray<QelBut> tabs;
 
+    // The page slots: at most one is filled.
     std::unique_ptr<Setp_Common> commonPage;
+    std::unique_ptr<Setp_Wheel> wheelPage;
+    std::unique_ptr<Setp_Pads> padsPage;
+    std::unique_ptr<Setp_Ribbon> ribbonPage;
+    std::unique_ptr<Setp_PedalSW> pedalSwitchPage;
+    std::unique_ptr<Setp_Switches> switchPage;
+    std::unique_ptr<Setp_Riff> riffPage;
+    std::unique_ptr<Setp_Sliders> slidersPage;
+    std::unique_ptr<Setp_Knobs> knobPage;
     std::unique_ptr<Setp_Zone> zonePage;
     std::unique_ptr<Setp_Mix> mixPage;
+    std::unique_ptr<Setp_KeyTrig> keyTriggerPage;
     std::unique_ptr<Setp_FX> fxPage;
+    std::unique_ptr<Setp_CCPedal> ccPedalPage;
+    std::unique_ptr<Setp_Pressure> pressurePage;
     std::unique_ptr<Edit_Arp> arpPage;
 
     ControlEventQueue events{*this};
@@ -166,6 +189,11 @@ public:
     juce::Component* openPage() const;
 
 private:
+    /** Calls f on each open page of controller rows (WHEEL, sliders, KNOB, CC PEDAL, pressure,
+        SWITCH, SW PEDAL, pads, key trigger). */
+    template <typename F> void forEachRowPage (F&& f);
+    /** The row pages and the riff page reloaded for a zone. */
+    void reloadZonePages (int zone);
     void buildPage (int pageId, int zone);
     void loadPage (int pageId, int zone);
     void sendPageRequests (PageRequests requests);

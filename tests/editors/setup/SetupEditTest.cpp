@@ -8,7 +8,9 @@
 #include "editors/program/Edit_Arp.h"
 #include "editors/setup/Setp_Common.h"
 #include "editors/setup/Setp_FX.h"
+#include "editors/setup/Setp_Knobs.h"
 #include "editors/setup/Setp_Mix.h"
+#include "editors/setup/Setp_Wheel.h"
 #include "editors/setup/Setp_Zone.h"
 #include "link/MidiPortManager.h"
 #include "model/SetupImage.h"
@@ -288,10 +290,41 @@ TEST_F (SetupEditTest, SwitchingZonesAndPagesSendsEachPagesRequests)
     EXPECT_EQ (editor->openPageId, SetupEdit::fxPageId);
     EXPECT_TRUE (editor->commandButtons[SetupEdit::exitButton]->isAlwaysOnTop());
 
-    // Tabs of pages that are not hosted here open nothing but still become the open page id.
+    // WHEEL and the other controller pages: the current zone's data.
+    sent();
+    tab (SetupEdit::wheelPageId);
+    EXPECT_EQ (sysexOf (sent()), (std::vector<SetupEditBytes>{setupEditZone (1)}));
+    ASSERT_NE (editor->wheelPage, nullptr);
+    EXPECT_EQ (editor->fxPage, nullptr);
+    EXPECT_EQ (editor->wheelPage->getBounds(), juce::Rectangle<int> (110, 160, 840, 500));
+    settle();
+    EXPECT_EQ (editor->wheelPage->zone, 1);
+    sent();
+    press (*editor->zoneButtons[3]);
+    EXPECT_EQ (sysexOf (sent()), setupEditZoneRequests (3));
+    EXPECT_EQ (editor->wheelPage->zone, 3);
+    settle();
+
+    // The ribbon page (no tab opens it) keeps to zone 0: another zone sends nothing.
+    sent();
+    editor->showPage (editor->currentZone, SetupEdit::ribbonPageId);
+    EXPECT_EQ (sysexOf (sent()), (std::vector<SetupEditBytes>{setupEditName}));
+    settle();
+    sent();
+    press (*editor->zoneButtons[2]);
+    EXPECT_TRUE (sent().empty());
+    press (*editor->zoneButtons[0]);
+    EXPECT_EQ (sysexOf (sent()), (std::vector<SetupEditBytes>{setupEditName}));
+    settle();
+
+    // Ids 7, 10 and 16 open no page.
+    editor->showPage (0, 7);
+    EXPECT_EQ (editor->openPage(), nullptr);
+    EXPECT_EQ (editor->openPageId, 7);
+
     tab (SetupEdit::zonePageId);
     settle();
-    EXPECT_EQ (editor->zonePage->zone, 1);
+    EXPECT_EQ (editor->zonePage->zone, 0);
 }
 
 TEST_F (SetupEditTest, TheMixPageAsksForEveryZoneOneByOneBehindTheOverlay)
@@ -552,6 +585,17 @@ TEST_F (SetupEditTest, CommandsAndValueListsReachTheMainScreenAsWords)
     EXPECT_EQ (editor->valueListCell, &cell);
     EXPECT_TRUE (editor->zonePage->events.isEmpty());
 
+    // A row page's cell, by the row and cell the page recorded.
+    editor->events.clear();
+    tab (SetupEdit::knobPageId);
+    EXPECT_EQ (editor->valueListCell, nullptr);
+    settle();
+    auto& rowCell = *editor->knobPage->rows[1]->cells[2];
+    rowCell.requestValueList();
+    deliver ({&rowCell, editor->knobPage.get()});
+    ASSERT_EQ (eventsOf (editor->events).size(), 1u);
+    EXPECT_EQ (editor->valueListCell, &rowCell);
+    editor->events.clear();
     tab (SetupEdit::commonPageId);
     EXPECT_EQ (editor->valueListCell, nullptr);
     settle();
@@ -581,9 +625,15 @@ TEST_F (SetupEditTest, TheArpPageCoversTheEditorAndItsExitBringsBackTheZonePage)
 TEST_F (SetupEditTest, SnapshotsOfEveryPage)
 {
     open (5);
-    for (int id : SetupEdit::tabOrder)
+    std::vector<int> ids (std::begin (SetupEdit::tabOrder), std::end (SetupEdit::tabOrder));
+    for (int id : {3, 5, 9, 12, 14, 18})
+        ids.push_back (id);
+    for (int id : ids)
     {
-        tab (id);
+        if (id == 3 || id == 5 || id == 9 || id == 12 || id == 14 || id == 18)
+            editor->showPage (editor->currentZone, id);
+        else
+            tab (id);
         ASSERT_TRUE (runUntil ([&] { return editor->progressOverlay == nullptr; }));
         settle();
         const auto image = snapshotOf (*editor);
