@@ -390,6 +390,9 @@ void SetupEdit::showPage (int zone, int pageId)
 
     openPageId = pageId;
     auto* exit = commandButtons[exitButton];
+    // The ARP page has its own EXIT; every other page needs the frame's, however the ARP page
+    // went (its EXIT, or closed while the editor was hidden).
+    exit->setVisible (pageId != arpPageId);
     exit->setAlwaysOnTop (false);
     exit->setAlwaysOnTop (true);
 }

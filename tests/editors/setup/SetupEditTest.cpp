@@ -84,7 +84,7 @@ protected:
 
     /** A multi of count zones, each with its own key range and program, in the multi being
         edited and in the instrument's edit buffer alike. */
-    void loadZones (int count)
+    void loadZones (int count, std::vector<std::array<int, 4>> zone0Riff = {})
     {
         const int p = riffOfBigZone() + 44;
         std::vector<ByteImage> zones;
@@ -92,6 +92,12 @@ protected:
         for (int i = 0; i < count; ++i)
         {
             zones.push_back (zoneWith (i, {{2, 2}, {3, i}, {18, 20 + i}, {19, 90 + i}, {p, 0}, {p + 1, 10 + i}}));
+            if (i == 0 && ! zone0Riff.empty())
+            {
+                auto shape = bigZone (0);
+                shape.riffEntries = zone0Riff;
+                zones.back() = makeZone (shape);
+            }
             simZones.push_back (zones.back().bytes);
         }
         const auto setup = makeSetup (zones);
@@ -111,7 +117,7 @@ protected:
     /** Runs the message loop until the exchange with the instrument has gone quiet. */
     void settle (int rounds = 3)
     {
-        for (int quiet = 0; quiet < rounds;)
+        for (int quiet = 0, all = 0; quiet < rounds && all < 100; ++all)
         {
             const auto before = ports.capturedBytes().size();
             EXPECT_TRUE (sim.waitUntilIdle());
@@ -552,6 +558,24 @@ TEST_F (SetupEditTest, AZoneRewrittenByIndexingIsWrittenBackOnceNotInALoop)
     EXPECT_EQ (writes, 1);
 }
 
+TEST_F (SetupEditTest, AZoneWhoseRiffListIndexingRewritesIsWrittenBackOnce)
+{
+    // Every entry leads with controller 1: each conversion of the list is a change, and the
+    // write-back's own zone notification, with the MIX page indexing the zones on each, must
+    // not start a loop of writes.
+    loadZones (5, {{0, 1, 30, 0}, {0, 1, 40, 0}, {0, 1, 50, 0}});
+    editor = std::make_unique<SetupEdit> (&state);
+    editor->showAt (1, 0, 64, 1024, 704);
+    settle();
+    tab (SetupEdit::mixPageId);
+    ASSERT_TRUE (runUntil ([&] { return editor->progressOverlay == nullptr; }));
+    settle();
+    int writes = 0;
+    for (const auto& m : sysexOf (sent()))
+        writes += m.size() > 13 && m[5] == 0x0b && m[9] == 2 && m[11] == 1 ? 1 : 0;
+    EXPECT_EQ (writes, 1);
+}
+
 TEST_F (SetupEditTest, CommandsAndValueListsReachTheMainScreenAsWords)
 {
     state.parameterTable.setValue (2304, 0);
@@ -619,6 +643,17 @@ TEST_F (SetupEditTest, TheArpPageCoversTheEditorAndItsExitBringsBackTheZonePage)
     ASSERT_NE (editor->zonePage, nullptr);
     EXPECT_TRUE (editor->commandButtons[SetupEdit::exitButton]->isVisible());
     EXPECT_EQ (editor->openPageId, SetupEdit::zonePageId);
+    settle();
+
+    // Hidden with the ARP page open and shown again: the ARP page is gone, and so is neither
+    // the ZONE page nor the frame's EXIT.
+    tab (SetupEdit::arpPageId);
+    settle();
+    editor->closeArpPage();
+    EXPECT_EQ (editor->arpPage, nullptr);
+    editor->showAt (0, 0, 64, 1024, 704);
+    ASSERT_NE (editor->zonePage, nullptr);
+    EXPECT_TRUE (editor->commandButtons[SetupEdit::exitButton]->isVisible());
     settle();
 }
 
