@@ -245,6 +245,27 @@ TEST_F (SetupEditTest, BuildsOnTheZonePageAndShowsTheMultisZones)
     settle();
 }
 
+TEST_F (SetupEditTest, TheInstrumentsNameAndCommonBlockRepliesReachTheMulti)
+{
+    open (5);
+    auto common = sim.editMultiCommon();
+    const std::string name = "Night Layers        ";
+    std::copy (name.begin(), name.end(), common.begin());
+    common[60] = 0x42;  // a byte of the name reply's packed part (23-67)
+    common[300] = 0x99; // a byte of the common reply (68-461)
+    sim.setEditMulti (common, sim.editMultiZones());
+
+    tab (SetupEdit::commonPageId);
+    tab (SetupEdit::fxPageId);
+    settle();
+    auto& multi = *state.objectStore.editMulti;
+    EXPECT_EQ (multi.common->getName().trimEnd(), "Night Layers");
+    const juce::ScopedLock sl (multi.getStoreLock());
+    EXPECT_EQ ((juce::uint8)multi.common->image[60], 0x42);
+    EXPECT_EQ ((juce::uint8)multi.common->image[300], 0x99);
+    EXPECT_EQ ((juce::uint8)multi.common->image[SetupImage::zoneCountByte], 5);
+}
+
 TEST_F (SetupEditTest, ShowsAZoneButtonForEachZoneItReaches)
 {
     for (auto [zones, shown] : {std::pair<int, std::vector<bool>>{3, {true, true, true, false, false}},
