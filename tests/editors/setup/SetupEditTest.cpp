@@ -266,6 +266,19 @@ TEST_F (SetupEditTest, TheInstrumentsNameAndCommonBlockRepliesReachTheMulti)
     EXPECT_EQ ((juce::uint8)multi.common->image[SetupImage::zoneCountByte], 5);
 }
 
+TEST_F (SetupEditTest, AZonesPart5SetsTheSinglePadCell)
+{
+    open (5);
+    sim.setZoneSinglePad (2, 1);
+    sim.setZoneSinglePad (3, 0xff); // read as -1, below the cell's range
+    press (*editor->zoneButtons[2]);
+    settle();
+    EXPECT_EQ (editor->zonePage->cell (Setp_Zone::singlePad).value, 1);
+    press (*editor->zoneButtons[3]);
+    settle();
+    EXPECT_EQ (editor->zonePage->cell (Setp_Zone::singlePad).value, 0);
+}
+
 TEST_F (SetupEditTest, ShowsAZoneButtonForEachZoneItReaches)
 {
     for (auto [zones, shown] : {std::pair<int, std::vector<bool>>{3, {true, true, true, false, false}},
