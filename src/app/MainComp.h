@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/DeferredPageDelete.h"
+#include "widgets/DeferredPageDelete.h"
 #include "app/MainScreenLayout.h"
 #include "link/MIDI_SetupListener.h"
 #include "link/stateListener.h"

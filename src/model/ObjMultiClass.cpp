@@ -61,6 +61,8 @@ void ObjMultiClass::indexZones()
         conversionMarks.clearQuick();
         conversionMarks.insertMultiple (0, 0, zoneCount);
     }
+    if (riffListsConverted.size() < zoneCount)
+        riffListsConverted.insertMultiple (riffListsConverted.size(), 0, zoneCount - riffListsConverted.size());
 
     // Zones that this image does not hold keep no start or length of an earlier image.
     const int count = image.getSize() < (size_t)SetupImage::minimumIndexedSize ? 0 : getZoneCount();
@@ -74,8 +76,11 @@ void ObjMultiClass::indexZones()
     for (int i = 0; i < count; ++i)
     {
         const auto layout = SetupImage::walkZone (ImageBytes (image), p);
-        if (SetupImage::convertRiffList (image, layout.riffBlockStart))
+        // A list is converted once per image: converting it again would rotate a list whose
+        // entries all lead with the moved controller on every indexing, and mark the zone each time.
+        if (riffListsConverted[i] == 0 && SetupImage::convertRiffList (image, layout.riffBlockStart))
             conversionMarks.set (i, 1);
+        riffListsConverted.set (i, 1);
         zoneStarts.set (i, (int)juce::jmin (p, (juce::int64)image.getSize()));
         zoneLengths.set (i, (int)juce::jmax ((juce::int64)0, layout.end - zoneStarts[i]));
         p = layout.end;
@@ -86,6 +91,7 @@ void ObjMultiClass::loadImage (const juce::MemoryBlock& setup)
 {
     const juce::ScopedLock sl (lock);
     image = setup;
+    riffListsConverted.clearQuick();
 
     common->loaded = true;
     common->image.reset();

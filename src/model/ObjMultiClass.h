@@ -24,6 +24,9 @@ public:
     /** 1 for a zone whose controller value list was reordered on indexing and not yet
         written back. */
     juce::Array<juce::uint8> conversionMarks;
+    /** 1 for a zone whose riff list indexing has converted (or found in order) since the image
+        was loaded: the conversion, and so the mark, happens once per image. */
+    juce::Array<juce::uint8> riffListsConverted;
     juce::Array<juce::int16> changeCodes;
     juce::MemoryBlock image;
     juce::Array<int> zoneStarts;

@@ -117,7 +117,9 @@ bool SetupImage::convertRiffList (juce::MemoryBlock& block, juce::int64 riffStar
         image.u8 (list + 1) != riffLeadingControllerToMove)
         return false;
 
+    // Entries that are all alike come out of the rotation as they were: no change to report.
     auto* bytes = static_cast<juce::uint8*> (block.getData()) + list;
+    const bool alike = std::equal (bytes, bytes + span - riffEntrySize, bytes + riffEntrySize);
     std::rotate (bytes, bytes + riffEntrySize, bytes + span);
-    return true;
+    return ! alike;
 }

@@ -86,6 +86,6 @@ public:
                                    bool switchEntry, int& entryLength);
 
     /** Applies the riff conversion to the riff block at riffStart of block; true when it
-        reordered the list. */
+        changed the list's bytes (three alike entries come out as they were). */
     static bool convertRiffList (juce::MemoryBlock& block, juce::int64 riffStart);
 };

@@ -1,5 +1,5 @@
 // Pages that close from inside their own callbacks are deleted only after the callback.
-#include "app/DeferredPageDelete.h"
+#include "widgets/DeferredPageDelete.h"
 
 #include "support/MessagePump.h"
 

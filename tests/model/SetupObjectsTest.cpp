@@ -91,6 +91,17 @@ TEST (SetupImageTest, RiffConversionRotatesOnlyALeadingControllerOneOfThreeOrMor
     ZoneExpect e2{};
     auto b2 = makeZone (two, &e2).block();
     EXPECT_FALSE (SetupImage::convertRiffList (b2, (juce::int64)e2.riff));
+
+    // Three alike entries that lead with controller 1 come out of the rotation as they were:
+    // no change is reported, so indexing never marks such a zone for writing back, however
+    // often it runs.
+    auto alike = bigZone (0);
+    alike.riffEntries = {{0, 1, 0, 0}, {0, 1, 0, 0}, {0, 1, 0, 0}};
+    ZoneExpect e3{};
+    auto b3 = makeZone (alike, &e3).block();
+    const auto before = b3;
+    EXPECT_FALSE (SetupImage::convertRiffList (b3, (juce::int64)e3.riff));
+    EXPECT_EQ (b3, before);
 }
 
 TEST_F (MultiFixture, IndexZonesWalksEveryZoneAndMarksConversions)

@@ -1,5 +1,6 @@
 #include "editors/setup/Setp_FX.h"
 
+#include "editors/setup/SetupZoneCount.h"
 #include "link/MidiCntrState.h"
 #include "model/ImageBytes.h"
 #include "model/SetupImage.h"
@@ -103,12 +104,7 @@ Setp_FX::~Setp_FX()
 
 int Setp_FX::zoneCount() const
 {
-    if (state == nullptr || state->objectStore.editMulti == nullptr)
-        return 0;
-    auto& multi = *state->objectStore.editMulti;
-    const juce::ScopedLock sl (multi.getStoreLock());
-    const ImageBytes common (multi.common->image);
-    return common.u8 (multi.common->loaded ? SetupImage::zoneCountByte : 49);
+    return setupZoneCount (state);
 }
 
 void Setp_FX::loadZone()

@@ -18,6 +18,7 @@ inline void loadMulti (MidiCntrState& state, const ByteImage& setup)
     auto& multi = *state.objectStore.editMulti;
     const juce::ScopedLock sl (multi.getStoreLock());
     multi.image = setup.block();
+    multi.riffListsConverted.clearQuick();
     multi.common->loaded = true;
     multi.common->image = juce::MemoryBlock (multi.image.getData(), 462);
     multi.indexZones();

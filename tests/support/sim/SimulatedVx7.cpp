@@ -73,6 +73,34 @@ void appendPacked (std::vector<std::uint8_t>& out, const std::vector<std::uint8_
     }
 }
 
+/** The inverse of appendPacked: every 8 bytes give 7, a tail of r + 1 bytes gives r. */
+Bytes unpackSeven (const Bytes& packed)
+{
+    Bytes out;
+    for (size_t at = 0; at < packed.size(); at += 8)
+    {
+        const size_t n = std::min<size_t> (8, packed.size() - at);
+        if (n < 2)
+            break;
+        std::uint64_t number = 0;
+        for (size_t j = 0; j < n; ++j)
+            number |= (std::uint64_t) (packed[at + j] & 0x7f) << (7 * j);
+        for (size_t i = 0; i + 1 < n; ++i)
+            out.push_back ((std::uint8_t) ((number >> (8 * i)) & 0xff));
+    }
+    return out;
+}
+
+// The multi in the edit buffer and its parts.
+constexpr size_t zoneIndexByte = 10;
+constexpr std::uint8_t namePart = 0, commonPart = 1, zonePart = 2, zoneRecordsPart = 5, masterPart0 = 0;
+constexpr size_t commonSize = 462, zoneCountByte = 67, zoneNumberByte = 3;
+constexpr size_t nameSize = 20, nameReplyCommonFrom = 23, commonReplyFrom = 68;
+constexpr size_t part5Head = 19, part5Records = 46, part5RecordLength = 13, part5PadAfter = 8;
+constexpr size_t masterPart0Size = 64, masterTempoByte = 23;
+constexpr int zoneCommandKind = 4, duplicateCommand = 9, deleteCommand = 10, maxZones = 16;
+constexpr std::uint8_t zoneCommandFirst = 115, zoneCommandLast = 119;
+
 /** How the instrument takes each of its own SysEx message types. */
 enum class Handling
 {
@@ -239,6 +267,8 @@ void SimulatedVx7::handle (const Bytes& m)
             for (size_t i = 1; i < m.size(); ++i)
                 if (m[i] >= 0x80)
                     return reject (m, "a channel message with a data byte of 0x80 or more");
+            if (m[0] == 0xb0)
+                takeChannelOneController (m);
             return;
         }
         if (m[0] >= 0xf8 && m.size() == 1)
@@ -295,6 +325,10 @@ void SimulatedVx7::handle (const Bytes& m)
 
     if (isRequest && answerMultiById (m))
         return;
+    if (isRequest && answerMultiPart (m))
+        return;
+    if (! isRequest && m[typeByte] == multiType)
+        takeMultiWrite (m);
 
     if (isRequest && m[typeByte] == programType)
     {
@@ -436,6 +470,12 @@ void SimulatedVx7::holdRepliesFrom (int type, int id, int offset)
     holding = false;
     heldReplies.clear();
     holdArmed = true;
+}
+
+void SimulatedVx7::holdReplies()
+{
+    const std::lock_guard<std::mutex> guard (mutex);
+    holding = true;
 }
 
 void SimulatedVx7::releaseHeldReplies()
@@ -757,4 +797,192 @@ std::vector<Bytes> SimulatedVx7::unexpected() const
 void SimulatedVx7::tolerateUnansweredRequests (bool tolerate)
 {
     tolerateRequests = tolerate;
+}
+
+//==============================================================================
+void SimulatedVx7::setEditMulti (const Bytes& common, const std::vector<Bytes>& zones)
+{
+    const std::lock_guard<std::mutex> guard (mutex);
+    holdsMulti = true;
+    multiCommon = common;
+    multiCommon.resize (commonSize, 0);
+    multiZones = zones;
+    multiCommon[zoneCountByte] = (std::uint8_t)multiZones.size();
+}
+
+SimulatedVx7::Bytes SimulatedVx7::editMultiCommon() const
+{
+    const std::lock_guard<std::mutex> guard (mutex);
+    return multiCommon;
+}
+
+std::vector<SimulatedVx7::Bytes> SimulatedVx7::editMultiZones() const
+{
+    const std::lock_guard<std::mutex> guard (mutex);
+    return multiZones;
+}
+
+void SimulatedVx7::setZoneSinglePad (int zone, int value)
+{
+    const std::lock_guard<std::mutex> guard (mutex);
+    singlePads[zone] = value;
+}
+
+void SimulatedVx7::setSystemTempo (int hundredths)
+{
+    const std::lock_guard<std::mutex> guard (mutex);
+    systemTempo = hundredths;
+}
+
+SimulatedVx7::Bytes SimulatedVx7::multiPartReply (int part, int zone, const Bytes& data)
+{
+    Bytes m{sysexStart,
+            0x07,
+            0x46,
+            0x08,
+            deviceId,
+            multiType,
+            0x00,
+            0x00,
+            0x00,
+            (std::uint8_t)part,
+            (std::uint8_t) (zone & 0x7f),
+            dataFormat};
+    appendPacked (m, data);
+    m.push_back (sysexEnd);
+    return m;
+}
+
+SimulatedVx7::Bytes SimulatedVx7::multiNameReply (const Bytes& common)
+{
+    Bytes m{sysexStart, 0x07, 0x46, 0x08, deviceId, multiType, 0x00, 0x00, 0x00, namePart, 0x00, dataFormat};
+    for (size_t i = 0; i < nameSize; ++i)
+        m.push_back (i < common.size() ? (std::uint8_t) (common[i] & 0x7f) : (std::uint8_t)' ');
+    Bytes settings;
+    for (size_t i = nameReplyCommonFrom; i <= zoneCountByte; ++i)
+        settings.push_back (i < common.size() ? common[i] : 0);
+    appendPacked (m, settings);
+    m.push_back (sysexEnd);
+    return m;
+}
+
+SimulatedVx7::Bytes SimulatedVx7::zonePart5Data (int singlePad)
+{
+    Bytes data (part5Head, 0);
+    for (size_t r = 0; r < part5Records; ++r)
+    {
+        Bytes record (part5RecordLength, 0);
+        record[0] = (std::uint8_t)part5RecordLength;
+        data.insert (data.end(), record.begin(), record.end());
+    }
+    Bytes tail (part5PadAfter + 2, 0);
+    tail[part5PadAfter] = (std::uint8_t) (singlePad & 0xff);
+    data.insert (data.end(), tail.begin(), tail.end());
+    return data;
+}
+
+bool SimulatedVx7::answerMultiPart (const Bytes& m)
+{
+    if (m.size() != 13 || m[channelByte] != 0)
+        return false;
+
+    Bytes reply;
+    {
+        const std::lock_guard<std::mutex> guard (mutex);
+        if (! holdsMulti)
+            return false;
+        const int zone = m[zoneIndexByte];
+        const bool zoneHeld = zone < (int)multiZones.size();
+        if (m[typeByte] == masterType && m[partByte] == masterPart0)
+        {
+            Bytes part0 (masterPart0Size, 0);
+            part0[masterTempoByte] = (std::uint8_t) (systemTempo >> 8);
+            part0[masterTempoByte + 1] = (std::uint8_t) (systemTempo & 0xff);
+            reply = {sysexStart, 0x07, 0x46, 0x08,        deviceId, masterType,
+                     0x00,       0x00, 0x00, masterPart0, 0x00,     dataFormat};
+            appendPacked (reply, part0);
+            reply.push_back (sysexEnd);
+        }
+        else if (m[typeByte] != multiType)
+            return false;
+        else if (m[partByte] == namePart)
+            reply = multiNameReply (multiCommon);
+        else if (m[partByte] == commonPart)
+            reply = multiPartReply (commonPart, 0, Bytes (multiCommon.begin() + commonReplyFrom, multiCommon.end()));
+        else if (m[partByte] == zonePart && zoneHeld)
+            reply = multiPartReply (zonePart, zone, multiZones[(size_t)zone]);
+        else if (m[partByte] == zoneRecordsPart && zoneHeld)
+            reply = multiPartReply (zoneRecordsPart, zone, zonePart5Data (singlePads[zone]));
+        else if (m[partByte] == wholeMultiPart)
+        {
+            Bytes whole = multiCommon;
+            for (const auto& z : multiZones)
+                whole.insert (whole.end(), z.begin(), z.end());
+            reply = multiPartReply (wholeMultiPart, 0, whole);
+        }
+        else
+            return false;
+    }
+    this->reply (reply);
+    return true;
+}
+
+void SimulatedVx7::takeMultiWrite (const Bytes& m)
+{
+    if (m.size() <= formatByte + 1 || m[formatByte] != dataFormat || m[channelByte] != 0 || m[partByte] != zonePart)
+        return;
+    const auto data = unpackSeven (Bytes (m.begin() + (long)formatByte + 1, m.end() - 1));
+    const std::lock_guard<std::mutex> guard (mutex);
+    const size_t zone = m[zoneIndexByte];
+    if (holdsMulti && zone < multiZones.size())
+        multiZones[zone] = data;
+}
+
+void SimulatedVx7::takeChannelOneController (const Bytes& m)
+{
+    int command = 0, zone = 0;
+    {
+        const std::lock_guard<std::mutex> guard (mutex);
+        channelOneControllers[m[1]] = m[2];
+        if (m[1] == zoneCommandFirst)
+            zoneCommandOpen = m[2] == zoneCommandKind;
+        if (m[1] != zoneCommandLast || ! zoneCommandOpen)
+            return;
+        zoneCommandOpen = false;
+        command = channelOneControllers[112];
+        zone = (channelOneControllers[113] - 64) * 128 + channelOneControllers[114];
+    }
+    runZoneCommand (command, zone);
+}
+
+void SimulatedVx7::runZoneCommand (int command, int zone)
+{
+    std::vector<Bytes> notifications;
+    {
+        const std::lock_guard<std::mutex> guard (mutex);
+        const int count = (int)multiZones.size();
+        if (! holdsMulti || zone < 0 || zone >= count)
+            return;
+        int firstChanged = count;
+        if (command == deleteCommand && count > 1)
+        {
+            multiZones.erase (multiZones.begin() + zone);
+            firstChanged = zone;
+        }
+        else if (command == duplicateCommand && count < maxZones)
+        {
+            multiZones.push_back (multiZones[(size_t)zone]);
+            firstChanged = count;
+        }
+        else
+            return;
+        for (size_t i = 0; i < multiZones.size(); ++i)
+            if (multiZones[i].size() > zoneNumberByte)
+                multiZones[i][zoneNumberByte] = (std::uint8_t)i;
+        multiCommon[zoneCountByte] = (std::uint8_t)multiZones.size();
+        for (size_t i = (size_t)firstChanged; i < multiZones.size(); ++i)
+            notifications.push_back (multiPartReply (zonePart, (int)i, multiZones[i]));
+    }
+    for (const auto& n : notifications)
+        send (n);
 }

@@ -96,6 +96,9 @@ public:
         reply after it until releaseHeldReplies, which sends them in order. */
     void holdRepliesFrom (int type, int id, int offset);
     void releaseHeldReplies();
+    /** Keeps back every reply of the exchange and to the multi's part requests from now on
+        until releaseHeldReplies. */
+    void holdReplies();
     /** The replies kept back so far. */
     size_t heldReplyCount() const;
 
@@ -130,6 +133,30 @@ public:
     /** The reply carrying a program part: F0 07 46 08 00 02 00 00 <channel> <part> <index>
         01, the data packed in seven bits, F7. */
     static Bytes programPartReply (int channel, int part, int index, const Bytes& data);
+    // The multi in the instrument's edit buffer. Once one is set, the instrument answers the
+    // requests of its parts (name, common block, a zone, a zone's part 5, the whole multi) and
+    // of the master object's part 0, keeps the zones it is sent as object writes, and carries
+    // out the zone commands (9 duplicate, 10 delete) that arrive as controllers on channel 1:
+    // it then sends the data of every zone the command changed (a delete: the zone deleted and
+    // each one after it; a duplicate: the new last zone), as it does when its own zones change.
+
+    /** Puts a multi into the edit buffer: the 462-byte common block (zone count at byte 67) and
+        its zones (byte 3 of each its own index). */
+    void setEditMulti (const Bytes& common, const std::vector<Bytes>& zones);
+    Bytes editMultiCommon() const;
+    std::vector<Bytes> editMultiZones() const;
+    /** The single-pad byte of a zone's part-5 reply (0 unless set). */
+    void setZoneSinglePad (int zone, int value);
+    /** The system tempo in hundredths of a bpm that the master part-0 reply carries. */
+    void setSystemTempo (int hundredths);
+
+    /** A reply with a multi part: 0B 00 00 00 <part> <zone> 01, the data packed, F7. */
+    static Bytes multiPartReply (int part, int zone, const Bytes& data);
+    /** The name reply: the 20 name bytes as they are, then common bytes 23-67 packed. */
+    static Bytes multiNameReply (const Bytes& common);
+    /** The data of a zone's part 5: 19 bytes, 46 records of 13 bytes (each its length first),
+        the single-pad byte 8 bytes after the last record, one byte more. */
+    static Bytes zonePart5Data (int singlePad);
 
     /** Sends a message as the instrument would, towards the system's input; a bank select
         and program change sent this way also change the program the channel plays. */
@@ -156,6 +183,20 @@ private:
     void reply (const Bytes& message);
     /** Takes one strike of a fault armed for the reply; false when none is armed. */
     bool takeFault (TransferFault fault, int type, int id, int offset);
+
+    bool answerMultiPart (const Bytes& message);
+    void takeMultiWrite (const Bytes& message);
+    /** Follows the controllers on channel 1 and runs a zone command when its last one comes. */
+    void takeChannelOneController (const Bytes& message);
+    void runZoneCommand (int command, int zone);
+
+    bool holdsMulti = false;
+    Bytes multiCommon;
+    std::vector<Bytes> multiZones;
+    std::map<int, int> singlePads;
+    int systemTempo = 12000;
+    std::array<int, 128> channelOneControllers{};
+    bool zoneCommandOpen = false;
 
     struct TransferObject
     {

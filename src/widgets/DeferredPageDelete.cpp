@@ -1,4 +1,4 @@
-#include "app/DeferredPageDelete.h"
+#include "widgets/DeferredPageDelete.h"
 
 DeferredPageDelete::DeferredPageDelete (juce::Component& o) : owner (o)
 {
