@@ -31,7 +31,8 @@ void FxEditClass::open (int newChannel, int newSlot, int newChain, int mainWidth
     setAlwaysOnTop (false);
     setAlwaysOnTop (true);
     isOpen = true;
-    if (state != nullptr)
+    // Opened again while on show, the frame keeps the screen it returns to.
+    if (state != nullptr && state->screenCode != screenCode)
     {
         state->previousScreenCode = state->screenCode;
         state->screenCode = screenCode;

@@ -30,8 +30,9 @@ public:
     ~FxEditClass() override;
 
     /** Keeps the request, brings the frame in front of its siblings, makes 1171 the current
-        screen and covers the main screen below its top bar (width x height - 64). Opening an
-        open frame only replaces the request. */
+        screen (the screen shown before it becomes the previous one) and covers the main screen
+        below its top bar (width x height - 64). Opening the frame while it is the current
+        screen replaces the request and keeps the previous screen. */
     void open (int channel, int slot, int chainNumber, int mainWidth, int mainHeight);
     /** Hides the frame off screen at (-3200, -3000, 50, 50). */
     void close();

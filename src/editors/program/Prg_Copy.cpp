@@ -112,18 +112,18 @@ void Prg_Copy::chooseSource (int program)
     {
         sourceEdit->loadProgram (record);
         const int layers = ProgramImage (ImageBytes (record)).layerCount();
-        if (layers >= scrolledLayerCount)
+        const bool scrolled = layers >= scrolledLayerCount;
+        if (scrolled)
         {
             // Far enough for the last row to come into view.
             const int rowsEnd = LayerSumSm::rowPitch * juce::jmin (layers, LayerSumSm::rowCount) -
                                 (LayerSumSm::rowPitch - ButtonLayerSm::rowHeight);
-            scrollBar->setVisible (true);
             scrollBar->maximum = juce::jmax (scrollMaximum, rowsEnd - listHeight);
-            scrollBar->scrollBy (-scrollBar->position);
-            placeRows (0);
         }
-        else
-            scrollBar->setVisible (false);
+        scrollBar->setVisible (scrolled);
+        // Every new source starts at its first row, also where the bar is hidden.
+        scrollBar->scrollBy (-scrollBar->position);
+        placeRows (0);
     }
 
     sourceProgram = program;
