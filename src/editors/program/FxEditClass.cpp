@@ -13,7 +13,7 @@ FxEditClass::FxEditClass (MidiCntrState* s) : state (s)
     exitBut = std::make_unique<QelBut> ("EXIT", exitButtonId, 7, false, 20, 12.0f);
     addChildComponent (*exitBut);
     exitBut->addListener (this);
-    exitBut->setBounds (0, 0, 60, 20);
+    exitBut->setLayoutBounds (0, 0, 60, 20);
     exitBut->setVisible (true);
     items.add (exitBut.get());
 }
@@ -62,7 +62,7 @@ void FxEditClass::resized()
 {
     // The current item sits at the bottom right of the frame's own area.
     if (auto* item = items[currentItem])
-        item->setBounds (getWidth() - exitRightInset, getHeight() - exitBottomInset, exitWidth, exitHeight);
+        item->setLayoutBounds (getWidth() - exitRightInset, getHeight() - exitBottomInset, exitWidth, exitHeight);
 }
 
 void FxEditClass::buttonClicked (QelBut* source, int)

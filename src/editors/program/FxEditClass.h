@@ -54,7 +54,7 @@ public:
     bool isOpen = false;
     ControlEventQueue events{*this};
     /** The frame's items and the current one; EXIT is its only item. */
-    juce::Array<juce::Component*> items;
+    juce::Array<QelBut*> items;
     int currentItem = 0;
 
 private:

@@ -27,7 +27,7 @@ Prg_Copy::Prg_Copy (MidiCntrState* s, int ch, int layer) : state (s), channel (c
     cancelBut = std::make_unique<QelBut> ("CANCEL", cancelButtonId, 7, false, 20, 12.0f);
     for (auto* b : {exitBut.get(), cancelBut.get()})
     {
-        b->setSize (60, 36);
+        b->setLayoutBounds (0, 0, buttonWidth, buttonHeight);
         addChildComponent (b);
         b->addListener (this);
     }
@@ -224,6 +224,6 @@ void Prg_Copy::resized()
     programList->setBounds (20, 40, 274, juce::jmax (0, (h - 60) / 34) * 34);
     layerList->setTopLeftPosition (programList->getWidth() + 40, 40);
     scrollBar->setBoundsAndStyle (layerList->getRight() + 16, layerList->getY(), 36, layerList->getHeight(), 0, false);
-    exitBut->setTopLeftPosition (scrollBar->getRight() + 40, layerList->getY());
+    exitBut->setLayoutBounds (scrollBar->getRight() + 40, layerList->getY(), buttonWidth, buttonHeight);
     statusLabel->setBounds (layerList->getX() + 30, 10, 500, 24);
 }

@@ -31,6 +31,7 @@ public:
     /** Sources with this many layers or more get the scroll bar. */
     static constexpr int scrolledLayerCount = 16;
     static constexpr int scrollMaximum = 600;
+    static constexpr int buttonWidth = 60, buttonHeight = 36;
 
     Prg_Copy (MidiCntrState* state, int channel, int targetLayer);
     ~Prg_Copy() override;

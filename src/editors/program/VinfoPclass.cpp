@@ -38,7 +38,7 @@ VinfoPclass::VinfoPclass (MidiCntrState* s) : state (s)
                    ButtonSpec{exitBut, "EXIT", exitButtonId, 875, true}})
     {
         b.button = std::make_unique<QelBut> (b.text, b.id, 7, false, 20, 12.0f);
-        b.button->setBounds (b.x, buttonY, buttonWidth, buttonHeight);
+        b.button->setLayoutBounds (b.x, buttonY, buttonWidth, buttonHeight);
         addChildComponent (*b.button);
         b.button->setVisible (b.shown);
         b.button->addListener (this);
@@ -46,7 +46,8 @@ VinfoPclass::VinfoPclass (MidiCntrState* s) : state (s)
 
     value = std::make_unique<TavCont> (state);
     applyCellSpec (*value, valueColumns[0].cell);
-    addAndMakeVisible (*value);
+    // Only the value entry panel shows the value: the box would cover the title.
+    addChildComponent (*value);
     value->addChangeListener (this);
 
     scrollBar = std::make_unique<LscrollClass>();

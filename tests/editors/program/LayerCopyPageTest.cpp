@@ -5,6 +5,7 @@
 #include "model/TaggedBankFile.h"
 #include "widgets/LscrollClass.h"
 #include "widgets/QelGrid.h"
+#include "widgets/TavCont.h"
 
 #include <map>
 
