@@ -141,6 +141,12 @@ juce::String ObjProgramEditClass::getVirtualParameterName (int index) const
 
 int ObjProgramEditClass::getAssignmentCount() const
 {
+    const int m = getAssignmentEntryCount();
+    return 4 + 4 * m < 20 ? 0 : m;
+}
+
+int ObjProgramEditClass::getAssignmentEntryCount() const
+{
     const juce::ScopedLock sl (lock);
     const ImageBytes bytes (image);
     const ProgramImage program (bytes);
@@ -150,8 +156,19 @@ int ObjProgramEditClass::getAssignmentCount() const
 
     // Only entries that lie inside the image count.
     const auto room = juce::jmax ((juce::int64)0, (bytes.size() - (r + 4)) / ProgramImage::assignmentEntrySize);
-    const int m = (int)juce::jmin ((juce::int64)program.rawAssignmentCount(), room);
-    return 4 + 4 * m < 20 ? 0 : m;
+    return (int)juce::jlimit ((juce::int64)0, room, (juce::int64)program.rawAssignmentCount());
+}
+
+bool ObjProgramEditClass::setAssignmentEntryByte (int index, int entryByte, int value)
+{
+    const juce::ScopedLock sl (lock);
+    if (index < 0 || index >= getAssignmentEntryCount() || entryByte < 0 ||
+        entryByte >= ProgramImage::assignmentEntrySize)
+        return false;
+    const auto r = ProgramImage (ImageBytes (image)).recordsEnd();
+    const auto at = r + 4 + (juce::int64)ProgramImage::assignmentEntrySize * index + entryByte;
+    static_cast<juce::uint8*> (image.getData())[at] = (juce::uint8) (value & 0xff);
+    return true;
 }
 
 int ObjProgramEditClass::assignmentEntryByte (int index, int entryByte) const

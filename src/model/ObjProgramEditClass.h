@@ -64,7 +64,16 @@ public:
     /** Text of the virtual-parameter record index of the image. */
     juce::String getVirtualParameterName (int index) const;
 
+    /** m, the program's assignment count, or 0 for a list of fewer than four entries. */
     int getAssignmentCount() const;
+    /** The number of assignment entries the image holds: m, limited to the entries that lie
+        inside the image; 0 when the image ends before the count. Lists of one to three
+        entries count here. */
+    int getAssignmentEntryCount() const;
+    /** Writes one byte (0..3) of an assignment entry held in the image (the low 8 bits of
+        value); false, and nothing written, for an entry at or beyond
+        getAssignmentEntryCount or a byte outside 0..3. */
+    bool setAssignmentEntryByte (int index, int entryByte, int value);
     int getAssignmentByte (int index) const;
     int getAssignmentCc (int index) const;
 

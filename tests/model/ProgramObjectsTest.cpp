@@ -182,6 +182,36 @@ TEST_F (EditFixture, AssignmentCountFromDataIsBoundedByTheImage)
     EXPECT_EQ (edit.getAssignmentCc (20000), 0);
 }
 
+TEST_F (EditFixture, AssignmentEntriesOfAnyCountCanBeRewrittenInsideTheImage)
+{
+    auto p = makeProgram (2, {{1, "Drive"}}, {{1, 1, 9, 11}, {1, 2, 9, 12}});
+    const auto r = (size_t)ProgramImage (ImageBytes (p.bytes.data(), p.size())).recordsEnd();
+    edit.loadProgram (p.block());
+    EXPECT_EQ (edit.getAssignmentEntryCount(), 2);
+    EXPECT_EQ (edit.getAssignmentCount(), 0);
+
+    EXPECT_TRUE (edit.setAssignmentEntryByte (1, 3, 77));
+    EXPECT_TRUE (edit.setAssignmentEntryByte (0, 2, -1));
+    const ImageBytes bytes (edit.image);
+    EXPECT_EQ (bytes.u8 ((juce::int64)r + 4 + 4 + 3), 77);
+    EXPECT_EQ (bytes.u8 ((juce::int64)r + 4 + 2), 0xff);
+    EXPECT_EQ (bytes.u8 ((juce::int64)r + 4 + 3), 11) << "the rest of the entry stays";
+
+    const auto before = edit.image;
+    for (auto [index, entryByte] : {std::pair{2, 0}, std::pair{-1, 0}, std::pair{0, 4}, std::pair{0, -1}})
+        EXPECT_FALSE (edit.setAssignmentEntryByte (index, entryByte, 5)) << index << "/" << entryByte;
+    EXPECT_EQ (edit.image, before);
+
+    // a count past the image's end: only the entries inside it
+    p.set16 (r + 2, 30000);
+    edit.loadProgram (p.block());
+    EXPECT_EQ (edit.getAssignmentEntryCount(), 2);
+    EXPECT_FALSE (edit.setAssignmentEntryByte (2, 0, 5));
+    p.set16 (r + 2, -3);
+    edit.loadProgram (p.block());
+    EXPECT_EQ (edit.getAssignmentEntryCount(), 0);
+}
+
 TEST_F (EditFixture, RecordsShorterThanSixteenBytesGiveNoNames)
 {
     edit.loadProgram (makeProgram (1, {{1, "Abc"}}, {}).block()); // 11 bytes of records

@@ -25,9 +25,16 @@ juce::MemoryBlock copyChannelLayer (MidiCntrState* state, int channel, int layer
         return {};
     auto& store = state->objectStore;
     const juce::ScopedLock sl (store.storeLock);
-    auto* program = store.channelPrograms[channel];
+    return copyProgramLayer (store.channelPrograms[channel], layer);
+}
+
+juce::MemoryBlock copyProgramLayer (const ObjProgramEditClass* program, int layer)
+{
+    if (program == nullptr || layer < 0)
+        return {};
+    const juce::ScopedLock sl (program->getStoreLock());
     // Holders beyond the program's layer count keep the bytes of an earlier program.
-    if (program == nullptr || layer >= ImageBytes (program->image).u8 (layerCountByte))
+    if (layer >= ImageBytes (program->image).u8 (layerCountByte))
         return {};
     if (auto* l = program->layers[layer])
         return l->data;
