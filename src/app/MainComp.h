@@ -138,6 +138,32 @@ public:
     ChMixerComp* getMixer() const noexcept { return mixer.get(); }
     bool isMixerShown() const noexcept { return mixerShown; }
 
+    // The editors and dialogs (MainCompEditors.cpp): their openers, their queues and their
+    // share of closing, parking and restoring screens.
+    void showProgramEditor (bool show, int channel);
+    void showSetupEditor (bool show, int multi);
+    void showFxEditor (bool show, int slot, int channel, int chain);
+    void showParameterInfo (bool show, int channel);
+    void showZoneCopy (bool show, int zone);
+    void showLayerCopy (bool show, int channel, int layer, int mode);
+    void showWriteDialog (bool show, int kind, int channel, int number, int mode);
+    void showLibraryWindow (bool show);
+    void showMidiSetup (bool show);
+    void showTransferDialog (bool show, int mode);
+    /** Opens the value entry panel on the control whose value list was asked for. */
+    void showValueEntry (juce::Component* control);
+    /** A change message of an editor or dialog page: routed to its queue drain; false when
+        the sender is none of them. */
+    bool routeEditorMessage (juce::ChangeBroadcaster* source);
+    /** The editors' steps of closing every page: the setup editor, the program editors, the
+        parameter information page and the FX editor, in that order. */
+    void closeEditors();
+    /** Parks the shown program editors (organ first); their shown flags are cleared when
+        clearFlags. */
+    void parkProgramEditors (bool clearFlags);
+    /** Shows again the editor of a screen code (114, 115, 1151); false for any other code. */
+    bool restoreEditorScreen (int screenCode);
+
     /** Pages that closed from inside their own callbacks wait here to be deleted. */
     DeferredPageDelete& closedPages() noexcept { return pagesToDelete; }
 
