@@ -4,6 +4,16 @@
 #include "app/AboutPanel.h"
 #include "app/AppBar.h"
 #include "app/AppFoot.h"
+#include "editors/program/FxEditClass.h"
+#include "editors/program/Prg_Copy.h"
+#include "editors/program/ProgramEdit.h"
+#include "editors/program/ProgramQB8Edit.h"
+#include "editors/program/VinfoPclass.h"
+#include "editors/setup/SetupEdit.h"
+#include "editors/setup/Stp_Copy.h"
+#include "librarian/Lib_Manager_Win.h"
+#include "librarian/RecTrn.h"
+#include "librarian/WriteSnd.h"
 #include "link/MidiCntrState.h"
 #include "link/QuessaAudioProcessor.h"
 #include "performance/ChMixerComp.h"
@@ -55,6 +65,7 @@ MainComp::~MainComp()
     keyboardPanel = nullptr;
     midiSetup = nullptr;
     midiSetupShown = false;
+    releaseEditors();
     releaseProgramSelector();
     showAboutPanel (false, 0);
     valueEntry = nullptr;
@@ -163,8 +174,11 @@ void MainComp::layoutPages()
 
     // 8-10. Setup selector (layout.pageArea), the program editors (layout.editorArea), song
     // selector (layout.selectorArea): their own parts.
+    layoutEditorPages (layout);
 
     // 11. Write dialog at its own position, W x H; MIDI setup panel at its own, W x (H - 84).
+    if (writeDialog != nullptr && writeDialogShown)
+        writeDialog->setBounds (MainScreenLayout::sizedAt (writeDialog->getPosition(), layout.writeDialogSize));
     if (midiSetup != nullptr && midiSetupShown)
         midiSetup->setBounds (MainScreenLayout::sizedAt (midiSetup->getPosition(), layout.midiSetupSize));
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "widgets/DeferredPageDelete.h"
 #include "app/MainScreenLayout.h"
 #include "link/MIDI_SetupListener.h"
 #include "link/stateListener.h"
 #include "selectors/iPrgSelListener.h"
+#include "widgets/DeferredPageDelete.h"
 #include "widgets/QelBut.h"
 #include "widgets/winToolListener.h"
 
@@ -13,10 +13,22 @@
 
 class AboutPanel;
 class AppBar;
+class FxEditClass;
+class Lib_Manager_Win;
+class Prg_Copy;
+class ProgramEdit;
+class ProgramQB8Edit;
+class RecTrn;
+class SetupEdit;
+class Stp_Copy;
+class TavCont;
+class VinfoPclass;
+class WriteSnd;
 class AppFoot;
 class ChMixerComp;
 class MIDI_Setup;
 class MidiCntrState;
+class MidiPortManager;
 class QuessaAudioProcessor;
 class i_Control;
 class iPrgSelClass;
@@ -155,6 +167,13 @@ public:
     /** A change message of an editor or dialog page: routed to its queue drain; false when
         the sender is none of them. */
     bool routeEditorMessage (juce::ChangeBroadcaster* source);
+    /** The queues of the editors and dialogs, each drained in order and emptied. */
+    void drainSetupEditorEvents();
+    void drainProgramEditorEvents();
+    void drainQb8EditorEvents();
+    void drainWriteDialogEvents();
+    void drainParameterInfoEvents();
+    void handleFxEditorEvents();
     /** The editors' steps of closing every page: the setup editor, the program editors, the
         parameter information page and the FX editor, in that order. */
     void closeEditors();
@@ -163,6 +182,46 @@ public:
     void parkProgramEditors (bool clearFlags);
     /** Shows again the editor of a screen code (114, 115, 1151); false for any other code. */
     bool restoreEditorScreen (int screenCode);
+
+    /** Whether a channel's (0-15) program is an organ program: longer than 157 bytes with
+        byte 157 holding 120. */
+    bool isOrganProgram (int channel) const;
+
+    ProgramQB8Edit* getOrganEditor() const noexcept { return organEditor.get(); }
+    bool isOrganEditorShown() const noexcept { return organEditorShown; }
+    ProgramEdit* getLayeredEditor() const noexcept { return layeredEditor.get(); }
+    bool isLayeredEditorShown() const noexcept { return layeredEditorShown; }
+    SetupEdit* getSetupEditor() const noexcept { return setupEditor.get(); }
+    bool isSetupEditorShown() const noexcept { return setupEditorShown; }
+    FxEditClass* getFxEditor() const noexcept { return fxEditor.get(); }
+    bool isFxEditorShown() const noexcept { return fxEditorShown; }
+    VinfoPclass* getParameterInfo() const noexcept { return parameterInfo.get(); }
+    bool isParameterInfoShown() const noexcept { return parameterInfoShown; }
+    Stp_Copy* getZoneCopy() const noexcept { return zoneCopy.get(); }
+    bool isZoneCopyShown() const noexcept { return zoneCopyShown; }
+    Prg_Copy* getLayerCopy() const noexcept { return layerCopy.get(); }
+    bool isLayerCopyShown() const noexcept { return layerCopyShown; }
+    WriteSnd* getWriteDialog() const noexcept { return writeDialog.get(); }
+    bool isWriteDialogShown() const noexcept { return writeDialogShown; }
+    Lib_Manager_Win* getLibraryWindow() const noexcept { return libraryWindow.get(); }
+    RecTrn* getTransferDialog() const noexcept { return transferDialog.get(); }
+    bool isTransferDialogShown() const noexcept { return transferDialogShown; }
+    MIDI_Setup* getMidiSetup() const noexcept { return midiSetup.get(); }
+    bool isMidiSetupShown() const noexcept { return midiSetupShown; }
+    i_Control* getValueEntry() const noexcept { return valueEntry.get(); }
+    bool isValueEntryShown() const noexcept { return valueEntryShown; }
+
+    /** The library window opens on the desktop; tests keep it off (false). */
+    bool libraryWindowOnDesktop = true;
+
+    // Screen switching, until it joins from its own branch (MainCompEditorsPending.cpp).
+    void hideEditors();
+    void restoreScreen (int screenCode);
+    void openScreen (int code, bool show, int kind, int channel, int value);
+    void showFxChainSelector (bool show, int slot, int channel, int chain);
+    void openFxChainSelectorFromEditor (int slot, int channel, int chain);
+    static void refreshMidiInputList (MidiPortManager& ports);
+    static void refreshMidiOutputList (MidiPortManager& ports);
 
     /** Pages that closed from inside their own callbacks wait here to be deleted. */
     DeferredPageDelete& closedPages() noexcept { return pagesToDelete; }
@@ -233,6 +292,37 @@ private:
     std::unique_ptr<iPrgSelClass> programSelector;
     bool programSelectorShown = false;
     std::unique_ptr<AboutPanel> aboutPanel;
+
+    // The editors and dialogs (MainCompEditors.cpp), each with its shown flag.
+    void buildOrganEditor();
+    void hideProgramEditor (juce::Component& editor, bool& shownFlag);
+    void writeDialogClosed (int kind, int number);
+    /** After a multi was written: the setup selector lists the user bank with it chosen. */
+    void selectWrittenMulti (int number);
+    void drainProgramEditorQueue (bool organ);
+    void layoutEditorPages (const MainScreenLayout& layout);
+    /** Deletes every editor and dialog (the destructor). */
+    void releaseEditors();
+
+    std::unique_ptr<ProgramQB8Edit> organEditor;
+    bool organEditorShown = false;
+    std::unique_ptr<ProgramEdit> layeredEditor;
+    bool layeredEditorShown = false;
+    std::unique_ptr<SetupEdit> setupEditor;
+    bool setupEditorShown = false;
+    std::unique_ptr<FxEditClass> fxEditor;
+    bool fxEditorShown = false;
+    std::unique_ptr<VinfoPclass> parameterInfo;
+    bool parameterInfoShown = false;
+    std::unique_ptr<Stp_Copy> zoneCopy;
+    bool zoneCopyShown = false;
+    std::unique_ptr<Prg_Copy> layerCopy;
+    bool layerCopyShown = false;
+    std::unique_ptr<WriteSnd> writeDialog;
+    bool writeDialogShown = false;
+    std::unique_ptr<RecTrn> transferDialog;
+    bool transferDialogShown = false;
+    std::unique_ptr<Lib_Manager_Win> libraryWindow;
 
     DeferredPageDelete pagesToDelete{*this};
 

@@ -11,6 +11,8 @@ void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
     // The keyboard panel, its wheels and the footer's drag handle (MainCompPerformance.cpp).
     if (routeKeyboardMessage (source))
         return;
+    if (routeEditorMessage (source))
+        return;
     if (topBar != nullptr && source == topBar.get())
         handleAppBarCommand (topBar->command);
     else if (aboutPanel != nullptr && aboutShown && source == aboutPanel.get())

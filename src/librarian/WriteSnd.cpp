@@ -22,7 +22,6 @@ constexpr int mainCategoryCommand = 0, subCategoryCommand = 1;
 constexpr int largestId = 16383; // an id as two 7-bit halves
 
 // The layout, relative to P = (width - 454) / 2.
-constexpr int layoutSpan = 454;
 constexpr int lcdX = -150, lcdY = 120;
 constexpr int gridX = 160, gridY = 88, gridW = 274, gridH = 612;
 constexpr int columnName = 180, columnNumber = 50;
@@ -71,26 +70,21 @@ WriteSnd::WriteSnd (MidiCntrState& s, int k, int ch, int number, int m, int widt
     : kind (k == multiKind ? multiKind : programKind), channel (juce::jlimit (0, 15, ch)), mode (m),
       grid (bankFor (s, k), 0), state (s), mailbox (*s.objectStore.transferMailbox)
 {
-    const int p = (width - layoutSpan) / 2;
-
     for (const auto& row : buttonRows)
     {
         if (row.programOnly && ! isProgram())
             continue;
         auto* b = buttons.add (new QelBut (row.text, row.id, buttonStyle, false, row.h, buttonFont));
-        b->setLayoutBounds (p + row.x, row.y, row.w, row.h);
         b->addListener (this);
         addAndMakeVisible (b);
     }
 
-    lcd.setTopLeftPosition (p + lcdX, lcdY);
     lcd.addChangeListener (this);
     addAndMakeVisible (lcd);
 
     grid.setColumnWidths ({columnNumber, columnName, 0, 0});
     grid.channel = channel;
     grid.objectKind = kind;
-    grid.setBounds (p + gridX, gridY, gridW, gridH);
     grid.fillFromBank (1, 100);
     grid.addChangeListener (this);
     addAndMakeVisible (grid);
@@ -98,8 +92,8 @@ WriteSnd::WriteSnd (MidiCntrState& s, int k, int ch, int number, int m, int widt
     statusLabel.setFont (WidgetPaint::arial (13.0f));
     statusLabel.setColour (juce::Label::textColourId, juce::Colour (statusColour));
     statusLabel.setJustificationType (juce::Justification::topLeft);
-    statusLabel.setBounds (p + statusX, statusY, statusW, statusH);
     addAndMakeVisible (statusLabel);
+    placeChildren (width);
 
     mailbox.addChangeListener (this);
     {
@@ -119,6 +113,27 @@ WriteSnd::WriteSnd (MidiCntrState& s, int k, int ch, int number, int m, int widt
     setBounds (0, 0, width, height);
     setVisible (true);
     setAlwaysOnTop (true);
+}
+
+void WriteSnd::placeChildren (int width)
+{
+    const int p = centringOffset (width);
+    for (const auto& row : buttonRows)
+        if (auto* b = buttonOf (row.id))
+            b->setLayoutBounds (p + row.x, row.y, row.w, row.h);
+    lcd.setTopLeftPosition (p + lcdX, lcdY);
+    grid.setBounds (p + gridX, gridY, gridW, gridH);
+    statusLabel.setBounds (p + statusX, statusY, statusW, statusH);
+}
+
+void WriteSnd::reopen (int newMode, int width, int height)
+{
+    mode = newMode;
+    setBounds (0, 0, width, height);
+    placeChildren (width);
+    chooseDestination();
+    askForFreshData();
+    setVisible (true);
 }
 
 WriteSnd::~WriteSnd()
@@ -193,8 +208,7 @@ void WriteSnd::chooseDestination()
 void WriteSnd::askForFreshData()
 {
     juce::MemoryBlock request;
-    const bool built = isProgram() ? buildProgramVirtualRequest (request, state.currentChannel - 1)
-                                   : buildMultiByIdRequest (request, 0);
+    const bool built = isProgram() ? buildProgramVirtualRequest (request, channel) : buildMultiByIdRequest (request, 0);
     if (built)
         state.sendSysex (request);
 }

@@ -71,6 +71,13 @@ public:
     /** Tests shorten the read-back strip's reply time-out. */
     void setReadBackTimeout (int milliseconds) noexcept { readBackTimeoutMs = milliseconds; }
 
+    /** The offset by which the dialog centres its children on a screen of a width. */
+    static int centringOffset (int width) noexcept { return (width - 454) / 2; }
+
+    /** Shows the open dialog again for a mode over (0, 0, width, height): its children
+        centred anew, the first empty user slot proposed again and fresh data asked for. */
+    void reopen (int mode, int width, int height);
+
     /** The first user slot (4096 on) of a bank whose record is empty; 4096 when all hold one. */
     static int firstFreeUserSlot (const ObjBankData& bank);
 
@@ -84,8 +91,10 @@ public:
     bool isWriting() const { return readingBack || isTimerRunning(); }
 
     const int kind;
+    /** The MIDI channel index (0-15) of the program: the dialog asks for, listens to and
+        writes the program of this channel, whichever channel the keyboard plays. */
     const int channel;
-    const int mode;
+    int mode;
 
     LCD_Comp lcd{-1, 216, 48};
     QelGrid grid;
@@ -99,6 +108,7 @@ public:
 
 private:
     void timerCallback() override;
+    void placeChildren (int width);
     void write();
     void fillDisplay (int number);
     void chooseDestination();

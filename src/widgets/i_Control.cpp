@@ -116,11 +116,14 @@ void i_Control::openFor (TavCont* control)
     if (control == nullptr)
         return;
 
+    // Object-name types (2000 and above) list their values with the next type, the list form
+    // of the names; the value label keeps the control's own type.
+    const int listType = control->valueTextId >= 2000 ? control->valueTextId + 1 : control->valueTextId;
     juce::Array<int> values;
     juce::StringArray texts;
     for (int v = control->minimum; v <= control->maximum; ++v)
     {
-        const auto text = state->objectStore.getValueText (control->valueTextId, v);
+        const auto text = state->objectStore.getValueText (listType, v);
         if (text.isNotEmpty())
         {
             values.add (v);

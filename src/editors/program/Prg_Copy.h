@@ -60,6 +60,8 @@ public:
     MidiCntrState* state;
     int channel;
     int targetLayer;
+    /** How the page was asked for: 0 from the IMPORT LAYER menu, 1 from a layer's own copy. */
+    int mode = 0;
     bool isOpen = false;
     bool hasSource = false;
     int sourceProgram = -1;
