@@ -498,6 +498,9 @@ void MainComp::showMidiSetup (bool show)
         pagesToDelete.close (midiSetup);
     }
     midiSetup = std::make_unique<MIDI_Setup>();
+    // OK and RECEIVE DATA show; POLL and TRANSMIT DATA are there but hidden.
+    midiSetup->pollButton->setVisible (false);
+    midiSetup->transmitButton->setVisible (false);
     addChildComponent (*midiSetup);
     midiSetup->addListener (this);
 
