@@ -42,10 +42,7 @@ protected:
         (void)sent();
     }
 
-    ~MainCompEditorsTest() override
-    {
-        pumpFor (20);
-    }
+    ~MainCompEditorsTest() override { pumpFor (20); }
 
     /** A program image of a length whose byte 157 (when there is one) holds a value. */
     void loadImage (int channel, size_t length, int byte157)
@@ -160,7 +157,8 @@ TEST_F (MainCompEditorsTest, ClosingTheEditorsParksBothAndOpensTheProgramSelecto
 
     EXPECT_FALSE (screen.isOrganEditorShown());
     EXPECT_FALSE (screen.isLayeredEditorShown());
-    for (juce::Component* editor : {(juce::Component*)screen.getOrganEditor(), (juce::Component*)screen.getLayeredEditor()})
+    for (juce::Component* editor :
+         {(juce::Component*)screen.getOrganEditor(), (juce::Component*)screen.getLayeredEditor()})
     {
         EXPECT_FALSE (editor->isVisible());
         EXPECT_EQ (editor->getBounds(), juce::Rectangle<int> (-4000, -3000, 50, 50));
