@@ -16,9 +16,12 @@
 #include "librarian/WriteSnd.h"
 #include "link/MidiCntrState.h"
 #include "link/QuessaAudioProcessor.h"
+#include "link/ScreenCodes.h"
+#include "model/FileMan.h"
 #include "performance/ChMixerComp.h"
 #include "performance/KeyBrd.h"
 #include "performance/kontrols.h"
+#include "selectors/SimpleSelClass.h"
 #include "selectors/iPrgSelClass.h"
 #include "skins/SkinImages.h"
 #include "widgets/MIDI_Setup.h"
@@ -60,14 +63,20 @@ MainComp::~MainComp()
         mixer->removeChangeListener (this);
     mixer = nullptr;
     mixerShown = false;
+    if (controlsPage != nullptr)
+        controlsPage->removeChangeListener (this);
     controlsPage = nullptr;
     controlsShown = false;
     keyboardPanel = nullptr;
     midiSetup = nullptr;
     midiSetupShown = false;
+    releaseSimpleSelectors();
+    releaseSelectors();
     releaseEditors();
     releaseProgramSelector();
     showAboutPanel (false, 0);
+    juce::PopupMenu::dismissAllActiveMenus();
+    fileMan = nullptr;
     valueEntry = nullptr;
     valueEntryShown = false;
     if (topBar != nullptr)
@@ -150,9 +159,7 @@ void MainComp::layoutPages()
         const auto area = layout.pageArea;
         mixer->setPageBounds (area.getX(), area.getY(), area.getWidth(), area.getHeight());
         mixer->setVisible (true);
-        auto& s = state();
-        s.previousScreenCode = s.screenCode;
-        s.screenCode = ChMixerComp::screenCode;
+        storeScreenCode (state(), ChMixerComp::screenCode);
     }
 
     // 3. CONTROLS page, when shown.
@@ -160,21 +167,30 @@ void MainComp::layoutPages()
     {
         const auto area = layout.pageArea;
         controlsPage->setPageBounds (area.getX(), area.getY(), area.getWidth(), area.getHeight());
-        auto& s = state();
-        s.previousScreenCode = s.screenCode;
-        s.screenCode = kontrols::screenCode;
+        storeScreenCode (state(), kontrols::screenCode);
         controlsPage->setVisible (true);
     }
 
-    // 4-6. The simple selectors (layout.selectorArea), FX chain selector (layout.pageArea):
-    // their own parts.
+    // 4-6. Algorithm and key map selectors, the FX chain selector, intonation, shift and
+    // velocity pattern selectors.
+    layoutSimpleSelector (algorithmSelector, layout);
+    layoutSimpleSelector (keymapSelector, layout);
+    layoutSetupAndFxChainSelectors (layout, true);
+    layoutSimpleSelector (intonationSelector, layout);
+    layoutSimpleSelector (shiftPatternSelector, layout);
+    layoutSimpleSelector (velocityPatternSelector, layout);
 
     // 7. Program selector, when shown.
     layoutProgramSelector (layout);
 
-    // 8-10. Setup selector (layout.pageArea), the program editors (layout.editorArea), song
-    // selector (layout.selectorArea): their own parts.
+    // 8. Setup selector.
+    layoutSetupAndFxChainSelectors (layout, false);
+
+    // 9. The program editors (layout.editorArea).
     layoutEditorPages (layout);
+
+    // 10. Song selector.
+    layoutSimpleSelector (songSelector, layout);
 
     // 11. Write dialog at its own position, W x H; MIDI setup panel at its own, W x (H - 84).
     if (writeDialog != nullptr && writeDialogShown)

@@ -3,11 +3,15 @@
 #include "app/MainScreenLayout.h"
 #include "link/MIDI_SetupListener.h"
 #include "link/stateListener.h"
+#include "selectors/PrgSelListener.h"
+#include "selectors/StpSelListener.h"
 #include "selectors/iPrgSelListener.h"
+#include "widgets/ControlEventQueue.h"
 #include "widgets/DeferredPageDelete.h"
 #include "widgets/QelBut.h"
 #include "widgets/winToolListener.h"
 
+#include <array>
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <memory>
 
@@ -26,9 +30,11 @@ class VinfoPclass;
 class WriteSnd;
 class AppFoot;
 class ChMixerComp;
+class FileMan;
+class MidiPortManager;
+class SimpleSelClass;
 class MIDI_Setup;
 class MidiCntrState;
-class MidiPortManager;
 class QuessaAudioProcessor;
 class i_Control;
 class iPrgSelClass;
@@ -52,6 +58,8 @@ class MainComp : public juce::AudioProcessorEditor,
                  public MIDI_SetupListener,
                  public winToolListener,
                  public iPrgSelListener,
+                 public PrgSelListener,
+                 public StpSelListener,
                  public juce::Timer,
                  public juce::AsyncUpdater
 {
@@ -102,6 +110,69 @@ public:
         the instrument through the mode row, shown on the PROGRAM and MULTI tabs. */
     void selectMode (int mode);
 
+    /** The MIDI setup panel's codes, while the panel is shown. */
+    void handleMidiSetupEvent (int code, int value);
+    /** The setup selector's words. */
+    void setupSelectorEvent (ControlEvent word) override;
+    /** Applies a multi: sent when send, announced, loaded into the multi being edited and
+        shown on the open setup selector's preview. */
+    void applyMulti (int multi, bool send);
+    /** The FX chain selector's words: a chain clicked (kind 7, sent through the mixer) or
+        selected by code (kind 14, not sent) goes into the channel's program image; 13
+        closes the selector, 15 opens the FX editor. */
+    void applyFxChainSelection (const juce::Array<ControlEventQueue::Word>& words);
+    /** Load Arrangement, Save <slot name>, About: only About acts. */
+    void showMainMenu();
+    /** Save and load of the current arrangement as a file. */
+    void showArrangementMenu();
+    /** The arrangement menu's items, also without the menu. */
+    static constexpr int saveArrangementItem = 11, loadArrangementItem = 21;
+    void arrangementMenuChosen (int item);
+    /** The main menu's items. */
+    static constexpr int mainMenuAboutItem = 3;
+    void mainMenuChosen (int item);
+
+    // Screens (MainCompScreens.cpp).
+    /** Closes every open page and selector and lowers the keyboard panel. While it runs, no
+        screen is restored or reopened and no mode is chosen; it does not run again inside
+        itself. */
+    void hideEditors();
+    bool isClosingPages() const noexcept { return closingPages; }
+    /** Shows again the page of a screen code at its remembered bounds. */
+    void restoreScreen (int screenCode);
+    /** Opens a screen by code (102 about, 104 MIDI setup, 105 keyboard, 110/115 nothing,
+        111 CONTROLS, 113 mixer, 114 setup editor) or else by the kind of object to choose. */
+    void openScreen (int code, bool show, int kind, int channel, int value);
+    /** The six simple selectors, by list index. */
+    enum SimpleSelector
+    {
+        algorithmSelector,
+        keymapSelector,
+        intonationSelector,
+        shiftPatternSelector,
+        velocityPatternSelector,
+        songSelector,
+        simpleSelectorCount
+    };
+    /** Shows a simple selector (made on first use) on a channel and object, or hides it and
+        shows the previous screen again. */
+    void showSimpleSelector (SimpleSelector which, bool show, int channel, int objectId);
+    void showAlgorithmSelector (bool show, int channel, int objectId);
+    void showKeymapSelector (bool show, int channel, int objectId);
+    void showIntonationSelector (bool show, int channel, int objectId);
+    void showShiftPatternSelector (bool show, int channel, int objectId);
+    void showVelocityPatternSelector (bool show, int channel, int objectId);
+    void showSongSelector (bool show, int channel, int objectId);
+    SimpleSelClass* getSimpleSelector (SimpleSelector which) const noexcept
+    {
+        return simpleSelectors[(size_t)which].get();
+    }
+    bool isSimpleSelectorShown (SimpleSelector which) const noexcept { return simpleSelectorShown[(size_t)which]; }
+    /** The port manager's input (output) names: every MIDI input (output) the system reports,
+        in the system's order. */
+    static void refreshMidiInputList (MidiPortManager& ports);
+    static void refreshMidiOutputList (MidiPortManager& ports);
+
     /** The status text the footer shows. */
     juce::String getFooterStatus() const;
 
@@ -135,7 +206,24 @@ public:
     /** Loads a program into a channel (0-15) and its rows, sends the program select when send,
         announces the row and shows the program on the open selector. */
     void applyChannelProgram (int channel, int program, bool send);
+    /** The mixer's band above the program selector in program mode. */
+    static constexpr int mixerBandHeight = 88;
     iPrgSelClass* getProgramSelector() const noexcept { return programSelector.get(); }
+
+    // The program strip, the setup selector and the FX chain selector (MainCompSelectors.cpp).
+    /** Shows the program strip (made on first use) for a channel, or hides it; hidden in
+        program mode, the full mixer shows again. */
+    void showProgramStrip (bool show, int channel, int program);
+    /** Shows the setup selector (made on first use) on a multi, taking the mixer away, or
+        hides it. */
+    void showSetupSelector (bool show, int channel, int multi);
+    /** Shows the FX chain selector (made at every opening) for a slot (0 insert, 3 AUX 1, 6
+        AUX 2) of a channel on a chain, or closes and deletes it and shows the previous screen
+        again. */
+    void showFxChainSelector (bool show, int slot, int channel, int chain);
+    /** The FX chain selector over a program editor, which is parked and comes back when the
+        selector closes. */
+    void openFxChainSelectorFromEditor (int slot, int channel, int chain);
     bool isProgramSelectorShown() const noexcept { return programSelectorShown; }
     // The about panel (MainCompAbout.cpp).
     /** Opens an about panel over the whole screen, modal, with a one-shot timer when timerMs
@@ -214,15 +302,6 @@ public:
     /** The library window opens on the desktop; tests keep it off (false). */
     bool libraryWindowOnDesktop = true;
 
-    // Screen switching, until it joins from its own branch (MainCompEditorsPending.cpp).
-    void hideEditors();
-    void restoreScreen (int screenCode);
-    void openScreen (int code, bool show, int kind, int channel, int value);
-    void showFxChainSelector (bool show, int slot, int channel, int chain);
-    void openFxChainSelectorFromEditor (int slot, int channel, int chain);
-    static void refreshMidiInputList (MidiPortManager& ports);
-    static void refreshMidiOutputList (MidiPortManager& ports);
-
     /** Pages that closed from inside their own callbacks wait here to be deleted. */
     DeferredPageDelete& closedPages() noexcept { return pagesToDelete; }
 
@@ -255,6 +334,24 @@ private:
     /** The open program selector shows a program row's change of its own channel. */
     void programSelectorTakesRow (int row, int value);
     void releaseProgramSelector();
+    /** The program strip is shown and follows the program selector. */
+    bool stripShownForSelector() const;
+    /** The shown program strip rebuilds for a channel's new program. */
+    void stripTakesProgram (int channel, int program);
+    /** A multi favourite of the program selector: the setup selector lists the favourites
+        and chooses the multi. */
+    void openMultiFavourite (int multi);
+    /** A program favourite of the setup selector: the program selector presses the slot. */
+    void openProgramFavourite (int slot);
+    void layoutSetupAndFxChainSelectors (const MainScreenLayout& layout, bool fxChainStep);
+    void releaseSelectors();
+    /** The popup menus' look, made on first use. */
+    juce::LookAndFeel& popupLook();
+    /** The FX chain selector's change message; false for any other sender. */
+    bool routeSelectorMessage (juce::ChangeBroadcaster* source);
+    void releaseSimpleSelectors();
+    /** The setup selector shown again at its remembered bounds. */
+    void restoreSetupSelector();
     /** The about panel reported that it is done: it closes; the start-up cover also
         switches to program mode. */
     void aboutPanelDone();
@@ -265,6 +362,21 @@ private:
     void refreshMixerProgramRows();
     /** A note-on raises the meter of its channel's strip and restarts its decay. */
     void showNoteOnMeter (int channel, int velocity);
+    /** The mixer's words: each makes its channel the keyboard channel; a program slot opens
+        the program selector, other object kinds their screen. */
+    void drainMixerEvents();
+    /** Parks the mixer hidden, remembering its bounds. */
+    void parkMixer();
+    /** OK on a simple selector closes it. */
+    void drainSimpleSelectorEvents (SimpleSelector which);
+    void layoutSimpleSelector (SimpleSelector which, const MainScreenLayout& layout);
+    /** The program or multi number of a row: 1 below 2 or beyond the table. */
+    int numberInRow (int row) const;
+    /** The MIDI setup panel closes, writing the ports file. */
+    void closeMidiSetup();
+    /** The bottom of the page area: pages opened at (0, y, W, bottom - y) leave the footer
+        free. */
+    int pageBottom() const;
 
     QuessaAudioProcessor* processor = nullptr;
     juce::DocumentWindow* hostWindow = nullptr;
@@ -292,6 +404,14 @@ private:
     std::unique_ptr<iPrgSelClass> programSelector;
     bool programSelectorShown = false;
     std::unique_ptr<AboutPanel> aboutPanel;
+    std::array<std::unique_ptr<SimpleSelClass>, simpleSelectorCount> simpleSelectors;
+    std::array<bool, simpleSelectorCount> simpleSelectorShown{};
+    juce::Rectangle<int> mixerSavedBounds;
+    juce::Rectangle<int> controlsSavedBounds;
+    std::unique_ptr<FileMan> fileMan;
+    std::unique_ptr<juce::LookAndFeel> popupLookAndFeel;
+    /** Set while hideEditors runs. */
+    bool closingPages = false;
 
     // The editors and dialogs (MainCompEditors.cpp), each with its shown flag.
     void buildOrganEditor();

@@ -480,16 +480,13 @@ void MainComp::showLibraryWindow (bool show)
 
 void MainComp::showMidiSetup (bool show)
 {
-    midiSetupShown = show;
-    auto& s = state();
     if (! show)
     {
-        s.loadPortsFile (1);
-        if (midiSetup != nullptr)
-            midiSetup->removeListener (this);
-        pagesToDelete.close (midiSetup);
+        closeMidiSetup();
         return;
     }
+    midiSetupShown = true;
+    auto& s = state();
 
     // A new panel each time: the callers open it only while none is open.
     if (midiSetup != nullptr)
@@ -814,4 +811,8 @@ void MainComp::releaseEditors()
     setupEditor = nullptr;
     organEditorShown = layeredEditorShown = setupEditorShown = fxEditorShown = false;
     parameterInfoShown = zoneCopyShown = layerCopyShown = writeDialogShown = transferDialogShown = false;
+}
+
+void MainComp::selectWrittenMulti (int)
+{
 }

@@ -2,8 +2,10 @@
 // hand it (strip rows, the program rows, note-ons for the meters).
 #include "app/MainComp.h"
 #include "link/MidiCntrState.h"
+#include "link/MidiPortManager.h"
 #include "link/ParameterTable.h"
 #include "link/QuessaAudioProcessor.h"
+#include "link/ScreenCodes.h"
 #include "performance/ChMixerComp.h"
 #include "widgets/Vu_Meter.h"
 
@@ -23,23 +25,71 @@ void MainComp::showMixer (bool show)
 {
     if (mixer == nullptr)
         return;
-    mixerShown = show;
     if (show)
     {
-        // The main area below the top bar, to the bottom of the screen.
-        const int top = MainScreenLayout::topBarHeight;
-        mixer->setPageBounds (0, top, getWidth(), juce::jmax (0, getHeight() - top));
+        // The program editors give way (parked, closed for the routing).
+        mixerShown = true;
+        parkProgramEditors (true);
+        const auto area = MainScreenLayout::forSize (getWidth(), getHeight()).pageArea;
+        mixer->setPageBounds (area.getX(), area.getY(), area.getWidth(), area.getHeight());
         mixer->setVisible (true);
-        auto& s = state();
-        s.previousScreenCode = s.screenCode;
-        s.screenCode = ChMixerComp::screenCode;
+        storeScreenCode (state(), ChMixerComp::screenCode);
     }
     else
     {
-        mixer->setBounds (mixerParking);
-        mixer->setVisible (false);
+        parkMixer();
     }
     refreshMixerProgramRows();
+}
+
+void MainComp::parkMixer()
+{
+    mixerShown = false;
+    if (mixer == nullptr)
+        return;
+    if (mixer->isVisible())
+        mixerSavedBounds = mixer->getBounds();
+    mixer->setBounds (mixerParking);
+    mixer->setVisible (false);
+}
+
+void MainComp::drainMixerEvents()
+{
+    auto& s = state();
+    for (const auto word : mixer->queue.drain())
+    {
+        const auto e = ControlEvent::unpack (word);
+        s.keyboardChannel = e.channel + 1;
+        if (e.kind != ChMixerComp::slotWordKind)
+            continue;
+        if (e.group == 0 || e.group == 3 || e.group == 6)
+            continue; // the strip's FX chain boxes: applied by the strip itself
+
+        if (e.group == ParameterTable::program)
+        {
+            const int program = numberInRow (ParameterTable::stripRow (e.channel, ParameterTable::program));
+            if (processor->currentMode == 1 && s.portManager != nullptr)
+            {
+                const juce::uint8 body[] = {0x40, (juce::uint8)e.channel};
+                s.portManager->sendFramedSysex (juce::MemoryBlock (body, sizeof (body)));
+            }
+            hideEditors();
+            showProgramSelector (true, e.channel, program);
+        }
+        else
+        {
+            openScreen (0, true, e.group, e.channel, 1);
+        }
+    }
+}
+
+int MainComp::numberInRow (int row) const
+{
+    const auto& table = state().parameterTable;
+    if (! ParameterTable::isRow (row))
+        return 1;
+    const int value = table.value (row);
+    return value < 2 ? 1 : value;
 }
 
 void MainComp::refreshMixerRow (int row, int value)

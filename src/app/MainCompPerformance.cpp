@@ -4,6 +4,7 @@
 #include "app/MainComp.h"
 #include "link/MidiCntrState.h"
 #include "link/QuessaAudioProcessor.h"
+#include "link/ScreenCodes.h"
 #include "performance/KeyBrd.h"
 #include "performance/OctaveKeyClass.h"
 #include "performance/kontrols.h"
@@ -129,11 +130,15 @@ void MainComp::updateKeyboardChannelLabel()
 
 void MainComp::showControls (bool show)
 {
+    // The program editors give way either way (parked, closed for the routing).
+    parkProgramEditors (true);
     if (! show)
     {
         controlsShown = false;
         if (controlsPage != nullptr)
         {
+            if (controlsPage->isVisible())
+                controlsSavedBounds = controlsPage->getBounds();
             controlsPage->setBounds (-2000, -2000, 50, 50);
             controlsPage->setVisible (false);
         }
@@ -143,14 +148,13 @@ void MainComp::showControls (bool show)
     {
         controlsPage = std::make_unique<kontrols> (processor);
         addChildComponent (*controlsPage);
+        controlsPage->addChangeListener (this);
     }
     controlsShown = true;
     controlsPage->selectChannel (0);
-    controlsPage->setPageBounds (0, MainScreenLayout::topBarHeight, getWidth(),
-                                 getHeight() - MainScreenLayout::topBarHeight);
-    auto& s = state();
-    s.previousScreenCode = s.screenCode;
-    s.screenCode = kontrols::screenCode;
+    const auto area = MainScreenLayout::forSize (getWidth(), getHeight()).pageArea;
+    controlsPage->setPageBounds (area.getX(), area.getY(), area.getWidth(), area.getHeight());
+    storeScreenCode (state(), kontrols::screenCode);
     controlsPage->setVisible (true);
     controlsPage->refreshAllChannels();
 }

@@ -3,7 +3,10 @@
 #include "app/MainComp.h"
 #include "link/MidiCntrState.h"
 #include "link/QuessaAudioProcessor.h"
+#include "link/ScreenCodes.h"
+#include "performance/ChMixerComp.h"
 #include "performance/KeyBrd.h"
+#include "selectors/FavoriteCont.h"
 #include "selectors/iPrgSelClass.h"
 
 void MainComp::showProgramSelector (bool show, int channel, int program)
@@ -17,15 +20,26 @@ void MainComp::showProgramSelector (bool show, int channel, int program)
 
     if (show)
     {
-        // In program mode the mixer's band above the selector joins here with the mixer.
+        // In program mode the mixer's program band stays above the selector.
+        if (processor->currentMode == 1 && mixer != nullptr)
+        {
+            mixerShown = true;
+            mixer->setPageBounds (0, MainScreenLayout::topBarHeight, getWidth(), mixerBandHeight);
+            mixer->setVisible (true);
+            storeScreenCode (state(), ChMixerComp::screenCode);
+        }
         programSelectorShown = true;
-        programSelector->open (channel, program, getWidth(), getHeight());
+        programSelector->open (channel, program, getWidth(), pageBottom());
     }
     else
     {
         programSelectorShown = false;
         programSelector->close();
     }
+
+    // The program strip follows the selector: shown again on its channel, closed with it.
+    if (stripShownForSelector())
+        showProgramStrip (show, channel, program);
 
     if (state().keyboardShown != 0 && keyboardPanel != nullptr)
         keyboardPanel->toFront (false);
@@ -40,8 +54,7 @@ void MainComp::layoutProgramSelector (const MainScreenLayout& layout)
     selector.setAlwaysOnTop (false);
     selector.setAlwaysOnTop (true);
     auto& s = state();
-    s.previousScreenCode = s.screenCode;
-    s.screenCode = iPrgSelClass::screenCode;
+    storeScreenCode (s, iPrgSelClass::screenCode);
     selector.setBounds (layout.selectorArea);
     selector.setVisible (selector.shown);
     selector.repaint();
@@ -57,14 +70,44 @@ void MainComp::releaseProgramSelector()
 
 void MainComp::programSelectorEvent (ControlEvent word)
 {
-    // The other words of the selector (editor, information, strip, favourites) are routed
-    // with the pages they open.
-    if (word.group != iPrgSelClass::eventGroup)
-        return;
-    if (word.kind == 7)
-        applyChannelProgram (word.channel, word.value, true);
-    else if (word.kind == 14)
-        applyChannelProgram (word.channel, word.value, false);
+    auto& s = state();
+    switch (word.kind)
+    {
+    case 7:
+    case 14:
+        if (word.group == iPrgSelClass::eventGroup)
+            applyChannelProgram (word.channel, word.value, word.kind == 7);
+        else if (word.kind == 14 && mixerShown)
+            refreshMixerRow (ParameterTable::stripRow (word.channel, word.controlId), word.value);
+        break;
+    case 13:
+        hideEditors();
+        showProgramSelector (false, word.channel, word.value);
+        break;
+    case iPrgSelClass::editKind:
+        hideEditors();
+        showProgramEditor (true, word.channel);
+        break;
+    case iPrgSelClass::infoKind:
+        showParameterInfo (true, word.channel);
+        break;
+    case iPrgSelClass::reassignKind:
+        if (programSelector != nullptr && programSelector->favourites != nullptr)
+            showValueEntry (&programSelector->favourites->assignControl);
+        break;
+    case iPrgSelClass::favouriteMultiKind:
+        selectMode (2);
+        openMultiFavourite (word.value);
+        break;
+    case iPrgSelClass::stripKind:
+    {
+        const int c = s.keyboardChannel - 1;
+        showProgramStrip (true, c, s.parameterTable.value (ParameterTable::stripRow (c, ParameterTable::program)));
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 void MainComp::applyChannelProgram (int channel, int program, bool send)
@@ -78,6 +121,7 @@ void MainComp::applyChannelProgram (int channel, int program, bool send)
 
     if (programSelector != nullptr && programSelectorShown)
         programSelector->programChanged (channel, program);
+    stripTakesProgram (channel, program);
 }
 
 void MainComp::programSelectorTakesRow (int row, int value)

@@ -220,5 +220,6 @@ void MainComp::timerCallback()
 
 void MainComp::instrumentChangedMode()
 {
-    // Every open editor and selector closes and the mixer shows (the openers' part).
+    hideEditors();
+    showMixer (true);
 }

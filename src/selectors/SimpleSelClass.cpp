@@ -2,6 +2,7 @@
 
 #include "link/FeelAndLook.h"
 #include "link/MidiCntrState.h"
+#include "link/ScreenCodes.h"
 #include "widgets/BigKnob.h"
 #include "widgets/LCD_Comp.h"
 #include "widgets/QelGrid.h"
@@ -200,8 +201,7 @@ void SimpleSelClass::showAt (int x, int y, int width, int height)
 
     if (stateObject != nullptr)
     {
-        stateObject->previousScreenCode = stateObject->screenCode;
-        stateObject->screenCode = member.screenCode;
+        storeScreenCode (*stateObject, member.screenCode);
     }
 
     centringOffset = (width - panelWidth) / 2;

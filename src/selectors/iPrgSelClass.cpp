@@ -1,6 +1,7 @@
 #include "selectors/iPrgSelClass.h"
 
 #include "link/MidiCntrState.h"
+#include "link/ScreenCodes.h"
 #include "model/ObjProgramBankClass.h"
 #include "model/ProgramTexts.h"
 #include "selectors/FavoriteCont.h"
@@ -204,8 +205,7 @@ void iPrgSelClass::open (int newChannel, int program, int width, int height)
     shown = true;
     setAlwaysOnTop (false);
     setAlwaysOnTop (true);
-    state->previousScreenCode = state->screenCode;
-    state->screenCode = screenCode;
+    storeScreenCode (*state, screenCode);
     setBounds (0, 152, width, height - 152);
     setVisible (true);
     repaint();

@@ -9,6 +9,7 @@
 #include "editors/program/ProgComm_FXCont.h"
 #include "editors/program/ProgramImageCopy.h"
 #include "link/QuessaAudioProcessor.h"
+#include "link/ScreenCodes.h"
 #include "model/ImageBytes.h"
 #include "model/ParDes.h"
 #include "model/ProgramTexts.h"
@@ -117,8 +118,7 @@ bool ProgramEdit::openForChannel (int newChannel, const juce::Array<int>& bounds
     isOpen = true;
     setAlwaysOnTop (true);
     toFront (false);
-    state->previousScreenCode = state->screenCode;
-    state->screenCode = screenCode;
+    storeScreenCode (*state, screenCode);
     setVisible (true);
     refreshLayers (channel);
     savedBounds = {bounds[0], bounds[1], bounds[2], bounds[3]};

@@ -5,6 +5,7 @@
 #include "editors/program/Edit_Arp.h"
 #include "editors/program/ProgComm_FXCont.h"
 #include "link/QuessaAudioProcessor.h"
+#include "link/ScreenCodes.h"
 #include "model/ImageBytes.h"
 #include "model/ObjProgramEditClass.h"
 #include "model/ProgramTexts.h"
@@ -91,8 +92,7 @@ void ProgramQB8Edit::openForChannel (int ch, const juce::Array<int>& bounds)
     isOpen = true;
     setAlwaysOnTop (false);
     setAlwaysOnTop (true);
-    s.previousScreenCode = s.screenCode;
-    s.screenCode = screenCode;
+    storeScreenCode (s, screenCode);
     setVisible (true);
 
     auto& program = *s.objectStore.channelPrograms[ch];

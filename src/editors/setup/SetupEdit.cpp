@@ -20,6 +20,7 @@
 #include "editors/setup/SetupZoneCount.h"
 #include "link/FeelAndLook.h"
 #include "link/MidiCntrState.h"
+#include "link/ScreenCodes.h"
 #include "model/ImageBytes.h"
 #include "model/RequestBodies.h"
 #include "model/SetupImage.h"
@@ -233,8 +234,7 @@ void SetupEdit::showAt (int multi, int x, int y, int width, int height)
 {
     if (state != nullptr)
     {
-        state->previousScreenCode = state->screenCode;
-        state->screenCode = screenCode;
+        storeScreenCode (*state, screenCode);
     }
 
     selectZone (0);
