@@ -89,6 +89,8 @@ TEST_F (SetupSelectorTest, OpeningSelectsTheMultiStoresNoScreenCodeAndClosingPar
 {
     ASSERT_GE (used.size(), 3);
     EXPECT_FALSE (selector.isVisible());
+    EXPECT_TRUE (selector.zones->isPicking()); // nothing done on the overview reaches the instrument
+    EXPECT_EQ (selector.display.shownNumber(), "");
     state.screenCode = 113;
     state.previousScreenCode = 120;
     selector.open (5, used[2], 1024, 768);
