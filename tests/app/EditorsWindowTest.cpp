@@ -1,0 +1,90 @@
+// The real application on the X display: the program editor opened from the program selector,
+// its write dialog and parameter information page, the MIDI setup panel and the transfer
+// dialog, each grabbed once it is drawn.
+#include "support/AppDataSandbox.h"
+#include "support/ChildApp.h"
+#include "support/Snapshot.h"
+#include "support/X11Probe.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace
+{
+class EditorsWindowTest : public AppDataTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE (std::getenv ("DISPLAY"), nullptr) << "whole-window tests need an X display (run under Xvfb)";
+        ASSERT_TRUE (probe.isOpen());
+        ASSERT_TRUE (app.start (VX7_APP_PATH)) << VX7_APP_PATH;
+        auto w = probe.findWindow ("VX 7 Controller", 15000, app.pid());
+        ASSERT_TRUE (w.has_value());
+        window = *w;
+    }
+
+    /** Grabs the window until the condition holds (5 s at most); the last grab. */
+    juce::Image grabUntil (const std::function<bool (const juce::Image&)>& condition)
+    {
+        juce::Image shot;
+        for (int i = 0; i < 100; ++i)
+        {
+            shot = probe.grab (window);
+            if (shot.isValid() && shot.getWidth() >= 1024 && condition (shot))
+                break;
+            juce::Thread::sleep (50);
+        }
+        return shot;
+    }
+
+    /** Clicks at a point and grabs the window once the pixel there has changed from before. */
+    juce::Image clickAndGrab (juce::Point<int> at, juce::Point<int> changes, const char* name)
+    {
+        const auto before = probe.grab (window);
+        EXPECT_TRUE (probe.click (window, at.x, at.y)) << name;
+        auto shot =
+            grabUntil ([&] (const juce::Image& i)
+                       { return i.getPixelAt (changes.x, changes.y) != before.getPixelAt (changes.x, changes.y); });
+        juce::Thread::sleep (300);
+        shot = probe.grab (window);
+        saveTestImage (shot, juce::String ("app-") + name);
+        EXPECT_NE (shot.getPixelAt (changes.x, changes.y), before.getPixelAt (changes.x, changes.y)) << name;
+        return shot;
+    }
+
+    X11Probe probe;
+    ChildApp app;
+    unsigned long window = 0;
+};
+} // namespace
+
+TEST_F (EditorsWindowTest, TheEditorsAndDialogsOpenFromTheMainScreen)
+{
+    // The start-up cover closes with a click and leaves the program selector.
+    grabUntil ([] (const juce::Image& i) { return i.getPixelAt (900, 300).getARGB() != 0xff191919u; });
+    juce::Thread::sleep (300);
+    ASSERT_TRUE (probe.click (window, 512, 650));
+    juce::Thread::sleep (500);
+
+    // EDIT on the program selector: the program's editor over the whole page.
+    clickAndGrab ({472, 370}, {40, 500}, "program-editor");
+    // WRITE: the write dialog over the editor; CANCEL closes it.
+    clickAndGrab ({685, 84}, {300, 160}, "write-dialog");
+    clickAndGrab ({799, 432}, {300, 160}, "program-editor-again");
+    // INFO: the parameter information page; its EXIT closes it.
+    clickAndGrab ({455, 84}, {500, 130}, "parameter-info");
+    probe.click (window, 915, 700);
+    juce::Thread::sleep (300);
+
+    // MIDI: the port panel; RECEIVE DATA opens the transfer dialog.
+    clickAndGrab ({544, 35}, {512, 150}, "midi-setup");
+    clickAndGrab ({304, 562}, {190, 170}, "transfer-dialog");
+    probe.click (window, 710, 319);
+    juce::Thread::sleep (300);
+
+    probe.requestClose (window);
+    const auto code = app.waitForExit (10000);
+    ASSERT_TRUE (code.has_value());
+    EXPECT_EQ (*code, 0);
+}
