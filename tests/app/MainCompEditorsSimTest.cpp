@@ -114,8 +114,9 @@ TEST_F (MainCompEditorsSimTest, AnEditedProgramIsWrittenToAUserSlotAndChosenOnTh
     screen.showProgramSelector (true, channel, program);
     pumpFor (30);
     size_t mark = sim.received().size();
-    screen.hideEditors();
-    screen.showProgramEditor (true, channel);
+    auto* edit = screen.getProgramSelector()->commandButtons[iPrgSelClass::editCommand];
+    screen.getProgramSelector()->buttonClicked (edit, edit->buttonId);
+    ASSERT_TRUE (pumpUntil ([&] { return screen.isLayeredEditorShown(); }, 2000));
     auto* editor = screen.getLayeredEditor();
     ASSERT_NE (editor, nullptr);
     EXPECT_TRUE (screen.isLayeredEditorShown());
