@@ -73,6 +73,27 @@ void FavoriteCont::showAt (int width, int height)
     setVisible (true);
 }
 
+void FavoriteCont::highlightSlot (int slot)
+{
+    for (int i = 0; i < slots.size(); ++i)
+        if (i != slot)
+            clearHighlight (i);
+    if (auto* b = slots[slot]; b != nullptr && ! b->highlight)
+    {
+        b->highlight = true;
+        b->repaint();
+    }
+}
+
+void FavoriteCont::clearHighlight (int slot)
+{
+    if (auto* b = slots[slot]; b != nullptr && b->highlight)
+    {
+        b->highlight = false;
+        b->repaint();
+    }
+}
+
 void FavoriteCont::reloadSlots()
 {
     if (state == nullptr)

@@ -42,6 +42,10 @@ public:
     /** Stores an entry in the block, shows it and rewrites "Favorites.dat" whole; false when
         the file was not written (the slot shows the entry all the same). */
     bool assignSlot (int slot, int kind, int number);
+    /** Gives slot the highlight and takes it from every other slot. */
+    void highlightSlot (int slot);
+    /** Takes the highlight from slot when it has it. */
+    void clearHighlight (int slot);
     /** Presses slot after delayMs (restarts a pending press). */
     void schedulePress (int slot, int delayMs);
 

@@ -467,35 +467,13 @@ void iPrgSelClass::favouriteSlotChanged (int slot)
             fillList (iPrgSelAllMode, 0);
             list.selectById (button->number, true);
         }
-        highlightSlot (slot);
+        favourites->highlightSlot (slot);
     }
     else if (button->stateCode == iPrgSelHeld)
     {
         favourites->reassignSlot = slot;
         send (reassignKind, 0, 0);
-        if (button->highlight)
-        {
-            button->highlight = false;
-            button->repaint();
-        }
-    }
-}
-
-void iPrgSelClass::highlightSlot (int slot)
-{
-    for (int i = 0; i < favourites->slots.size(); ++i)
-    {
-        auto* b = favourites->slots[i];
-        if (i != slot && b->highlight)
-        {
-            b->highlight = false;
-            b->repaint();
-        }
-    }
-    if (auto* b = favourites->slots[slot]; ! b->highlight)
-    {
-        b->highlight = true;
-        b->repaint();
+        favourites->clearHighlight (slot);
     }
 }
 

@@ -114,7 +114,6 @@ private:
     void keypadClicked (int id);
     void favouriteSlotChanged (int slot);
     void assignControlChanged();
-    void highlightSlot (int slot);
 
     WidgetListeners<iPrgSelListener> listeners;
 

@@ -1,6 +1,19 @@
 #include "widgets/QelGrid_Mlt.h"
 
-QelGrid_Mlt::QelGrid_Mlt (ObjBankData* multiBank, ObjBankData* multiInfoBank) : QelGridBase (multiBank, RowLook::multi)
+#include "link/MidiCntrState.h"
+#include "model/ObjSetupBankClass.h"
+
+namespace
 {
-    infoBank = multiInfoBank;
+ObjBankData* qelGridMltMultiBank (MidiCntrState* state)
+{
+    if (state == nullptr || state->objectStore.setupBank == nullptr)
+        return nullptr;
+    return &state->objectStore.setupBank->bankData;
+}
+} // namespace
+
+QelGrid_Mlt::QelGrid_Mlt (MidiCntrState* s) : QelGridBase (qelGridMltMultiBank (s), RowLook::multi), state (s)
+{
+    infoBank = state != nullptr ? &state->objectStore.multiInfoBank.bankData : nullptr;
 }

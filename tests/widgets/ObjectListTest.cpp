@@ -1,6 +1,8 @@
-#include "support/WidgetTestSupport.h"
+#include "link/MidiCntrState.h"
 #include "model/ObjBankData.h"
+#include "model/ObjSetupBankClass.h"
 #include "model/TaggedBankFile.h"
+#include "support/WidgetTestSupport.h"
 #include "widgets/QelGrid.h"
 #include "widgets/QelGrid_Mlt.h"
 #include "widgets/QelGrid_Prg.h"
@@ -95,8 +97,18 @@ protected:
         grid.fillFromBank (4, 0);
     }
 
+    /** Gives the state object's multi bank the slots of the test bank, and its multi-info bank
+        the given bytes (an empty info bank without them). */
+    void loadMultis (const juce::MemoryBlock& multiBytes, const juce::MemoryBlock& infoBytes = {})
+    {
+        ASSERT_TRUE (multiState.objectStore.setupBank->bankData.loadBytes (155, multiBytes));
+        if (! infoBytes.isEmpty())
+            ASSERT_TRUE (multiState.objectStore.multiInfoBank.bankData.loadBytes (160, infoBytes));
+    }
+
     juce::CriticalSection lock;
     ObjBankData bank{lock};
+    MidiCntrState multiState;
 };
 } // namespace
 
@@ -303,7 +315,8 @@ TEST_F (ObjectListTest, DoubleClicksQueueKind13OrCallTheProgramListsListeners)
     EXPECT_EQ (first.lastSource, &programs);
     EXPECT_EQ (second.calls.size(), 1u);
 
-    QelGrid_Mlt multis (&bank, nullptr);
+    loadMultis (bankBytes (155, fixturePrograms(), 2200));
+    QelGrid_Mlt multis (&multiState);
     configure (multis, 114);
     press (multis, 20.0f, 2.0f);
     multis.mouseDoubleClick (mouseAt (multis, 20.0f, 2.0f));
@@ -492,14 +505,13 @@ TEST_F (ObjectListTest, EveryLookPaintsOverAFullBankWithoutReadingPastItsRows)
     std::map<int, juce::MemoryBlock> infos;
     for (int s = 1; s <= 40; ++s)
         infos[s] = juce::MemoryBlock ("Layered@Keys and more info text", 31);
-    ObjBankData infoBank{lock};
-    ASSERT_TRUE (infoBank.loadBytes (160, bankBytes (160, infos, 60)));
+    loadMultis (bankBytes (155, fixturePrograms(), 2200), bankBytes (160, infos, 60));
 
     QelGrid plain (&bank, 0);
     configure (plain);
     QelGrid programRows (&bank, 1);
     QelGrid_Prg programs (&bank);
-    QelGrid_Mlt multis (&bank, &infoBank);
+    QelGrid_Mlt multis (&multiState);
     for (QelGridBase* grid : std::vector<QelGridBase*>{&programRows, &programs, &multis})
     {
         grid->listWidth = 290;
@@ -564,17 +576,14 @@ TEST_F (ObjectListTest, RowsReadNameCategoryAndInformationOfTheirSlot)
 
 TEST_F (ObjectListTest, MultiRowsShowTheInformationOfTheSameSlotInTheInfoBank)
 {
-    ObjBankData multis{lock};
-    ObjBankData infos{lock};
     std::map<int, juce::MemoryBlock> multiPayloads, infoPayloads;
     for (int s = 1; s <= 3; ++s)
         multiPayloads[s] = program (s, 0, 0);
     const unsigned char info[] = {'S', 'p', 'l', 'i', 't', '@', 'K', 'B', 0, 0xC8, ' ', '2'};
     infoPayloads[2] = juce::MemoryBlock (info, sizeof (info));
-    ASSERT_TRUE (multis.loadBytes (155, bankBytes (155, multiPayloads, 5)));
-    ASSERT_TRUE (infos.loadBytes (160, bankBytes (160, infoPayloads, 5)));
+    loadMultis (bankBytes (155, multiPayloads, 5), bankBytes (160, infoPayloads, 5));
 
-    QelGrid_Mlt grid (&multis, &infos);
+    QelGrid_Mlt grid (&multiState);
     grid.fillFromBank (4, 0);
     EXPECT_EQ (toVector (grid.ids), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ (grid.readRow (2).info, "Split KB 2");
@@ -582,6 +591,8 @@ TEST_F (ObjectListTest, MultiRowsShowTheInformationOfTheSameSlotInTheInfoBank)
     EXPECT_EQ (grid.readRow (2).category, ""); // a multi bank is not a program bank
     EXPECT_EQ (grid.readRow (3).name.trimEnd(), "Prog 3");
 
-    QelGrid_Mlt withoutInfo (&multis, nullptr);
+    MidiCntrState withoutInfoState;
+    ASSERT_TRUE (withoutInfoState.objectStore.setupBank->bankData.loadBytes (155, bankBytes (155, multiPayloads, 5)));
+    QelGrid_Mlt withoutInfo (&withoutInfoState);
     EXPECT_EQ (withoutInfo.readRow (2).info, "");
 }
