@@ -12,6 +12,7 @@
 #include "performance/KeyBrd.h"
 #include "performance/kontrols.h"
 #include "selectors/SimpleSelClass.h"
+#include "selectors/StpSelClass.h"
 #include "selectors/iPrgSelClass.h"
 #include "skins/SkinImages.h"
 #include "widgets/MIDI_Setup.h"

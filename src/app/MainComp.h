@@ -22,6 +22,7 @@ class ChMixerComp;
 class FileMan;
 class MidiPortManager;
 class SimpleSelClass;
+class StpSelClass;
 class MIDI_Setup;
 class MidiCntrState;
 class QuessaAudioProcessor;
@@ -213,6 +214,8 @@ public:
     /** The FX chain selector over a program editor, which is parked and comes back when the
         selector closes. */
     void openFxChainSelectorFromEditor (int slot, int channel, int chain);
+    StpSelClass* getSetupSelector() const noexcept { return setupSelector.get(); }
+    bool isSetupSelectorShown() const noexcept { return setupSelectorShown; }
     bool isProgramSelectorShown() const noexcept { return programSelectorShown; }
     // The about panel (MainCompAbout.cpp).
     /** Opens an about panel over the whole screen, modal, with a one-shot timer when timerMs
@@ -306,6 +309,7 @@ private:
         selector alone while the write dialog is up. */
     bool isTransferDialogShown() const;
     bool isWriteDialogShown() const;
+    bool isSetupEditorShown() const;
     void releaseSimpleSelectors();
     /** The setup selector shown again at its remembered bounds. */
     void restoreSetupSelector();
@@ -365,6 +369,8 @@ private:
     std::array<bool, simpleSelectorCount> simpleSelectorShown{};
     juce::Rectangle<int> mixerSavedBounds;
     juce::Rectangle<int> controlsSavedBounds;
+    std::unique_ptr<StpSelClass> setupSelector;
+    bool setupSelectorShown = false;
     std::unique_ptr<FileMan> fileMan;
     std::unique_ptr<juce::LookAndFeel> popupLookAndFeel;
     /** Set while hideEditors runs. */
