@@ -15,11 +15,11 @@ juce::Image renderSkin (SkinId id)
     juce::Image image (skinIsOpaque (id) ? juce::Image::RGB : juce::Image::ARGB, spec.width, spec.height, true,
                        juce::SoftwareImageType());
     using Family = bool (*) (juce::Image&, const SkinSpec&);
-    const Family families[] = {skinart::drawButtonSkin,         skinart::drawListAndDisplaySkin,
-                               skinart::drawKnobFaderWheelSkin, skinart::drawFrameAndTextureSkin,
-                               skinart::drawShellSkin,          skinart::drawLibrarySkin,
-                               skinart::drawProgramEditorSkin,  skinart::drawSetupEditorSkin,
-                               skinart::drawPerformanceSkin,    skinart::drawMixerSkin};
+    const Family families[] = {
+        skinart::drawButtonSkin,          skinart::drawListAndDisplaySkin, skinart::drawKnobFaderWheelSkin,
+        skinart::drawFrameAndTextureSkin, skinart::drawShellSkin,          skinart::drawLibrarySkin,
+        skinart::drawProgramEditorSkin,   skinart::drawSetupEditorSkin,    skinart::drawPerformanceSkin,
+        skinart::drawMixerSkin,           skinart::drawProgramStripSkin};
     for (auto family : families)
         if (family (image, spec))
             break;

@@ -55,4 +55,5 @@ bool drawProgramEditorSkin (juce::Image& image, const SkinSpec& spec);
 bool drawSetupEditorSkin (juce::Image& image, const SkinSpec& spec);
 bool drawPerformanceSkin (juce::Image& image, const SkinSpec& spec);
 bool drawMixerSkin (juce::Image& image, const SkinSpec& spec);
+bool drawProgramStripSkin (juce::Image& image, const SkinSpec& spec);
 } // namespace skinart

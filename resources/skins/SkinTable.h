@@ -114,6 +114,11 @@ enum class SkinId
     mixerCornerBottomLeft,
     mixerTexture, // brushed panel texture, stacked down the page
     mixerShade,   // shade stretched over the whole page
+
+    // The channel program strip: the organ panel behind the drawbars and organ switches, and
+    // the layered-program panel whose band row divides the strip.
+    programStripOrganPanel,
+    programStripLayerPanel,
     count
 };
 
@@ -235,6 +240,8 @@ inline constexpr SkinSpec skinTable[] = {
     {SkinId::mixerCornerBottomLeft, "mixer_corner_bottom_left", 7, 7, 1, 0, 7, 7},
     {SkinId::mixerTexture, "mixer_texture", 1009, 114, 1, 0, 1009, 1009},
     {SkinId::mixerShade, "mixer_shade", 953, 253, 1, 0, 953, 953},
+    {SkinId::programStripOrganPanel, "program_strip_organ_panel", 976, 221, 1, 0, 976, 976},
+    {SkinId::programStripLayerPanel, "program_strip_layer_panel", 1006, 604, 1, 0, 1006, 1006},
 };
 
 // Images drawn without an alpha channel.

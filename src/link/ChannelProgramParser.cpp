@@ -220,7 +220,7 @@ ChannelProgramParser::controllerNames (const VirtualParameterTable& table)
             continue;
 
         taken[controller] = true;
-        result.push_back ({controller, table.getAssignmentName (i), table.assignmentValues[i]});
+        result.push_back ({controller, table.getAssignmentName (i), table.assignmentValues[i], subsystem});
     }
     return result;
 }

@@ -36,6 +36,7 @@ public:
         int controller;
         juce::String name;
         int value;
+        int type; // the assignment's type (its subsystem, 1 to 4)
     };
 
     /** The strip settings that the program image and the program number give, in the

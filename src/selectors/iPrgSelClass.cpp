@@ -6,6 +6,7 @@
 #include "model/ProgramTexts.h"
 #include "selectors/FavoriteCont.h"
 #include "selectors/KeypadEntry.h"
+#include "selectors/ProgramListLook.h"
 #include "selectors/ProgramSlotCategory.h"
 
 namespace
@@ -72,10 +73,6 @@ constexpr int iPrgSelListTop = 22;
 constexpr int iPrgSelLayoutWidth = 664, iPrgSelSmallestOffset = 10;
 constexpr int iPrgSelSmallestListHeight = 146, iPrgSelListMargin = 30;
 
-// The list's look: row width, column widths, text sizes and palette.
-constexpr int iPrgSelRowWidth = 290;
-constexpr int iPrgSelColumnWidths[] = {40, 232, 0, 0};
-
 constexpr int iPrgSelHeldPayload = 20; // a slot of more bytes holds a program
 constexpr int iPrgSelPressed = 501, iPrgSelHeld = 504;
 
@@ -139,23 +136,7 @@ iPrgSelClass::iPrgSelClass (MidiCntrState* s)
     addAndMakeVisible (knob);
     knob.addChangeListener (this);
 
-    list.listWidth = iPrgSelRowWidth;
-    list.highlightedRow = -1;
-    list.topRow = 0;
-    list.setColumnWidths (
-        {iPrgSelColumnWidths[0], iPrgSelColumnWidths[1], iPrgSelColumnWidths[2], iPrgSelColumnWidths[3]});
-    list.rowHeight = rowHeight;
-    list.numberFontSize = 14;
-    list.nameFontSize = 15;
-    list.infoFontSize = 11;
-    list.rowColour = 0x00000000;
-    list.selectedRowColour = 0x22606060;
-    list.numberColour = 0xffaaaaaa;
-    list.nameColour = 0xffcccccc;
-    list.infoColour = 0xffbbbbbb;
-    list.selectedNumberColour = 0xffeeeeee;
-    list.selectedNameColour = 0xffffffff;
-    list.selectedInfoColour = 0xffffffff;
+    applyProgramListLook (list);
     addAndMakeVisible (list);
     list.addChangeListener (this);
     list.addListener (this);

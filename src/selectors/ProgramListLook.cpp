@@ -1,0 +1,23 @@
+#include "selectors/ProgramListLook.h"
+
+#include "widgets/QelGrid_Prg.h"
+
+void applyProgramListLook (QelGrid_Prg& list)
+{
+    list.listWidth = 290;
+    list.highlightedRow = -1;
+    list.topRow = 0;
+    list.setColumnWidths ({40, 232, 0, 0});
+    list.rowHeight = 58;
+    list.numberFontSize = 14;
+    list.nameFontSize = 15;
+    list.infoFontSize = 11;
+    list.rowColour = 0x00000000;
+    list.selectedRowColour = 0x22606060;
+    list.numberColour = 0xffaaaaaa;
+    list.nameColour = 0xffcccccc;
+    list.infoColour = 0xffbbbbbb;
+    list.selectedNumberColour = 0xffeeeeee;
+    list.selectedNameColour = 0xffffffff;
+    list.selectedInfoColour = 0xffffffff;
+}
