@@ -11,6 +11,7 @@
 #include "performance/ChMixerComp.h"
 #include "performance/KeyBrd.h"
 #include "performance/kontrols.h"
+#include "selectors/PrgSelClass.h"
 #include "selectors/SimpleSelClass.h"
 #include "selectors/StpSelClass.h"
 #include "selectors/iPrgSelClass.h"
@@ -63,6 +64,7 @@ MainComp::~MainComp()
     midiSetupShown = false;
     releaseSimpleSelectors();
     releaseSelectors();
+    releaseProgramStrip();
     releaseProgramSelector();
     showAboutPanel (false, 0);
     juce::PopupMenu::dismissAllActiveMenus();

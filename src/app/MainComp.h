@@ -23,6 +23,7 @@ class FileMan;
 class MidiPortManager;
 class SimpleSelClass;
 class StpSelClass;
+class PrgSelClass;
 class MIDI_Setup;
 class MidiCntrState;
 class QuessaAudioProcessor;
@@ -214,6 +215,8 @@ public:
     /** The FX chain selector over a program editor, which is parked and comes back when the
         selector closes. */
     void openFxChainSelectorFromEditor (int slot, int channel, int chain);
+    PrgSelClass* getProgramStrip() const noexcept { return programStrip.get(); }
+    bool isProgramStripShown() const noexcept { return stripShown; }
     StpSelClass* getSetupSelector() const noexcept { return setupSelector.get(); }
     bool isSetupSelectorShown() const noexcept { return setupSelectorShown; }
     bool isProgramSelectorShown() const noexcept { return programSelectorShown; }
@@ -311,6 +314,9 @@ private:
     bool isWriteDialogShown() const;
     bool isSetupEditorShown() const;
     void releaseSimpleSelectors();
+    void releaseProgramStrip();
+    /** The shown program strip shows a row's change. */
+    void stripTakesRow (int row, int value);
     /** The setup selector shown again at its remembered bounds. */
     void restoreSetupSelector();
     /** The about panel reported that it is done: it closes; the start-up cover also
@@ -369,6 +375,8 @@ private:
     std::array<bool, simpleSelectorCount> simpleSelectorShown{};
     juce::Rectangle<int> mixerSavedBounds;
     juce::Rectangle<int> controlsSavedBounds;
+    std::unique_ptr<PrgSelClass> programStrip;
+    bool stripShown = false;
     std::unique_ptr<StpSelClass> setupSelector;
     bool setupSelectorShown = false;
     std::unique_ptr<FileMan> fileMan;

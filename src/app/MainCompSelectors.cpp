@@ -10,6 +10,7 @@
 #include "performance/ChMixerComp.h"
 #include "performance/KeyBrd.h"
 #include "selectors/FavoriteCont.h"
+#include "selectors/PrgSelClass.h"
 #include "selectors/StpSelClass.h"
 #include "selectors/iPrgSelClass.h"
 
@@ -26,16 +27,6 @@ void bringToFront (juce::Component& page)
 }
 } // namespace
 
-void MainComp::showProgramStrip (bool, int, int)
-{
-}
-bool MainComp::stripShownForSelector() const
-{
-    return false;
-}
-void MainComp::stripTakesProgram (int, int)
-{
-}
 void MainComp::showFxChainSelector (bool, int, int, int)
 {
 }
@@ -217,4 +208,59 @@ void MainComp::releaseSelectors()
 bool MainComp::isSetupEditorShown() const
 {
     return false;
+}
+
+//==============================================================================
+// The program strip.
+
+void MainComp::showProgramStrip (bool show, int channel, int program)
+{
+    if (programStrip == nullptr)
+    {
+        programStrip = std::make_unique<PrgSelClass> (processor);
+        addChildComponent (*programStrip);
+        programStrip->addListener (this);
+    }
+
+    if (show)
+    {
+        stripShown = true;
+        programStrip->open (channel, program, getWidth(), pageBottom());
+    }
+    else
+    {
+        stripShown = false;
+        programStrip->close();
+        // In program mode the full mixer takes its place (not while every page closes).
+        if (processor->currentMode == 1 && ! closingPages)
+            showMixer (true);
+    }
+
+    if (state().keyboardShown != 0 && keyboardPanel != nullptr)
+        bringToFront (*keyboardPanel);
+}
+
+bool MainComp::stripShownForSelector() const
+{
+    return programStrip != nullptr && stripShown;
+}
+
+void MainComp::stripTakesProgram (int channel, int program)
+{
+    if (programStrip != nullptr && stripShown)
+        programStrip->scheduleRebuild (channel, program);
+}
+
+void MainComp::stripTakesRow (int row, int value)
+{
+    if (programStrip != nullptr && stripShown)
+        programStrip->parameterChanged (row, value);
+}
+
+void MainComp::releaseProgramStrip()
+{
+    if (programStrip != nullptr)
+        programStrip->removeListener (this);
+    programStrip = nullptr;
+    stripShown = false;
 }

@@ -9,6 +9,7 @@
 #include "performance/KeyBrd.h"
 #include "performance/kontrols.h"
 #include "selectors/FavoriteCont.h"
+#include "selectors/PrgSelClass.h"
 #include "selectors/SimpleSelClass.h"
 #include "selectors/StpSelClass.h"
 #include "selectors/iPrgSelClass.h"
@@ -402,4 +403,37 @@ TEST_F (MainCompScreensTest, FavouritesSwitchTheMode)
     EXPECT_EQ (screen.getProgramSelector()->channel, 1);
     EXPECT_EQ (state.parameterTable.value (ParameterTable::stripRow (1, ParameterTable::program)), 7);
     ASSERT_NE (screen.getProgramSelector()->favourites, nullptr);
+}
+
+TEST_F (MainCompScreensTest, TheProgramStripFollowsTheProgramSelector)
+{
+    processor.currentMode = 1;
+    state.keyboardChannel = 3;
+    screen.showProgramSelector (true, 2, 1);
+    pumpFor (30);                                                // the selector's words for the program it opened on
+    screen.programSelectorEvent (ControlEvent{25, 0, 11, 2, 0}); // PARAMETERS
+    ASSERT_TRUE (screen.isProgramStripShown());
+    auto* strip = screen.getProgramStrip();
+    EXPECT_EQ (strip->channel, 2);
+    EXPECT_EQ (strip->getBounds(), selectorArea);
+    EXPECT_EQ (codes().first, 122);
+
+    // A program chosen restarts the strip's rebuild for its channel.
+    screen.programSelectorEvent (ControlEvent{7, 0, 11, 2, 4});
+    EXPECT_TRUE (strip->timerRunning);
+    ASSERT_TRUE (pumpUntil ([&] { return ! strip->timerRunning && strip->lcd.number == 4; }, 2000));
+
+    // Closing the selector closes the strip; in program mode the full mixer shows.
+    screen.showProgramSelector (false, 2, 4);
+    EXPECT_FALSE (screen.isProgramStripShown());
+    EXPECT_FALSE (strip->isVisible());
+    EXPECT_TRUE (screen.isMixerShown());
+    EXPECT_EQ (screen.getMixer()->getBounds(), pageArea);
+
+    // In multi mode the strip closes alone.
+    screen.hideEditors();
+    processor.currentMode = 2;
+    screen.showProgramStrip (true, 2, 4);
+    screen.showProgramStrip (false, 2, 4);
+    EXPECT_FALSE (screen.isMixerShown());
 }
