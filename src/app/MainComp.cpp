@@ -21,7 +21,9 @@
 #include "performance/ChMixerComp.h"
 #include "performance/KeyBrd.h"
 #include "performance/kontrols.h"
+#include "selectors/PrgSelClass.h"
 #include "selectors/SimpleSelClass.h"
+#include "selectors/StpSelClass.h"
 #include "selectors/iPrgSelClass.h"
 #include "skins/SkinImages.h"
 #include "widgets/MIDI_Setup.h"
@@ -73,6 +75,7 @@ MainComp::~MainComp()
     releaseSimpleSelectors();
     releaseSelectors();
     releaseEditors();
+    releaseProgramStrip();
     releaseProgramSelector();
     showAboutPanel (false, 0);
     juce::PopupMenu::dismissAllActiveMenus();

@@ -33,6 +33,8 @@ class ChMixerComp;
 class FileMan;
 class MidiPortManager;
 class SimpleSelClass;
+class StpSelClass;
+class PrgSelClass;
 class MIDI_Setup;
 class MidiCntrState;
 class QuessaAudioProcessor;
@@ -224,6 +226,10 @@ public:
     /** The FX chain selector over a program editor, which is parked and comes back when the
         selector closes. */
     void openFxChainSelectorFromEditor (int slot, int channel, int chain);
+    PrgSelClass* getProgramStrip() const noexcept { return programStrip.get(); }
+    bool isProgramStripShown() const noexcept { return stripShown; }
+    StpSelClass* getSetupSelector() const noexcept { return setupSelector.get(); }
+    bool isSetupSelectorShown() const noexcept { return setupSelectorShown; }
     bool isProgramSelectorShown() const noexcept { return programSelectorShown; }
     // The about panel (MainCompAbout.cpp).
     /** Opens an about panel over the whole screen, modal, with a one-shot timer when timerMs
@@ -350,6 +356,9 @@ private:
     /** The FX chain selector's change message; false for any other sender. */
     bool routeSelectorMessage (juce::ChangeBroadcaster* source);
     void releaseSimpleSelectors();
+    void releaseProgramStrip();
+    /** The shown program strip shows a row's change. */
+    void stripTakesRow (int row, int value);
     /** The setup selector shown again at its remembered bounds. */
     void restoreSetupSelector();
     /** The about panel reported that it is done: it closes; the start-up cover also
@@ -408,6 +417,10 @@ private:
     std::array<bool, simpleSelectorCount> simpleSelectorShown{};
     juce::Rectangle<int> mixerSavedBounds;
     juce::Rectangle<int> controlsSavedBounds;
+    std::unique_ptr<PrgSelClass> programStrip;
+    bool stripShown = false;
+    std::unique_ptr<StpSelClass> setupSelector;
+    bool setupSelectorShown = false;
     std::unique_ptr<FileMan> fileMan;
     std::unique_ptr<juce::LookAndFeel> popupLookAndFeel;
     /** Set while hideEditors runs. */

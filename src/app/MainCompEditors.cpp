@@ -24,6 +24,7 @@
 #include "link/QuessaAudioProcessor.h"
 #include "model/ObjProgramEditClass.h"
 #include "model/ProgramImage.h"
+#include "selectors/StpSelClass.h"
 #include "selectors/iPrgSelClass.h"
 #include "widgets/LCD_Comp.h"
 #include "widgets/MIDI_Setup.h"
@@ -35,8 +36,7 @@ namespace
 {
 /** Park positions of the pages that stay once made. */
 constexpr int editorParkX = -4000, setupEditorParkX = -4150, parkY = -3000, parkedSize = 50;
-/** Screen codes the editors' closing returns to. */
-constexpr int setupSelectorScreen = 123;
+
 constexpr int multiMode = 2;
 /** The organ editor's display: its layout, size and place. */
 constexpr int organLcdLayout = -1, organLcdWidth = 212, organLcdHeight = 104;
@@ -266,7 +266,7 @@ void MainComp::showSetupEditor (bool show, int multi)
     park (*setupEditor, setupEditorParkX);
 
     // The setup selector comes back, and the system is in multi mode.
-    restoreScreen (setupSelectorScreen);
+    restoreSetupSelector();
     processor->currentMode = multiMode;
     processor->setParameterValue (ParameterTable::modeRow, multiMode);
 }

@@ -142,7 +142,8 @@ void MainComp::applyParameterChange (int row, int value)
     {
     case ParameterTable::controllerClass:
         // The program strip, the organ editor's drawbars and the CONTROLS page show the
-        // controller value, each while shown (the first two are their own parts).
+        // controller value, each while shown (the drawbars are the editors' part).
+        stripTakesRow (row, value);
         if (controlsPage != nullptr && controlsShown)
             controlsPage->showControlValue (row, value);
         break;
@@ -150,8 +151,9 @@ void MainComp::applyParameterChange (int row, int value)
         if (mixerShown)
             refreshMixerRow (row, value);
         // Then the program selector of the row's channel (program rows of send kind 2) and the
-        // program strip (its own part), each while shown.
+        // program strip, each while shown.
         programSelectorTakesRow (row, value);
+        stripTakesRow (row, value);
         break;
     default:
         if (row == ParameterTable::modeRow)

@@ -12,6 +12,12 @@ int FxChainImage::findEffectListStart() const
     return -1;
 }
 
+int FxChainImage::declaredEffectCount() const
+{
+    const int p = findEffectListStart();
+    return p < 0 ? 0 : bytes.s8 (p + effectCountOffset);
+}
+
 int FxChainImage::indexEffects (juce::Array<FxEffectEntry>& effects) const
 {
     effects.clearQuick();

@@ -32,6 +32,9 @@ public:
     /** p, or -1 when the chain is 20 bytes or less or no marker lies in 20..59. */
     int findEffectListStart() const;
 
+    /** The effect count the chain declares (the signed byte at p + 349); 0 without a marker. */
+    int declaredEffectCount() const;
+
     /** The effects in order; the walk ends at the image's end, so a count from bad data adds
         no more entries than the image can hold. Returns E, just past the last effect (0 without
         a marker). */

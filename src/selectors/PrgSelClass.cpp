@@ -2,6 +2,7 @@
 
 #include "link/ChannelProgramParser.h"
 #include "link/QuessaAudioProcessor.h"
+#include "link/ScreenCodes.h"
 #include "model/ObjProgramBankClass.h"
 #include "model/ObjProgramEditClass.h"
 #include "model/ProgramImage.h"
@@ -181,8 +182,7 @@ void PrgSelClass::open (int newChannel, int newProgram, int newWidth, int newHei
     toFront (false);
     setAlwaysOnTop (false);
     setAlwaysOnTop (true);
-    state.previousScreenCode = state.screenCode;
-    state.screenCode = screenCode;
+    storeScreenCode (state, screenCode);
     width = newWidth;
     setBounds (0, 152, newWidth, newHeight - 152);
     setVisible (true);

@@ -194,6 +194,9 @@ void LCD_Comp::paint (juce::Graphics& g)
     case fxChainLayout:
         WidgetPaint::drawImagePart (g, image, faceX, faceY, faceWidth, faceHeight, 0, 104, 212, 104);
         paintBand (g);
+        g.setFont (WidgetPaint::font (fontName, 12.0f));
+        g.setColour (juce::Colour (amber));
+        g.drawText (text2, faceX + secondTextX, faceY + 2, 130, 14, juce::Justification::topLeft, true);
         paintNameAndNumber (g, faceX, faceY);
         break;
     default:

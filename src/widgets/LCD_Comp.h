@@ -48,6 +48,9 @@ public:
     bool embedded = false;
     int homeX = 0, homeY = 0;
     int faceX = 0, faceY = 0;
+    /** The x, from the face's left, of the box (x, 2, 130, 14) the FX chain layout draws the
+        second text in. */
+    int secondTextX = 0;
     int width, height;
     juce::String fontName{"Arial"};
     juce::Image image;

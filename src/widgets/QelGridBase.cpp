@@ -51,11 +51,16 @@ void QelGridBase::fillFromBank (int mode, int range)
 {
     listMode = mode;
     listRange = range;
+    showIds (bank != nullptr ? bank->listSlots (mode, range) : juce::Array<int>());
+}
+
+void QelGridBase::showIds (const juce::Array<int>& slots)
+{
     highlightedRow = -1;
     topRow = 0;
     scrollPos = 0;
     lastScrollPos = 0;
-    ids = bank != nullptr ? bank->listSlots (mode, range) : juce::Array<int>();
+    ids = slots;
     rowCount = ids.size();
     repaint();
 }

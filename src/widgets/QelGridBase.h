@@ -31,6 +31,10 @@ public:
         highlighted; selectedId keeps its value. Queues nothing. */
     void fillFromBank (int listMode, int range);
 
+    /** Shows the given slot numbers as the rows, from the top, nothing highlighted; selectedId
+        keeps its value. Queues nothing. */
+    void showIds (const juce::Array<int>& slots);
+
     /** Highlights a row and brings it to the top as far as the list allows; queues kind 14.
         An index outside the rows changes nothing. */
     void selectIndex (int index);

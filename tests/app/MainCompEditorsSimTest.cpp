@@ -89,6 +89,9 @@ TEST_F (MainCompEditorsSimTest, AnEditedProgramIsWrittenToAUserSlotAndChosenOnTh
     MainComp screen (processor.get());
     screen.setSize (1024, 768);
     ASSERT_TRUE (pumpUntil ([&] { return screen.getFooterStatus().endsWith ("ON-LINE"); }));
+    // The start-up cover closes by itself once the instrument answered, into program mode.
+    ASSERT_TRUE (pumpUntil ([&] { return ! screen.isAboutShown(); }, 5000));
+    settle();
 
     // A layered program of the factory bank on the channel.
     int program = 0;

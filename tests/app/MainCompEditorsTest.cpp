@@ -19,6 +19,7 @@
 #include "link/ParameterTable.h"
 #include "model/ObjProgramBankClass.h"
 #include "model/ObjProgramEditClass.h"
+#include "selectors/StpSelClass.h"
 #include "selectors/iPrgSelClass.h"
 #include "support/MessagePump.h"
 #include "support/SenderTestFixture.h"
@@ -343,6 +344,9 @@ TEST_F (MainCompEditorsTest, TheTransferDialogKeepsItsModeWhileShown)
 
 TEST_F (MainCompEditorsTest, TheSetupEditorClosesIntoMultiMode)
 {
+    screen.showSetupSelector (true, 0, 1);
+    ASSERT_NE (screen.getSetupSelector(), nullptr);
+    screen.showSetupSelector (false, 0, 0);
     processor.currentMode = 1;
     screen.showSetupEditor (true, 3);
     ASSERT_NE (screen.getSetupEditor(), nullptr);
@@ -352,6 +356,10 @@ TEST_F (MainCompEditorsTest, TheSetupEditorClosesIntoMultiMode)
     EXPECT_EQ (screen.getSetupEditor()->getBounds(), juce::Rectangle<int> (-4150, -3000, 50, 50));
     EXPECT_EQ (processor.currentMode, 2);
     EXPECT_EQ (state.parameterTable.value (ParameterTable::modeRow), 2);
+    // The setup selector comes back.
+    EXPECT_TRUE (screen.isSetupSelectorShown());
+    EXPECT_TRUE (screen.getSetupSelector()->isVisible());
+    EXPECT_EQ (state.screenCode, 123);
 }
 
 TEST_F (MainCompEditorsTest, TheFxFrameIsDeletedOnCloseAndTheScreenBeforeItReturns)

@@ -58,7 +58,7 @@ TEST_F (MainCompMixerTest, TheShownMixerFillsThePageAreaWithItsStripsCentred)
 {
     screen.showMixer (true);
     EXPECT_TRUE (mixer().isVisible());
-    EXPECT_EQ (mixer().getBounds(), juce::Rectangle<int> (0, 64, 1024, 734));
+    EXPECT_EQ (mixer().getBounds(), juce::Rectangle<int> (0, 64, 1024, 714)) << "clear of the footer";
     EXPECT_EQ (state.screenCode, 113);
 
     screen.setSize (1024, 768);

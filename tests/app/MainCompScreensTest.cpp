@@ -8,7 +8,10 @@
 #include "performance/ChMixerComp.h"
 #include "performance/KeyBrd.h"
 #include "performance/kontrols.h"
+#include "selectors/FavoriteCont.h"
+#include "selectors/PrgSelClass.h"
 #include "selectors/SimpleSelClass.h"
+#include "selectors/StpSelClass.h"
 #include "selectors/iPrgSelClass.h"
 #include "support/MessagePump.h"
 #include "support/SenderTestFixture.h"
@@ -320,4 +323,117 @@ TEST_F (MainCompScreensTest, ProgramSelectorWordsApplyOrSend)
 
     screen.programSelectorEvent (ControlEvent{7, 0, 12, 2, 9}); // another group: nothing
     EXPECT_EQ (state.parameterTable.value (row), 6);
+}
+
+TEST_F (MainCompScreensTest, MultiModeOpensTheSetupSelectorInPlaceOfTheMixer)
+{
+    state.parameterTable.setValue (ParameterTable::currentMultiRow, 3);
+    screen.showMixer (true);
+    screen.handleAppBarCommand (302);
+    ASSERT_TRUE (screen.isSetupSelectorShown());
+    auto* selector = screen.getSetupSelector();
+    EXPECT_EQ (selector->getBounds(), pageArea);
+    EXPECT_TRUE (selector->isVisible());
+    EXPECT_FALSE (screen.isMixerShown());
+    EXPECT_FALSE (screen.getMixer()->isVisible());
+    EXPECT_EQ (processor.currentMode, 2);
+    pumpFor (20);
+    EXPECT_EQ (selector->display.number, 3) << "the multi selected by code is shown";
+
+    // A resize keeps it clear of the footer.
+    screen.setSize (1000, 700);
+    EXPECT_EQ (selector->getBounds(), juce::Rectangle<int> (0, 64, 1000, 616));
+    screen.setSize (1024, 768);
+
+    // PROGRAM takes it away again.
+    screen.handleAppBarCommand (301);
+    EXPECT_FALSE (screen.isSetupSelectorShown());
+    EXPECT_FALSE (selector->isVisible());
+    EXPECT_TRUE (screen.isProgramSelectorShown());
+}
+
+TEST_F (MainCompScreensTest, AMultiChosenIsSentOneSelectedByCodeIsNot)
+{
+    screen.handleAppBarCommand (302);
+    pumpFor (20);
+    ASSERT_TRUE (sim.waitUntilIdle());
+    (void)sent();
+    const auto multiSelects = [&]
+    {
+        std::vector<Bytes> out;
+        EXPECT_TRUE (sim.waitUntilIdle());
+        for (auto& m : sent())
+            if (m.size() == 9 && m[0] == 0xF0 && m[5] == 0x11)
+                out.push_back (m);
+        return out;
+    };
+
+    screen.setupSelectorEvent (ControlEvent{14, 0, 114, 0, 2});
+    EXPECT_EQ (state.parameterTable.value (ParameterTable::currentMultiRow), 2);
+    EXPECT_EQ (screen.getSetupSelector()->display.number, 2);
+    EXPECT_TRUE (multiSelects().empty());
+
+    screen.setupSelectorEvent (ControlEvent{7, 0, 114, 0, 130});
+    EXPECT_EQ (state.parameterTable.value (ParameterTable::currentMultiRow), 130);
+    const auto selects = multiSelects();
+    ASSERT_EQ (selects.size(), 1u);
+    EXPECT_EQ (selects[0], (Bytes{0xF0, 0x07, 0x46, 0x08, 0x00, 0x11, 0x01, 0x02, 0xF7}));
+}
+
+TEST_F (MainCompScreensTest, FavouritesSwitchTheMode)
+{
+    // A multi favourite on the program selector: multi mode, the setup selector's favourites
+    // over it, the multi applied and sent.
+    screen.handleAppBarCommand (301);
+    screen.programSelectorEvent (ControlEvent{24, 0, 11, 0, 2});
+    EXPECT_EQ (processor.currentMode, 2);
+    ASSERT_TRUE (screen.isSetupSelectorShown());
+    auto* setup = screen.getSetupSelector();
+    ASSERT_NE (setup->favourites, nullptr);
+    EXPECT_TRUE (setup->favourites->isVisible());
+    pumpFor (30);
+    EXPECT_EQ (state.parameterTable.value (ParameterTable::currentMultiRow), 2);
+
+    // A program favourite on the setup selector: program mode on that program, nothing sent
+    // until the favourites panel presses the slot.
+    state.keyboardChannel = 2;
+    screen.setupSelectorEvent (ControlEvent{24, 5, 114, 0, 7});
+    EXPECT_EQ (processor.currentMode, 1);
+    ASSERT_TRUE (screen.isProgramSelectorShown());
+    EXPECT_EQ (screen.getProgramSelector()->channel, 1);
+    EXPECT_EQ (state.parameterTable.value (ParameterTable::stripRow (1, ParameterTable::program)), 7);
+    ASSERT_NE (screen.getProgramSelector()->favourites, nullptr);
+}
+
+TEST_F (MainCompScreensTest, TheProgramStripFollowsTheProgramSelector)
+{
+    processor.currentMode = 1;
+    state.keyboardChannel = 3;
+    screen.showProgramSelector (true, 2, 1);
+    pumpFor (30);                                                // the selector's words for the program it opened on
+    screen.programSelectorEvent (ControlEvent{25, 0, 11, 2, 0}); // PARAMETERS
+    ASSERT_TRUE (screen.isProgramStripShown());
+    auto* strip = screen.getProgramStrip();
+    EXPECT_EQ (strip->channel, 2);
+    EXPECT_EQ (strip->getBounds(), selectorArea);
+    EXPECT_EQ (codes().first, 122);
+
+    // A program chosen restarts the strip's rebuild for its channel.
+    screen.programSelectorEvent (ControlEvent{7, 0, 11, 2, 4});
+    EXPECT_TRUE (strip->timerRunning);
+    ASSERT_TRUE (pumpUntil ([&] { return ! strip->timerRunning && strip->lcd.number == 4; }, 2000));
+
+    // Closing the selector closes the strip; in program mode the full mixer shows.
+    screen.showProgramSelector (false, 2, 4);
+    EXPECT_FALSE (screen.isProgramStripShown());
+    EXPECT_FALSE (strip->isVisible());
+    EXPECT_TRUE (screen.isMixerShown());
+    EXPECT_EQ (screen.getMixer()->getBounds(), pageArea);
+
+    // In multi mode the strip closes alone.
+    screen.hideEditors();
+    processor.currentMode = 2;
+    screen.showProgramStrip (true, 2, 4);
+    screen.showProgramStrip (false, 2, 4);
+    EXPECT_FALSE (screen.isMixerShown());
 }

@@ -12,13 +12,33 @@ namespace
 {
 constexpr juce::uint32 mainScreenTabsBackground = 0xff191919;
 
-/** Pixels of the area that are not the screen's background. */
+/** Pixels of the area that are not the screen's background (every second pixel). */
 int mainScreenTabsDrawn (const juce::Image& image, juce::Rectangle<int> area)
 {
     int n = 0;
     for (int y = area.getY(); y < area.getBottom(); y += 2)
         for (int x = area.getX(); x < area.getRight(); x += 2)
             n += image.getPixelAt (x, y).getARGB() != mainScreenTabsBackground ? 1 : 0;
+    return n;
+}
+
+/** A lit tab shows a blue line along its top (y 24). */
+bool mainScreenTabLit (const juce::Image& image, int x)
+{
+    const auto c = image.getPixelAt (x, 24);
+    return c.getBlue() > c.getRed() + 80;
+}
+
+/** White pixels of the about panel's version text. */
+int mainScreenTabsVersionWhite (const juce::Image& image)
+{
+    int n = 0;
+    for (int y = 32; y < 56; ++y)
+        for (int x = 50; x < 200; ++x)
+        {
+            const auto c = image.getPixelAt (x, y);
+            n += c.getRed() > 0xe0 && c.getGreen() > 0xe0 && c.getBlue() > 0xe0 ? 1 : 0;
+        }
     return n;
 }
 
@@ -49,10 +69,11 @@ protected:
         return shot;
     }
 
-    /** Clicks a tab of the top bar (y 35) and grabs the screen once the area is drawn as
-        expected. */
+    /** Clicks a tab of the top bar (y 35) and grabs the screen once it shows what the tab
+        opens; a pause first, so that no two clicks make a double click. */
     juce::Image clickTab (int x, const char* name, const std::function<bool (const juce::Image&)>& shown)
     {
+        juce::Thread::sleep (600);
         EXPECT_TRUE (probe.click (window, x, 35)) << name;
         auto shot = grabUntil (shown);
         saveTestImage (shot, juce::String ("app-tab-") + name);
@@ -68,56 +89,69 @@ protected:
 
 TEST_F (MainScreenTabsWindowTest, EachTabShowsItsScreen)
 {
-    // The start-up cover closes with a click and switches to program mode: the program
-    // selector below the mixer's band.
-    grabUntil ([] (const juce::Image& i) { return i.getPixelAt (900, 300).getARGB() != mainScreenTabsBackground; });
+    constexpr int programTab = 88, multiTab = 189, mixerTab = 316, controlsTab = 417, midiTab = 544, keysTab = 645,
+                  aboutTab = 772;
+    const juce::Rectangle<int> band (0, 66, 1024, 84), list (20, 176, 290, 510), low (0, 500, 1024, 200);
+
+    // The start-up cover closes with a click and switches to program mode.
+    grabUntil ([] (const juce::Image& i) { return i.getPixelAt (900, 62).getARGB() != mainScreenTabsBackground; });
     juce::Thread::sleep (300);
     ASSERT_TRUE (probe.click (window, 512, 650));
+    grabUntil ([] (const juce::Image& i) { return i.getPixelAt (900, 62).getARGB() == mainScreenTabsBackground; });
 
-    const juce::Rectangle<int> band (0, 64, 1024, 88), main (0, 152, 1024, 500), low (0, 500, 1024, 200);
-    const auto program =
-        clickTab (88, "PROGRAM",
-                  [&] (const juce::Image& i)
-                  { return mainScreenTabsDrawn (i, band) > 3000 && mainScreenTabsDrawn (i, main) > 20000; });
+    // PROGRAM: the program selector below the mixer's band of program slots.
+    const auto program = clickTab (programTab, "PROGRAM",
+                                   [&] (const juce::Image& i)
+                                   {
+                                       return mainScreenTabLit (i, programTab) && ! mainScreenTabLit (i, multiTab) &&
+                                              mainScreenTabsDrawn (i, band) > 5000 &&
+                                              mainScreenTabsDrawn (i, list) > 20000;
+                                   });
 
-    // MULTI: the mixer band goes.
-    clickTab (189, "MULTI", [&] (const juce::Image& i) { return mainScreenTabsDrawn (i, band) < 3000; });
-
-    // MIXER: the 16 strips over the page.
-    const auto mixer =
-        clickTab (316, "MIXER",
-                  [&] (const juce::Image& i)
-                  { return mainScreenTabsDrawn (i, band) > 3000 && mainScreenTabsDrawn (i, low) > 10000; });
-
-    // CONTROLS: another page over the same area.
-    clickTab (417, "CONTROLS",
-              [&] (const juce::Image& i) {
-                  return mainScreenTabsDrawn (i, low) > 5000 && i.getPixelAt (500, 400) != mixer.getPixelAt (500, 400);
+    // MULTI: its tab lit, the program selector gone.
+    clickTab (multiTab, "MULTI",
+              [&] (const juce::Image& i)
+              {
+                  return mainScreenTabLit (i, multiTab) && ! mainScreenTabLit (i, programTab) &&
+                         i.getPixelAt (150, 200) != program.getPixelAt (150, 200);
               });
 
-    // MIDI: the MIDI setup panel, or nothing more where the panel is not there.
-    clickTab (544, "MIDI", [] (const juce::Image&) { return true; });
-    // A second click of any tab closes the panel; KEYS then acts.
-    probe.click (window, 645, 35);
+    // MIXER: the 16 strips down to the footer.
+    const auto mixer =
+        clickTab (mixerTab, "MIXER",
+                  [&] (const juce::Image& i)
+                  { return mainScreenTabsDrawn (i, band) > 5000 && mainScreenTabsDrawn (i, low) > 20000; });
+
+    // CONTROLS: the knobs over the same area.
+    clickTab (controlsTab, "CONTROLS",
+              [&] (const juce::Image& i)
+              {
+                  return mainScreenTabsDrawn (i, low) > 20000 &&
+                         i.getPixelAt (500, 400) != mixer.getPixelAt (500, 400) &&
+                         i.getPixelAt (137, 125) != mixer.getPixelAt (137, 125);
+              });
+
+    // MIDI: the MIDI setup panel where there is one. The next tab click only closes a panel,
+    // so MIXER is clicked twice.
+    const auto controls = probe.grab (window);
+    clickTab (midiTab, "MIDI", [] (const juce::Image&) { return true; });
+    juce::Thread::sleep (600);
+    probe.click (window, mixerTab, 35);
+    clickTab (mixerTab, "MIXER-again",
+              [&] (const juce::Image& i) { return i.getPixelAt (500, 400) == mixer.getPixelAt (500, 400); });
+    juce::ignoreUnused (controls);
+
+    // KEYS: the keyboard panel rises over the lower 460 rows; a white key's face at (160, 608).
+    clickTab (keysTab, "KEYS", [] (const juce::Image& i) { return i.getPixelAt (160, 608).getBrightness() > 0.7f; });
+
+    // ABOUT: the about panel over everything, without the search; a click closes it.
+    const auto coverShown = [] (const juce::Image& i)
+    { return i.getPixelAt (900, 62).getARGB() != mainScreenTabsBackground && mainScreenTabsVersionWhite (i) > 40; };
+    clickTab (aboutTab, "ABOUT", coverShown);
     juce::Thread::sleep (300);
-
-    // KEYS: the keyboard panel rises from the bottom (0, H - 460, W, 460).
-    const juce::Rectangle<int> keys (0, 600, 1024, 150);
-    const auto before = probe.grab (window);
-    const auto raised = clickTab (645, "KEYS",
-                                  [&] (const juce::Image& i) {
-                                      return mainScreenTabsDrawn (i, keys) > 0 &&
-                                             i.getPixelAt (300, 700) != before.getPixelAt (300, 700);
-                                  });
-    juce::ignoreUnused (raised);
-
-    // ABOUT: the about panel over everything; a click closes it.
-    clickTab (772, "ABOUT",
-              [] (const juce::Image& i)
-              { return i.getPixelAt (900, 30).getARGB() != 0xff000000 && i.getPixelAt (60, 40).getRed() > 0xe0; });
     ASSERT_TRUE (probe.click (window, 512, 650));
-    juce::Thread::sleep (300);
-    juce::ignoreUnused (program);
+    const auto closed = grabUntil ([&] (const juce::Image& i) { return ! coverShown (i); });
+    EXPECT_FALSE (coverShown (closed));
 
     probe.requestClose (window);
     const auto code = app.waitForExit (10000);

@@ -48,7 +48,7 @@ protected:
         for (int i = 0; i < 100; ++i)
         {
             juce::Thread::sleep (50);
-            if (probe.grab (window).getPixelAt (900, 300).getARGB() == 0xff191919u)
+            if (probe.grab (window).getPixelAt (900, 62).getARGB() == 0xff191919u)
                 return true;
         }
         return false;
@@ -84,8 +84,9 @@ TEST_F (MainWindowTest, OpensAtItsPlaceAndQuitsCleanlyOnClose)
     ASSERT_TRUE (shot.isValid());
     saveTestImage (shot, "main-window");
     // No system title bar: the top bar starts at the window's top edge, the screen's colour
-    // below it.
-    EXPECT_EQ (shot.getPixelAt (900, 300).getARGB(), 0xff191919u);
+    // in its lowest rows, right of the tabs (the program selector below it since the cover
+    // closed in program mode).
+    EXPECT_EQ (shot.getPixelAt (900, 62).getARGB(), 0xff191919u);
 
     probe.requestClose (window);
     const auto code = app.waitForExit (10000);

@@ -70,7 +70,7 @@ TEST_F (StartupCoverWindowTest, ShowsTheVersionThenTheNoticeAClickClosesItAndThe
         grabUntil ([&] (const juce::Image& i) { return startupCoverCount (i, versionArea, startupCoverWhite) > 40; });
     saveTestImage (cover, "app-startup-cover");
     EXPECT_GT (startupCoverCount (cover, versionArea, startupCoverWhite), 40) << "the version text";
-    EXPECT_NE (cover.getPixelAt (900, 300).getARGB(), 0xff191919u) << "the cover hides the screen";
+    EXPECT_NE (cover.getPixelAt (900, 62).getARGB(), 0xff191919u) << "the cover hides the screen";
 
     // No port answers: the search tries them all and shows its notice at (214, 79, 600, 100),
     // "NOT CONNECTED!" in white on its dark box.
@@ -81,19 +81,20 @@ TEST_F (StartupCoverWindowTest, ShowsTheVersionThenTheNoticeAClickClosesItAndThe
     saveTestImage (notice, "app-startup-not-connected");
     EXPECT_GT (startupCoverCount (notice, noticeText, startupCoverWhite), whiteBefore + 60) << "the notice's text";
 
-    // A click on the cover, away from the link and the notice, closes it: the screen shows.
+    // A click on the cover, away from the link and the notice, closes it: the screen shows
+    // (the top bar's lowest rows in the screen's colour again).
     ASSERT_TRUE (probe.click (window, 512, 650));
     const auto screen =
-        grabUntil ([] (const juce::Image& i) { return i.getPixelAt (900, 300).getARGB() == 0xff191919u; });
+        grabUntil ([] (const juce::Image& i) { return i.getPixelAt (900, 62).getARGB() == 0xff191919u; });
     saveTestImage (screen, "app-after-cover");
-    EXPECT_EQ (screen.getPixelAt (900, 300).getARGB(), 0xff191919u);
+    EXPECT_EQ (screen.getPixelAt (900, 62).getARGB(), 0xff191919u);
 
     // The ABOUT tab (the last tab, at x 725-818 of the top bar) opens the same panel, which
     // never searches; a click closes it again.
     ASSERT_TRUE (probe.click (window, 771, 35));
     const auto about =
-        grabUntil ([] (const juce::Image& i) { return i.getPixelAt (900, 300).getARGB() != 0xff191919u; });
-    EXPECT_NE (about.getPixelAt (900, 300).getARGB(), 0xff191919u);
+        grabUntil ([] (const juce::Image& i) { return i.getPixelAt (900, 62).getARGB() != 0xff191919u; });
+    EXPECT_NE (about.getPixelAt (900, 62).getARGB(), 0xff191919u);
     EXPECT_GT (startupCoverCount (about, versionArea, startupCoverWhite), 40);
     juce::Thread::sleep (1500);
     const auto later = probe.grab (window);
@@ -101,8 +102,8 @@ TEST_F (StartupCoverWindowTest, ShowsTheVersionThenTheNoticeAClickClosesItAndThe
     EXPECT_EQ (startupCoverCount (later, noticeText, startupCoverWhite), whiteBefore) << "no search, no notice";
     ASSERT_TRUE (probe.click (window, 512, 650));
     const auto closed =
-        grabUntil ([] (const juce::Image& i) { return i.getPixelAt (900, 300).getARGB() == 0xff191919u; });
-    EXPECT_EQ (closed.getPixelAt (900, 300).getARGB(), 0xff191919u);
+        grabUntil ([] (const juce::Image& i) { return i.getPixelAt (900, 62).getARGB() == 0xff191919u; });
+    EXPECT_EQ (closed.getPixelAt (900, 62).getARGB(), 0xff191919u);
 
     probe.requestClose (window);
     const auto code = app.waitForExit (10000);
