@@ -77,11 +77,22 @@ TEST_F (EditorsWindowTest, TheEditorsAndDialogsOpenFromTheMainScreen)
     probe.click (window, 915, 700);
     juce::Thread::sleep (300);
 
+    // A value cell of the editor: the value entry panel at the right; a click left of it closes it.
+    clickAndGrab ({880, 160}, {900, 400}, "value-entry");
+    probe.click (window, 100, 400);
+    juce::Thread::sleep (300);
+
     // MIDI: the port panel; RECEIVE DATA opens the transfer dialog.
     clickAndGrab ({544, 35}, {512, 150}, "midi-setup");
     clickAndGrab ({304, 562}, {190, 170}, "transfer-dialog");
     probe.click (window, 710, 319);
     juce::Thread::sleep (300);
+
+    // MULTI, then EDIT on the setup selector: the setup editor; IMPORT ZONE: the zone copy page.
+    probe.click (window, 189, 35);
+    juce::Thread::sleep (500);
+    clickAndGrab ({704, 272}, {300, 400}, "setup-editor");
+    clickAndGrab ({630, 95}, {300, 400}, "zone-copy");
 
     probe.requestClose (window);
     const auto code = app.waitForExit (10000);
