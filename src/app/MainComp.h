@@ -23,6 +23,7 @@ class FileMan;
 class MidiPortManager;
 class SimpleSelClass;
 class StpSelClass;
+class FxcSelClass;
 class PrgSelClass;
 class MIDI_Setup;
 class MidiCntrState;
@@ -217,6 +218,8 @@ public:
     void openFxChainSelectorFromEditor (int slot, int channel, int chain);
     PrgSelClass* getProgramStrip() const noexcept { return programStrip.get(); }
     bool isProgramStripShown() const noexcept { return stripShown; }
+    FxcSelClass* getFxChainSelector() const noexcept { return fxChainSelector.get(); }
+    bool isFxChainSelectorShown() const noexcept { return fxChainSelectorShown; }
     StpSelClass* getSetupSelector() const noexcept { return setupSelector.get(); }
     bool isSetupSelectorShown() const noexcept { return setupSelectorShown; }
     bool isProgramSelectorShown() const noexcept { return programSelectorShown; }
@@ -313,6 +316,8 @@ private:
     bool isTransferDialogShown() const;
     bool isWriteDialogShown() const;
     bool isSetupEditorShown() const;
+    /** The shown program editors' FX pages reload a channel's FX chains. */
+    void editorsTakeFxChain (int channel);
     void releaseSimpleSelectors();
     void releaseProgramStrip();
     /** The shown program strip shows a row's change. */
@@ -377,6 +382,8 @@ private:
     juce::Rectangle<int> controlsSavedBounds;
     std::unique_ptr<PrgSelClass> programStrip;
     bool stripShown = false;
+    std::unique_ptr<FxcSelClass> fxChainSelector;
+    bool fxChainSelectorShown = false;
     std::unique_ptr<StpSelClass> setupSelector;
     bool setupSelectorShown = false;
     std::unique_ptr<FileMan> fileMan;
