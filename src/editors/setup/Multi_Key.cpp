@@ -1,8 +1,6 @@
 #include "editors/setup/Multi_Key.h"
 
 #include "editors/setup/SetupRowPainting.h"
-#include "link/MidiCntrState.h"
-#include "model/RequestBodies.h"
 #include "widgets/TavCont.h"
 
 #define KEY_CELL(n)                                                                                                    \
@@ -15,6 +13,8 @@
         "Vel " #n, 19 + n, 111, 5, 0, 3, 0, 30 + n, 0, 0, 127, 0, 301, 338 + 50 * (n - 1), 74, 40, 24, 0,              \
             CellSource::none, 0, 0                                                                                     \
     }
+
+static_assert (Multi_Key::mode == SetupZoneRow::modeCell);
 
 // clang-format off
 const ProgramCellSpec Multi_Key::cellSpecs[cellCount] = {
@@ -38,16 +38,9 @@ const ProgramCellSpec Multi_Key::cellSpecs[cellCount] = {
 #undef VEL_CELL
 
 Multi_Key::Multi_Key (MidiCntrState* s, const juce::String& rowName, int entry)
-    : state (s), name (rowName), slot (entry)
+    : SetupSwitchRow (s, rowName, entry, tableGroup, velocity, firstVel)
 {
-    for (int i = 0; i < cellCount; ++i)
-    {
-        auto* c = cells.add (new TavCont (state));
-        c->hideName = true;
-        applyCellSpec (*c, cellSpecs[i]);
-        c->addr2 = slot;
-        addAndMakeVisible (c);
-    }
+    addSlotCells (cellSpecs, cellCount);
     applyMode (-1);
 }
 
@@ -83,45 +76,10 @@ void Multi_Key::modeChanged (int newMode, bool request)
     if (newMode == modeState)
         return;
     applyMode (newMode);
-    if (! request)
-    {
+    if (request)
+        requestZone();
+    else
         repaint();
-        return;
-    }
-    juce::MemoryBlock sysex;
-    if (state != nullptr && buildMultiZoneRequest (sysex, cells[mode]->addrSub))
-        state->sendSysex (sysex);
-}
-
-void Multi_Key::applyVelocity (int newVelocity)
-{
-    velocityState = newVelocity;
-    const bool shown = velocityState == -1 && modeState == 1;
-    for (int i = firstVel; i < cellCount; ++i)
-        cells[i]->setVisible (shown);
-    repaint();
-}
-
-void Multi_Key::loadZone (int zone)
-{
-    for (int i = 0; i < cellCount; ++i)
-    {
-        auto& c = *cells[i];
-        c.addrSub = zone;
-        c.setValueSilently (readZoneTableValue (state, zone, tableGroup, slot * 100 + c.controlId));
-        if (i == mode)
-            modeChanged (c.value, false);
-        else if (i == velocity)
-            applyVelocity (c.value);
-    }
-}
-
-void Multi_Key::refreshKeyCells()
-{
-    if (! cells[firstVel]->isVisible())
-        return;
-    for (int k = 0; k < 8; ++k)
-        cells[firstVel + k]->setValueSilently (readKeyVelocity (state, slot * 8 + k));
 }
 
 void Multi_Key::paint (juce::Graphics& g)

@@ -1,8 +1,6 @@
 #include "editors/setup/Multi_Switch.h"
 
 #include "editors/setup/SetupRowPainting.h"
-#include "link/MidiCntrState.h"
-#include "model/RequestBodies.h"
 #include "widgets/TavCont.h"
 
 #define KEY_CELL(n)                                                                                                    \
@@ -15,6 +13,8 @@
         "Vel " #n, 19 + n, 39, 5, 0, 3, 0, 30 + n, 0, 0, 127, 0, 301, 308 + 52 * (n - 1), 74, 44, 24, 0,               \
             CellSource::none, 0, 0                                                                                     \
     }
+
+static_assert (Multi_Switch::mode == SetupZoneRow::modeCell);
 
 // clang-format off
 const ProgramCellSpec Multi_Switch::cellSpecs[cellCount] = {
@@ -36,17 +36,10 @@ const ProgramCellSpec Multi_Switch::cellSpecs[cellCount] = {
 #undef VEL_CELL
 
 Multi_Switch::Multi_Switch (MidiCntrState* s, const juce::String& rowName, int entry)
-    : state (s), name (rowName), slot (entry)
+    : SetupSwitchRow (s, rowName, entry, tableGroup, velocity, firstVel)
 {
-    for (int i = 0; i < cellCount; ++i)
-    {
-        auto* c = cells.add (new TavCont (state));
-        c->hideName = true;
-        applyCellSpec (*c, cellSpecs[i]);
-        c->addr2 = slot;
-        c->sendLinked = i == destination;
-        addAndMakeVisible (c);
-    }
+    addSlotCells (cellSpecs, cellCount);
+    cells[destination]->sendLinked = true;
     applyMode (-1);
 }
 
@@ -80,45 +73,10 @@ void Multi_Switch::modeChanged (int newMode, bool request)
 {
     if (newMode != modeState)
         applyMode (newMode);
-    if (! request)
-    {
+    if (request)
+        requestZone();
+    else
         repaint();
-        return;
-    }
-    juce::MemoryBlock sysex;
-    if (state != nullptr && buildMultiZoneRequest (sysex, cells[mode]->addrSub))
-        state->sendSysex (sysex);
-}
-
-void Multi_Switch::applyVelocity (int newVelocity)
-{
-    velocityState = newVelocity;
-    const bool shown = velocityState == -1 && modeState == 1;
-    for (int i = firstVel; i < cellCount; ++i)
-        cells[i]->setVisible (shown);
-    repaint();
-}
-
-void Multi_Switch::loadZone (int zone)
-{
-    for (int i = 0; i < cellCount; ++i)
-    {
-        auto& c = *cells[i];
-        c.addrSub = zone;
-        c.setValueSilently (readZoneTableValue (state, zone, tableGroup, slot * 100 + c.controlId));
-        if (i == mode)
-            modeChanged (c.value, false);
-        else if (i == velocity)
-            applyVelocity (c.value);
-    }
-}
-
-void Multi_Switch::refreshKeyCells()
-{
-    if (! cells[firstVel]->isVisible())
-        return;
-    for (int k = 0; k < 8; ++k)
-        cells[firstVel + k]->setValueSilently (readKeyVelocity (state, slot * 8 + k));
 }
 
 void Multi_Switch::paint (juce::Graphics& g)
