@@ -1,6 +1,7 @@
 #include "editors/setup/Setp_Common.h"
 
 #include "link/MidiCntrState.h"
+#include "widgets/CellEventRelay.h"
 #include "widgets/TavCont.h"
 
 // clang-format off
@@ -89,24 +90,14 @@ void Setp_Common::paint (juce::Graphics& g)
 
 void Setp_Common::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
-    for (int i = 0; i < cells.size(); ++i)
-    {
-        auto& c = *cells[i];
-        if (&c != source)
-            continue;
-        for (auto word : c.events)
-        {
-            const int kind = ControlEvent::unpack (word).kind;
-            if (kind == TavCont::valueChangedKind && i == clockSource)
-                applyTempoRule();
-            else if (kind == TavCont::valueListKind)
-            {
-                listCellIndex = i;
-                events.post (word);
-                break;
-            }
-        }
-        c.events.clear();
+    const int i = indexOfCell (cells, source);
+    if (i < 0)
         return;
-    }
+    const auto valueChanged = [this, i] (const ControlEvent&)
+    {
+        if (i == clockSource)
+            applyTempoRule();
+    };
+    if (relayValueListRequest (cells[i]->events, events, valueChanged))
+        listCellIndex = i;
 }

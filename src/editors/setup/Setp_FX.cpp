@@ -4,6 +4,7 @@
 #include "link/MidiCntrState.h"
 #include "model/ImageBytes.h"
 #include "model/SetupImage.h"
+#include "widgets/CellEventRelay.h"
 #include "widgets/LscrollClass.h"
 #include "widgets/TavCont.h"
 
@@ -175,19 +176,7 @@ void Setp_FX::changeListenerCallback (juce::ChangeBroadcaster* source)
         showColumnHalf (upperHalf ? 0 : 1);
         return;
     }
-    for (int i = 0; i < controls.size(); ++i)
-    {
-        auto& c = *controls[i];
-        if (&c != source)
-            continue;
-        for (auto word : c.events)
-            if (ControlEvent::unpack (word).kind == TavCont::valueListKind)
-            {
-                listCellIndex = i;
-                events.post (word);
-                break;
-            }
-        c.events.clear();
-        return;
-    }
+    const int i = indexOfCell (controls, source);
+    if (i >= 0 && relayValueListRequest (controls[i]->events, events))
+        listCellIndex = i;
 }

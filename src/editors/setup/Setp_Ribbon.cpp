@@ -1,6 +1,7 @@
 #include "editors/setup/Setp_Ribbon.h"
 
 #include "link/MidiCntrState.h"
+#include "widgets/CellEventRelay.h"
 #include "widgets/TavCont.h"
 
 namespace
@@ -78,19 +79,12 @@ void Setp_Ribbon::changeListenerCallback (juce::ChangeBroadcaster* source)
             auto& c = *row.cells[i];
             if (&c != source)
                 continue;
-            for (auto word : c.events)
+            // a changed cell has sent its value; the multi image keeps the stored one
+            if (relayValueListRequest (c.events, events))
             {
-                if (ControlEvent::unpack (word).kind == TavCont::valueListKind)
-                {
-                    listRowIndex = r;
-                    listCellIndex = i;
-                    c.events.clear();
-                    events.post (word);
-                    return;
-                }
+                listRowIndex = r;
+                listCellIndex = i;
             }
-            // the cell has sent its value; the multi image keeps the stored one
-            c.events.clear();
             return;
         }
     }

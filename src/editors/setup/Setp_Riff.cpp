@@ -2,6 +2,7 @@
 
 #include "editors/setup/SetupRowPainting.h"
 #include "link/MidiCntrState.h"
+#include "widgets/CellEventRelay.h"
 #include "widgets/TavCont.h"
 #include "widgets/ZoneKeyClass.h"
 
@@ -158,49 +159,37 @@ void Setp_Riff::changeListenerCallback (juce::ChangeBroadcaster* source)
         return;
     }
 
-    for (int i = 0; i < cells.size(); ++i)
-    {
-        auto& c = *cells[i];
-        if (&c != source)
-            continue;
-        for (auto word : c.events)
-        {
-            const int kind = ControlEvent::unpack (word).kind;
-            if (kind == TavCont::valueListKind)
-            {
-                listCellIndex = i;
-                c.events.clear();
-                events.post (word);
-                return;
-            }
-            if (kind != TavCont::valueChangedKind)
-                continue;
-            switch (i)
-            {
-            case active:
-                applyActiveRule();
-                break;
-            case triggerLow:
-            case triggerHigh:
-                orderRange (triggerLow, triggerHigh, *triggerStrip);
-                break;
-            case releaseLow:
-            case releaseHigh:
-                orderRange (releaseLow, releaseHigh, *releaseStrip);
-                break;
-            case rootNote:
-                showRange (*rootStrip, c.value, c.value);
-                break;
-            case tempoSource:
-                applyTempoSourceRule();
-                break;
-            default:
-                break;
-            }
-        }
-        c.events.clear();
+    const int i = indexOfCell (cells, source);
+    if (i < 0)
         return;
-    }
+    auto& c = *cells[i];
+    const auto valueChanged = [this, i, &c] (const ControlEvent&)
+    {
+        switch (i)
+        {
+        case active:
+            applyActiveRule();
+            break;
+        case triggerLow:
+        case triggerHigh:
+            orderRange (triggerLow, triggerHigh, *triggerStrip);
+            break;
+        case releaseLow:
+        case releaseHigh:
+            orderRange (releaseLow, releaseHigh, *releaseStrip);
+            break;
+        case rootNote:
+            showRange (*rootStrip, c.value, c.value);
+            break;
+        case tempoSource:
+            applyTempoSourceRule();
+            break;
+        default:
+            break;
+        }
+    };
+    if (relayValueListRequest (c.events, events, valueChanged))
+        listCellIndex = i;
 }
 
 void Setp_Riff::paint (juce::Graphics& g)

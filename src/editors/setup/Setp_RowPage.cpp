@@ -2,6 +2,7 @@
 
 #include "link/MidiCntrState.h"
 #include "model/RequestBodies.h"
+#include "widgets/CellEventRelay.h"
 #include "widgets/LscrollClass.h"
 #include "widgets/TavCont.h"
 
@@ -169,18 +170,12 @@ template <class Row> void Setp_RowPage<Row>::changeListenerCallback (juce::Chang
             auto& c = *row.cells[i];
             if (&c != source)
                 continue;
-            for (auto word : c.events)
+            if (relayValueListRequest (c.events, events))
             {
-                if (ControlEvent::unpack (word).kind == TavCont::valueListKind)
-                {
-                    listRowIndex = r;
-                    listCellIndex = i;
-                    c.events.clear();
-                    events.post (word);
-                    return;
-                }
+                listRowIndex = r;
+                listCellIndex = i;
+                return;
             }
-            c.events.clear();
             cellChanged (row, i);
             return;
         }

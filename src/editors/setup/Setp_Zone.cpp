@@ -1,6 +1,7 @@
 #include "editors/setup/Setp_Zone.h"
 
 #include "link/MidiCntrState.h"
+#include "widgets/CellEventRelay.h"
 #include "widgets/LscrollClass.h"
 #include "widgets/TavCont.h"
 #include "widgets/ZoneKeyClass.h"
@@ -204,59 +205,49 @@ void Setp_Zone::changeListenerCallback (juce::ChangeBroadcaster* source)
         return;
     }
 
-    for (int i = 0; i < cells.size(); ++i)
+    const int i = indexOfCell (cells, source);
+    if (i < 0)
+        return;
+    const auto valueChanged = [this, i] (const ControlEvent&)
     {
-        auto& c = *cells[i];
-        if (&c != source)
-            continue;
-        for (auto word : c.events)
+        auto& low = *cells[keyZoneLow];
+        auto& high = *cells[keyZoneHigh];
+        auto& vLow = *cells[velocityLow];
+        auto& vHigh = *cells[velocityHigh];
+        switch (i)
         {
-            const int kind = ControlEvent::unpack (word).kind;
-            if (kind == TavCont::valueListKind)
-            {
-                listCellIndex = i;
-                c.events.clear();
-                events.post (word);
-                return;
-            }
-            if (kind != TavCont::valueChangedKind)
-                continue;
-            auto& low = *cells[keyZoneLow];
-            auto& high = *cells[keyZoneHigh];
-            auto& vLow = *cells[velocityLow];
-            auto& vHigh = *cells[velocityHigh];
-            switch (i)
-            {
-            case keyZoneLow:
-                if (low.value >= high.value)
-                    high.setValueSilently (low.value);
-                showKeyRange();
-                break;
-            case keyZoneHigh:
-                if (low.value >= high.value)
-                    low.setValueSilently (high.value);
-                showKeyRange();
-                break;
-            case velocityHigh:
-                if (vLow.value >= vHigh.value)
-                    vLow.setValueSilently (vHigh.value - 1);
-                showVelocityRange();
-                break;
-            case velocityLow:
-                if (vLow.value >= vHigh.value)
-                    vHigh.setValueSilently (vLow.value + 1);
-                showVelocityRange();
-                break;
-            case status:
-                applyStatusRule();
-                break;
-            default:
-                break;
-            }
+        case keyZoneLow:
+            if (low.value >= high.value)
+                high.setValueSilently (low.value);
+            showKeyRange();
+            break;
+        case keyZoneHigh:
+            if (low.value >= high.value)
+                low.setValueSilently (high.value);
+            showKeyRange();
+            break;
+        case velocityHigh:
+            if (vLow.value >= vHigh.value)
+                vLow.setValueSilently (vHigh.value - 1);
+            showVelocityRange();
+            break;
+        case velocityLow:
+            if (vLow.value >= vHigh.value)
+                vHigh.setValueSilently (vLow.value + 1);
+            showVelocityRange();
+            break;
+        case status:
+            applyStatusRule();
+            break;
+        default:
+            break;
         }
-        c.events.clear();
-        if (i == velocityMode)
-            applyVelocityModeRule();
+    };
+    if (relayValueListRequest (cells[i]->events, events, valueChanged))
+    {
+        listCellIndex = i;
         return;
     }
+    if (i == velocityMode)
+        applyVelocityModeRule();
 }
