@@ -3,18 +3,13 @@
 #include "editors/setup/SetupRowPainting.h"
 #include "widgets/TavCont.h"
 
-#define KEY_CELL(n)                                                                                                    \
-    {                                                                                                                  \
-        "Key " #n, 9 + n, 111, 5, 0, 3, 0, 20 + n, 0, -1, 127, -1, 363, 338 + 50 * (n - 1), 26, 40, 24, 0,             \
-            CellSource::none, 0, 0                                                                                     \
-    }
-#define VEL_CELL(n)                                                                                                    \
-    {                                                                                                                  \
-        "Vel " #n, 19 + n, 111, 5, 0, 3, 0, 30 + n, 0, 0, 127, 0, 301, 338 + 50 * (n - 1), 74, 40, 24, 0,              \
-            CellSource::none, 0, 0                                                                                     \
-    }
-
 static_assert (Multi_Key::mode == SetupZoneRow::modeCell);
+
+namespace
+{
+constexpr auto keyCell = [] (int n) { return SetupSwitchRow::keyCellSpec (n, 111, 338, 50, 40); };
+constexpr auto velCell = [] (int n) { return SetupSwitchRow::velCellSpec (n, 111, 338, 50, 40); };
+} // namespace
 
 // clang-format off
 const ProgramCellSpec Multi_Key::cellSpecs[cellCount] = {
@@ -29,13 +24,10 @@ const ProgramCellSpec Multi_Key::cellSpecs[cellCount] = {
     { "Entry State",  4,  111,  5, 0, 3, 0, 4,    0,   -1,   1,    -1,   379, 591, 26, 50,  24, 0, CellSource::none, 0, 0 },
     { "Exit State",   5,  111,  5, 0, 3, 0, 5,    0,   -1,   1,    -1,   379, 591, 74, 50,  24, 0, CellSource::none, 0, 0 },
     { "Velocity",     18, 111,  5, 0, 3, 0, 20,   0,   -1,   127,  -1,   384, 251, 26, 70,  24, 0, CellSource::none, 0, 0 },
-    KEY_CELL (1), KEY_CELL (2), KEY_CELL (3), KEY_CELL (4), KEY_CELL (5), KEY_CELL (6), KEY_CELL (7), KEY_CELL (8),
-    VEL_CELL (1), VEL_CELL (2), VEL_CELL (3), VEL_CELL (4), VEL_CELL (5), VEL_CELL (6), VEL_CELL (7), VEL_CELL (8),
+    keyCell (1), keyCell (2), keyCell (3), keyCell (4), keyCell (5), keyCell (6), keyCell (7), keyCell (8),
+    velCell (1), velCell (2), velCell (3), velCell (4), velCell (5), velCell (6), velCell (7), velCell (8),
 };
 // clang-format on
-
-#undef KEY_CELL
-#undef VEL_CELL
 
 Multi_Key::Multi_Key (MidiCntrState* s, const juce::String& rowName, int entry)
     : SetupSwitchRow (s, rowName, entry, tableGroup, velocity, firstVel)
