@@ -25,8 +25,7 @@ Setp_Ribbon::Setp_Ribbon (MidiCntrState* s) : state (s)
     {
         auto* row = rows.add (new Multi_Ribbon (state, sectorNames[i], i));
         addAndMakeVisible (row);
-        for (auto* c : row->cells)
-            c->addChangeListener (this);
+        row->addCellListener (this);
     }
     placeRows();
 }
@@ -35,8 +34,7 @@ Setp_Ribbon::~Setp_Ribbon()
 {
     sections->removeChangeListener (this);
     for (auto* row : rows)
-        for (auto* c : row->cells)
-            c->removeChangeListener (this);
+        row->removeCellListener (this);
 }
 
 void Setp_Ribbon::placeRows()
@@ -74,19 +72,16 @@ void Setp_Ribbon::changeListenerCallback (juce::ChangeBroadcaster* source)
     for (int r = 0; r < rowCount; ++r)
     {
         auto& row = *rows[r];
-        for (int i = 0; i < row.cells.size(); ++i)
+        const int i = indexOfCell (row.cells, source);
+        if (i < 0)
+            continue;
+        // a changed cell has sent its value; the multi image keeps the stored one
+        if (relayValueListRequest (row.cells[i]->events, events))
         {
-            auto& c = *row.cells[i];
-            if (&c != source)
-                continue;
-            // a changed cell has sent its value; the multi image keeps the stored one
-            if (relayValueListRequest (c.events, events))
-            {
-                listRowIndex = r;
-                listCellIndex = i;
-            }
-            return;
+            listRowIndex = r;
+            listCellIndex = i;
         }
+        return;
     }
 }
 

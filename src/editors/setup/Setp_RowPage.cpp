@@ -92,8 +92,7 @@ Setp_RowPage<Row>::Setp_RowPage (MidiCntrState* s, int pageId) : state (s), spec
             addAndMakeVisible (row);
         else
             addChildComponent (row);
-        for (auto* c : row->cells)
-            c->addChangeListener (this);
+        row->addCellListener (this);
     }
     placeRows();
 
@@ -115,8 +114,7 @@ template <class Row> Setp_RowPage<Row>::~Setp_RowPage()
     if (scrollBar != nullptr)
         scrollBar->removeChangeListener (this);
     for (auto* row : rows)
-        for (auto* c : row->cells)
-            c->removeChangeListener (this);
+        row->removeCellListener (this);
 }
 
 template <class Row> void Setp_RowPage<Row>::placeRows()
@@ -165,20 +163,17 @@ template <class Row> void Setp_RowPage<Row>::changeListenerCallback (juce::Chang
     for (int r = 0; r < rowCount; ++r)
     {
         auto& row = *rows[r];
-        for (int i = 0; i < row.cells.size(); ++i)
+        const int i = indexOfCell (row.cells, source);
+        if (i < 0)
+            continue;
+        if (relayValueListRequest (row.cells[i]->events, events))
         {
-            auto& c = *row.cells[i];
-            if (&c != source)
-                continue;
-            if (relayValueListRequest (c.events, events))
-            {
-                listRowIndex = r;
-                listCellIndex = i;
-                return;
-            }
-            cellChanged (row, i);
-            return;
+            listRowIndex = r;
+            listCellIndex = i;
         }
+        else
+            cellChanged (row, i);
+        return;
     }
 }
 

@@ -18,3 +18,15 @@ void SetupCellRow::addCells (const ProgramCellSpec* specs, int count)
         addAndMakeVisible (c);
     }
 }
+
+void SetupCellRow::addCellListener (juce::ChangeListener* listener)
+{
+    for (auto* c : cells)
+        c->addChangeListener (listener);
+}
+
+void SetupCellRow::removeCellListener (juce::ChangeListener* listener)
+{
+    for (auto* c : cells)
+        c->removeChangeListener (listener);
+}

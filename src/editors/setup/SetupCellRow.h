@@ -16,6 +16,10 @@ class SetupCellRow : public juce::Component, public juce::ChangeListener, public
 public:
     ~SetupCellRow() override;
 
+    /** Adds listener to every cell, or removes it. */
+    void addCellListener (juce::ChangeListener* listener);
+    void removeCellListener (juce::ChangeListener* listener);
+
     void resized() override {}
     void changeListenerCallback (juce::ChangeBroadcaster*) override {}
 
