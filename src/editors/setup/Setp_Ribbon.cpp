@@ -1,7 +1,6 @@
 #include "editors/setup/Setp_Ribbon.h"
 
 #include "link/MidiCntrState.h"
-#include "widgets/CellEventRelay.h"
 #include "widgets/TavCont.h"
 
 namespace
@@ -15,6 +14,7 @@ constexpr const char* sectorNames[Setp_Ribbon::sectorCount] = {"Sector 1", "Sect
 
 Setp_Ribbon::Setp_Ribbon (MidiCntrState* s) : state (s)
 {
+    rowCount = sectorCount;
     sections = std::make_unique<TavCont> (state);
     sections->hideName = true;
     applyCellSpec (*sections, ribbonSectionsSpec);
@@ -53,13 +53,6 @@ void Setp_Ribbon::reload()
         row->reload();
 }
 
-TavCont* Setp_Ribbon::valueListCell() const
-{
-    if (auto* row = rows[listRowIndex])
-        return row->cells[listCellIndex];
-    return nullptr;
-}
-
 void Setp_Ribbon::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
     if (source == sections.get())
@@ -69,20 +62,9 @@ void Setp_Ribbon::changeListenerCallback (juce::ChangeBroadcaster* source)
         reload();
         return;
     }
-    for (int r = 0; r < rowCount; ++r)
-    {
-        auto& row = *rows[r];
-        const int i = indexOfCell (row.cells, source);
-        if (i < 0)
-            continue;
-        // a changed cell has sent its value; the multi image keeps the stored one
-        if (relayValueListRequest (row.cells[i]->events, events))
-        {
-            listRowIndex = r;
-            listCellIndex = i;
-        }
-        return;
-    }
+    // a changed cell has sent its value; the multi image keeps the stored one
+    int r = 0, i = 0;
+    takeCellChange (source, r, i);
 }
 
 void Setp_Ribbon::paint (juce::Graphics& g)

@@ -2,7 +2,6 @@
 
 #include "link/MidiCntrState.h"
 #include "model/RequestBodies.h"
-#include "widgets/CellEventRelay.h"
 #include "widgets/LscrollClass.h"
 #include "widgets/TavCont.h"
 
@@ -89,9 +88,9 @@ Setp_RowPage<Row>::Setp_RowPage (MidiCntrState* s, int pageId) : state (s), spec
     {
         auto* row = rows.add (new Row (state, spec.rows[i].caption, spec.rows[i].slot));
         if (i < spec.shownRows)
-            addAndMakeVisible (row);
+            this->addAndMakeVisible (row);
         else
-            addChildComponent (row);
+            this->addChildComponent (row);
         row->addCellListener (this);
     }
     placeRows();
@@ -104,7 +103,7 @@ Setp_RowPage<Row>::Setp_RowPage (MidiCntrState* s, int pageId) : state (s), spec
         scrollBar->maximum = spec.barMaximum;
         scrollBar->pageStep = 10;
         scrollBar->wheelStep = spec.barWheelStep;
-        addAndMakeVisible (*scrollBar);
+        this->addAndMakeVisible (*scrollBar);
         scrollBar->addChangeListener (this);
     }
 }
@@ -131,7 +130,7 @@ template <class Row> void Setp_RowPage<Row>::loadZone (int newZone)
         state->objectStore.editMulti->indexZones();
     for (int i = 0; i < rowCount; ++i)
         rows[i]->loadZone (zone);
-    repaint();
+    this->repaint();
 }
 
 template <class Row> void Setp_RowPage<Row>::refreshKeyCells (int newZone)
@@ -146,13 +145,6 @@ template <class Row> void Setp_RowPage<Row>::refreshKeyCells (int newZone)
         juce::ignoreUnused (newZone);
 }
 
-template <class Row> TavCont* Setp_RowPage<Row>::valueListCell() const
-{
-    if (auto* row = rows[listRowIndex])
-        return row->cells[listCellIndex];
-    return nullptr;
-}
-
 template <class Row> void Setp_RowPage<Row>::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
     if (scrollBar != nullptr && source == scrollBar.get())
@@ -160,21 +152,9 @@ template <class Row> void Setp_RowPage<Row>::changeListenerCallback (juce::Chang
         scrolled();
         return;
     }
-    for (int r = 0; r < rowCount; ++r)
-    {
-        auto& row = *rows[r];
-        const int i = indexOfCell (row.cells, source);
-        if (i < 0)
-            continue;
-        if (relayValueListRequest (row.cells[i]->events, events))
-        {
-            listRowIndex = r;
-            listCellIndex = i;
-        }
-        else
-            cellChanged (row, i);
-        return;
-    }
+    int r = 0, i = 0;
+    if (this->takeCellChange (source, r, i))
+        cellChanged (*rows[r], i);
 }
 
 template <class Row> void Setp_RowPage<Row>::cellChanged (Row& row, int cellIndex)
@@ -213,7 +193,7 @@ template <class Row> void Setp_RowPage<Row>::scrolled()
 
 template <class Row> void Setp_RowPage<Row>::paint (juce::Graphics& g)
 {
-    const int w = getWidth(), h = getHeight();
+    const int w = this->getWidth(), h = this->getHeight();
     const auto panel = juce::Colour (pagePanelColour);
     auto* look = state != nullptr ? state->feelAndLook.get() : nullptr;
     switch (spec.paint)
