@@ -1,5 +1,6 @@
 #include "editors/setup/Setp_Common.h"
 
+#include "editors/setup/SetupRowPainting.h"
 #include "link/MidiCntrState.h"
 #include "widgets/CellEventRelay.h"
 #include "widgets/TavCont.h"
@@ -76,16 +77,11 @@ void Setp_Common::paint (juce::Graphics& g)
     g.drawRoundedRectangle (
         juce::Rectangle<float> ((float)clock.getX() - 40.0f, (float)clock.getY() - 30.0f, 600.0f, 206.0f), 10.0f, 2.0f);
 
-    g.setColour (juce::Colour (0xffdddddd));
-    g.setFont (juce::Font ("Arial", 14.0f * fontScale, juce::Font::bold));
-    g.drawText ("Common", juce::Rectangle<int> (44, 16, 90, 14), juce::Justification::centredLeft, true);
+    paintSetupPageTitle (g, "Common", fontScale);
 
     g.setColour (clock.nameColour);
     g.setFont (juce::Font ("Arial", clock.nameFontHeight * fontScale, juce::Font::plain));
-    for (auto* c : cells)
-        if (c->isVisible() && c->hideName)
-            g.drawText (c->name, juce::Rectangle<int> (c->getX() + c->getWidth() / 2 - 100, c->getY() - 16, 200, 12),
-                        juce::Justification::centred, true);
+    paintCellCaptions (g, cells, 16, [this] (int i) { return cells[i]->isVisible() && cells[i]->hideName; });
 }
 
 void Setp_Common::changeListenerCallback (juce::ChangeBroadcaster* source)

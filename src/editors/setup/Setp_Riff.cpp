@@ -200,9 +200,7 @@ void Setp_Riff::paint (juce::Graphics& g)
     else
         g.fillAll (panel);
 
-    g.setColour (juce::Colour (0xffdddddd));
-    g.setFont (juce::Font ("Arial", 14.0f * textScale, juce::Font::bold));
-    g.drawText ("Riff", juce::Rectangle<int> (44, 16, 90, 14), juce::Justification::centredLeft, true);
+    paintSetupPageTitle (g, "Riff", textScale);
 
     if (! isActive())
         return;
@@ -211,12 +209,5 @@ void Setp_Riff::paint (juce::Graphics& g)
                             10.0f, 2.0f);
     g.setColour (cells[active]->nameColour);
     g.setFont (juce::Font ("Arial", 12.0f * textScale, juce::Font::plain));
-    for (int i = 0; i < cellCount; ++i)
-    {
-        if (! captionByPage[i])
-            continue;
-        const auto& c = *cells[i];
-        g.drawText (c.name, juce::Rectangle<int> (c.getX() + c.getWidth() / 2 - 100, c.getY() - 16, 200, 12),
-                    juce::Justification::centred, true);
-    }
+    paintCellCaptions (g, cells, 16, [] (int i) { return captionByPage[i]; });
 }

@@ -1,5 +1,6 @@
 #include "editors/setup/Setp_Zone.h"
 
+#include "editors/setup/SetupRowPainting.h"
 #include "link/MidiCntrState.h"
 #include "widgets/CellEventRelay.h"
 #include "widgets/LscrollClass.h"
@@ -175,17 +176,11 @@ void Setp_Zone::paint (juce::Graphics& g)
             juce::Rectangle<float> ((float)vol.getX() - 48.0f, (float)vol.getY() - 10.0f, 151.0f, 342.0f), 10.0f, 2.0f);
     }
 
-    g.setColour (juce::Colour (0xffdddddd));
-    g.setFont (juce::Font ("Arial", 14.0f * fontScale, juce::Font::bold));
-    g.drawText ("Zone " + juce::String (zone + 1), juce::Rectangle<int> (44, 16, 90, 14),
-                juce::Justification::centredLeft, true);
+    paintSetupPageTitle (g, "Zone " + juce::String (zone + 1), fontScale);
 
     g.setColour (juce::Colour (0xddffffff));
     g.setFont (juce::Font ("Arial", 12.0f * fontScale, juce::Font::plain));
-    for (auto* c : cells)
-        if (c->isVisible() && c->hideName)
-            g.drawText (c->name, juce::Rectangle<int> (c->getX() + c->getWidth() / 2 - 100, c->getY() - 16, 200, 12),
-                        juce::Justification::centred, true);
+    paintCellCaptions (g, cells, 16, [this] (int i) { return cells[i]->isVisible() && cells[i]->hideName; });
 }
 
 void Setp_Zone::changeListenerCallback (juce::ChangeBroadcaster* source)
