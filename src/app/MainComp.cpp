@@ -21,6 +21,7 @@
 #include "performance/ChMixerComp.h"
 #include "performance/KeyBrd.h"
 #include "performance/kontrols.h"
+#include "selectors/FxcSelClass.h"
 #include "selectors/PrgSelClass.h"
 #include "selectors/SimpleSelClass.h"
 #include "selectors/StpSelClass.h"

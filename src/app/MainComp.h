@@ -34,6 +34,7 @@ class FileMan;
 class MidiPortManager;
 class SimpleSelClass;
 class StpSelClass;
+class FxcSelClass;
 class PrgSelClass;
 class MIDI_Setup;
 class MidiCntrState;
@@ -228,6 +229,8 @@ public:
     void openFxChainSelectorFromEditor (int slot, int channel, int chain);
     PrgSelClass* getProgramStrip() const noexcept { return programStrip.get(); }
     bool isProgramStripShown() const noexcept { return stripShown; }
+    FxcSelClass* getFxChainSelector() const noexcept { return fxChainSelector.get(); }
+    bool isFxChainSelectorShown() const noexcept { return fxChainSelectorShown; }
     StpSelClass* getSetupSelector() const noexcept { return setupSelector.get(); }
     bool isSetupSelectorShown() const noexcept { return setupSelectorShown; }
     bool isProgramSelectorShown() const noexcept { return programSelectorShown; }
@@ -355,6 +358,8 @@ private:
     juce::LookAndFeel& popupLook();
     /** The FX chain selector's change message; false for any other sender. */
     bool routeSelectorMessage (juce::ChangeBroadcaster* source);
+    /** The shown program editors' FX pages reload a channel's FX chains. */
+    void editorsTakeFxChain (int channel);
     void releaseSimpleSelectors();
     void releaseProgramStrip();
     /** The shown program strip shows a row's change. */
@@ -419,6 +424,8 @@ private:
     juce::Rectangle<int> controlsSavedBounds;
     std::unique_ptr<PrgSelClass> programStrip;
     bool stripShown = false;
+    std::unique_ptr<FxcSelClass> fxChainSelector;
+    bool fxChainSelectorShown = false;
     std::unique_ptr<StpSelClass> setupSelector;
     bool setupSelectorShown = false;
     std::unique_ptr<FileMan> fileMan;

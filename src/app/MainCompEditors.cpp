@@ -9,6 +9,7 @@
 #include "editors/program/B3drawers.h"
 #include "editors/program/FxEditClass.h"
 #include "editors/program/Prg_Copy.h"
+#include "editors/program/ProgComm_FXCont.h"
 #include "editors/program/ProgramEdit.h"
 #include "editors/program/ProgramQB8Edit.h"
 #include "editors/program/VinfoPclass.h"
@@ -191,6 +192,14 @@ void MainComp::parkProgramEditors (bool clearFlags)
         if (clearFlags)
             layeredEditorShown = false;
     }
+}
+
+void MainComp::editorsTakeFxChain (int channel)
+{
+    if (layeredEditor != nullptr && layeredEditorShown)
+        layeredEditor->fxPage->loadChannel (channel);
+    if (organEditor != nullptr && organEditorShown)
+        organEditor->fxPage->loadChannel (channel);
 }
 
 void MainComp::drainProgramEditorQueue (bool organ)

@@ -10,6 +10,7 @@
 #include "performance/KeyBrd.h"
 #include "performance/kontrols.h"
 #include "selectors/AlgSelClass.h"
+#include "selectors/FxcSelClass.h"
 #include "selectors/KmpSelClass.h"
 #include "selectors/PatInSelClass.h"
 #include "selectors/PatShSelClass.h"
@@ -73,7 +74,8 @@ void MainComp::hideEditors()
             showSimpleSelector (which, false, 0, 0);
     };
     closeSimple (algorithmSelector);
-    showFxChainSelector (false, 0, 0, 0);
+    if (fxChainSelectorShown && fxChainSelector != nullptr && fxChainSelector->shown)
+        showFxChainSelector (false, 0, 0, 0);
     closeSimple (keymapSelector);
     closeSimple (intonationSelector);
     closeSimple (shiftPatternSelector);

@@ -10,6 +10,7 @@
 #include "performance/ChMixerComp.h"
 #include "performance/KeyBrd.h"
 #include "selectors/FavoriteCont.h"
+#include "selectors/FxcSelClass.h"
 #include "selectors/PrgSelClass.h"
 #include "selectors/StpSelClass.h"
 #include "selectors/iPrgSelClass.h"
@@ -17,6 +18,15 @@
 namespace
 {
 constexpr int setupSelectorScreenCode = 123;
+/** The FX slots (insert, AUX 1, AUX 2) and where each keeps its chain in a program image (two
+    bytes, high first). */
+struct FxChainSlot
+{
+    int slot;
+    int imageOffset;
+};
+constexpr FxChainSlot fxChainSlots[] = {{0, 109}, {3, 121}, {6, 133}};
+const juce::Rectangle<int> fxChainSelectorParking{-3200, -3000, 50, 50};
 constexpr int favouritePressDelayMs = 100;
 constexpr int setupBankType = 155;
 
@@ -26,20 +36,6 @@ void bringToFront (juce::Component& page)
     page.setAlwaysOnTop (true);
 }
 } // namespace
-
-void MainComp::showFxChainSelector (bool, int, int, int)
-{
-}
-void MainComp::openFxChainSelectorFromEditor (int, int, int)
-{
-}
-void MainComp::applyFxChainSelection (const juce::Array<ControlEventQueue::Word>&)
-{
-}
-bool MainComp::routeSelectorMessage (juce::ChangeBroadcaster*)
-{
-    return false;
-}
 
 //==============================================================================
 // The setup selector.
@@ -178,7 +174,17 @@ void MainComp::applyMulti (int multi, bool send)
 void MainComp::layoutSetupAndFxChainSelectors (const MainScreenLayout& layout, bool fxChainStep)
 {
     if (fxChainStep)
+    {
+        // A selector parked under the FX editor stays parked.
+        if (fxChainSelector != nullptr && fxChainSelectorShown && fxChainSelector->shown)
+        {
+            auto& selector = *fxChainSelector;
+            const auto r = layout.pageArea;
+            selector.showForTarget (selector.channel, selector.slot, r.getX(), r.getY(), r.getWidth(), r.getHeight(),
+                                    selector.chain);
+        }
         return;
+    }
     if (setupSelector == nullptr || ! setupSelectorShown)
         return;
     auto& selector = *setupSelector;
@@ -191,6 +197,10 @@ void MainComp::layoutSetupAndFxChainSelectors (const MainScreenLayout& layout, b
 
 void MainComp::releaseSelectors()
 {
+    if (fxChainSelector != nullptr)
+        fxChainSelector->removeChangeListener (this);
+    fxChainSelector = nullptr;
+    fxChainSelectorShown = false;
     if (setupSelector != nullptr)
         setupSelector->removeListener (this);
     setupSelector = nullptr;
@@ -250,4 +260,108 @@ void MainComp::releaseProgramStrip()
         programStrip->removeListener (this);
     programStrip = nullptr;
     stripShown = false;
+}
+
+//==============================================================================
+// The FX chain selector.
+
+void MainComp::showFxChainSelector (bool show, int slot, int channel, int chain)
+{
+    if (show)
+    {
+        if (closingPages)
+            return; // closing every page opens none
+        fxChainSelectorShown = true;
+        if (fxChainSelector == nullptr)
+        {
+            fxChainSelector = std::make_unique<FxcSelClass> (&state());
+            addChildComponent (*fxChainSelector);
+            fxChainSelector->addChangeListener (this);
+        }
+        fxChainSelector->open (channel, slot, chain, getWidth(), getHeight());
+        return;
+    }
+
+    if (fxChainSelector == nullptr)
+        return;
+    fxChainSelectorShown = false;
+    fxChainSelector->close();
+    fxChainSelector->removeChangeListener (this);
+    closedPages().close (fxChainSelector);
+    restoreScreen (state().previousScreenCode);
+}
+
+void MainComp::openFxChainSelectorFromEditor (int slot, int channel, int chain)
+{
+    // The editor is parked but stays open for the routing: it comes back when the selector
+    // closes.
+    parkProgramEditors (false);
+    showFxChainSelector (true, slot, channel, chain);
+}
+
+bool MainComp::routeSelectorMessage (juce::ChangeBroadcaster* source)
+{
+    if (fxChainSelector == nullptr || ! fxChainSelectorShown || source != fxChainSelector.get())
+        return false;
+    applyFxChainSelection (fxChainSelector->queue.drain());
+    return true;
+}
+
+void MainComp::applyFxChainSelection (const juce::Array<ControlEventQueue::Word>& words)
+{
+    auto& s = state();
+    for (const auto word : words)
+    {
+        const auto e = ControlEvent::unpack (word);
+        switch (e.kind)
+        {
+        case 7:
+        case 14:
+        {
+            for (const auto& fx : fxChainSlots)
+            {
+                if (fx.slot != e.group || e.channel < 0 || e.channel >= MidiCntrState::numChannels)
+                    continue;
+                if (e.kind == 7)
+                {
+                    if (mixer != nullptr)
+                        mixer->applyControlEvent (e, true); // stores and sends the row
+                }
+                else
+                {
+                    refreshMixerRow (ParameterTable::stripRow (e.channel, e.group), e.value);
+                }
+                // The channel's program keeps the chain.
+                const juce::ScopedLock sl (s.objectStore.storeLock);
+                if (auto* program = s.objectStore.channelPrograms[e.channel])
+                    if ((int)program->image.getSize() > fx.imageOffset + 1)
+                    {
+                        auto* bytes = static_cast<juce::uint8*> (program->image.getData());
+                        bytes[fx.imageOffset] = (juce::uint8) ((e.value >> 8) & 0xff);
+                        bytes[fx.imageOffset + 1] = (juce::uint8) (e.value & 0xff);
+                    }
+            }
+            if (fxChainSelector != nullptr && fxChainSelectorShown)
+                fxChainSelector->setTarget (e.channel, e.group, e.value);
+            // The program editors' FX pages follow (the editors' part).
+            editorsTakeFxChain (e.channel);
+            break;
+        }
+        case 13:
+            showFxChainSelector (false, 0, 0, 0);
+            return; // the rest of the queue went with the selector
+        case 15:
+            if (fxChainSelector != nullptr)
+            {
+                // Parked, not closed: the FX editor's EXIT closes it.
+                fxChainSelector->shown = false;
+                fxChainSelector->setVisible (false);
+                fxChainSelector->setBounds (fxChainSelectorParking);
+            }
+            showFxEditor (true, e.group, e.channel, e.value);
+            break;
+        default:
+            break;
+        }
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "link/FeelAndLook.h"
 #include "link/MidiCntrState.h"
+#include "link/ScreenCodes.h"
 #include "model/FxChainImage.h"
 #include "model/ObjFXChainClass.h"
 #include "selectors/FxEffectCodes.h"
@@ -207,10 +208,7 @@ void FxcSelClass::showForTarget (int newChannel, int newSlot, int x, int y, int 
     setAlwaysOnTop (true);
 
     if (state != nullptr)
-    {
-        state->previousScreenCode = state->screenCode;
-        state->screenCode = screenCode;
-    }
+        storeScreenCode (*state, screenCode);
 
     panel = {(w - panelWidth) / 2, 0, panelWidth, panelHeight};
     placeChildren();

@@ -9,6 +9,7 @@
 #include "performance/KeyBrd.h"
 #include "performance/kontrols.h"
 #include "selectors/FavoriteCont.h"
+#include "selectors/FxcSelClass.h"
 #include "selectors/PrgSelClass.h"
 #include "selectors/SimpleSelClass.h"
 #include "selectors/StpSelClass.h"
@@ -436,4 +437,53 @@ TEST_F (MainCompScreensTest, TheProgramStripFollowsTheProgramSelector)
     screen.showProgramStrip (true, 2, 4);
     screen.showProgramStrip (false, 2, 4);
     EXPECT_FALSE (screen.isMixerShown());
+}
+
+TEST_F (MainCompScreensTest, AnFxChainChosenGoesIntoTheProgramAndOutThroughTheMixer)
+{
+    screen.showMixer (true);
+    screen.handleAppBarCommand (969);
+    ASSERT_TRUE (screen.isFxChainSelectorShown());
+    auto* selector = screen.getFxChainSelector();
+    ASSERT_NE (selector, nullptr);
+    EXPECT_EQ (selector->getBounds(), pageArea);
+    EXPECT_EQ (codes(), std::make_pair (117, 113)) << "the mixer closed without a screen code of its own";
+    pumpFor (30);
+    ASSERT_TRUE (sim.waitUntilIdle());
+    (void)sent();
+
+    const auto imageBytes = [&] (int channel, int offset)
+    {
+        const auto& image = state.objectStore.channelPrograms[channel]->image;
+        return std::make_pair ((int)static_cast<const juce::uint8*> (image.getData())[offset],
+                               (int)static_cast<const juce::uint8*> (image.getData())[offset + 1]);
+    };
+
+    // Selected by code: into the program image (high byte first), nothing sent.
+    selector->queue.post (ControlEvent{14, 3, 3, 1, 0x0105});
+    pumpFor (20);
+    EXPECT_EQ (imageBytes (1, 121), std::make_pair (0x01, 0x05));
+    ASSERT_TRUE (sim.waitUntilIdle());
+    EXPECT_TRUE (sent().empty());
+
+    // Chosen: the row is set and sent as the mixer sends it.
+    const int row = ParameterTable::stripRow (2, 6);
+    selector->queue.post (ControlEvent{7, 6, 6, 2, 7});
+    pumpFor (20);
+    EXPECT_EQ (imageBytes (2, 133), std::make_pair (0x00, 0x07));
+    EXPECT_EQ (state.parameterTable.value (row), 7);
+    ASSERT_TRUE (sim.waitUntilIdle());
+    const auto chosen = sent();
+    EXPECT_FALSE (chosen.empty());
+    state.sendParameter (row, 7);
+    ASSERT_TRUE (sim.waitUntilIdle());
+    EXPECT_EQ (chosen, sent()) << "the row's own message";
+
+    // EXIT deletes the selector and shows the screen before it again.
+    selector->queue.post (ControlEvent{13, 0, 0, 0, 0});
+    pumpFor (20);
+    EXPECT_FALSE (screen.isFxChainSelectorShown());
+    EXPECT_EQ (screen.getFxChainSelector(), nullptr);
+    EXPECT_TRUE (screen.isMixerShown()) << "the mixer came back";
+    EXPECT_EQ (codes().first, 113);
 }

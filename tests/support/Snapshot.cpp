@@ -1,5 +1,7 @@
 #include "support/Snapshot.h"
 
+#include <gtest/gtest.h>
+
 #ifndef VX7_BINARY_DIR
 #define VX7_BINARY_DIR "."
 #endif
@@ -27,4 +29,12 @@ juce::File saveTestImage (const juce::Image& image, const juce::String& name)
         png.writeImageToStream (image, out);
     }
     return file;
+}
+
+void checkSnapshot (juce::Component& component, int w, int h, const juce::String& name)
+{
+    const auto image = snapshotOf (component);
+    EXPECT_EQ (image.getWidth(), w) << name;
+    EXPECT_EQ (image.getHeight(), h) << name;
+    EXPECT_TRUE (saveTestImage (image, name).existsAsFile()) << name;
 }

@@ -3,6 +3,7 @@
 #include "editors/program/keyStripPosition.h"
 #include "link/MidiCntrState.h"
 #include "skins/SkinImages.h"
+#include "widgets/CellEventRelay.h"
 #include "widgets/TavCont.h"
 
 // clang-format off
@@ -112,36 +113,25 @@ void ButtonLayerClass::paint (juce::Graphics& g)
 
 void ButtonLayerClass::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
-    for (int i = 0; i < cells.size(); ++i)
+    const int i = indexOfCell (cells, source);
+    if (i < 0)
+        return;
+    const auto valueChanged = [this, i] (const ControlEvent&)
     {
-        auto& c = *cells[i];
-        if (&c != source)
-            continue;
-        for (auto word : c.events)
+        if (i != keyZoneLow && i != keyZoneHigh)
+            return;
+        // The partner follows on screen only; the instrument keeps its own order.
+        auto& low = *cells[keyZoneLow];
+        auto& high = *cells[keyZoneHigh];
+        if (low.value >= high.value)
         {
-            const auto e = ControlEvent::unpack (word);
-            if (e.kind == TavCont::valueChangedKind && (i == keyZoneLow || i == keyZoneHigh))
-            {
-                // The partner follows on screen only; the instrument keeps its own order.
-                auto& low = *cells[keyZoneLow];
-                auto& high = *cells[keyZoneHigh];
-                if (low.value >= high.value)
-                {
-                    if (i == keyZoneLow)
-                        high.setValueSilently (low.value);
-                    else
-                        low.setValueSilently (high.value);
-                }
-                repaint (keyboardArea.getIntersection (getLocalBounds()));
-            }
-            else if (e.kind == TavCont::valueListKind)
-            {
-                listCellIndex = i;
-                c.events.clear();
-                events.post (word);
-                return;
-            }
+            if (i == keyZoneLow)
+                high.setValueSilently (low.value);
+            else
+                low.setValueSilently (high.value);
         }
-        c.events.clear();
-    }
+        repaint (keyboardArea.getIntersection (getLocalBounds()));
+    };
+    if (relayValueListRequest (cells[i]->events, events, valueChanged))
+        listCellIndex = i;
 }

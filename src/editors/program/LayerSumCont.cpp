@@ -1,6 +1,7 @@
 #include "editors/program/LayerSumCont.h"
 
 #include "editors/program/ButtonLayerClass.h"
+#include "widgets/CellEventRelay.h"
 #include "widgets/LscrollClass.h"
 #include "widgets/TavCont.h"
 
@@ -55,18 +56,11 @@ void LayerSumCont::changeListenerCallback (juce::ChangeBroadcaster* source)
         auto& r = *rows[i];
         if (&r != source)
             continue;
-        for (auto word : r.events)
+        if (relayValueListRequest (r.events, events))
         {
-            if (ControlEvent::unpack (word).kind == TavCont::valueListKind)
-            {
-                events.post (word);
-                listCellIndex = r.listCellIndex;
-                listRowIndex = i;
-                r.events.clear();
-                return;
-            }
+            listCellIndex = r.listCellIndex;
+            listRowIndex = i;
         }
-        r.events.clear();
         return;
     }
 

@@ -2,6 +2,7 @@
 
 #include "editors/program/PadCaption.h"
 #include "link/MidiCntrState.h"
+#include "widgets/CellEventRelay.h"
 #include "widgets/TavCont.h"
 
 namespace
@@ -136,22 +137,7 @@ void Pad_Cntrol::paint (juce::Graphics& g)
 
 void Pad_Cntrol::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
-    for (int i = 0; i < cells.size(); ++i)
-    {
-        auto& c = *cells[i];
-        if (&c != source)
-            continue;
-        for (auto word : c.events)
-        {
-            if (ControlEvent::unpack (word).kind == TavCont::valueListKind)
-            {
-                listCellIndex = i;
-                c.events.clear();
-                events.post (word);
-                return;
-            }
-        }
-        c.events.clear();
-        return;
-    }
+    const int i = indexOfCell (cells, source);
+    if (i >= 0 && relayValueListRequest (cells[i]->events, events))
+        listCellIndex = i;
 }

@@ -2,6 +2,7 @@
 
 #include "editors/program/ProgramImageCopy.h"
 #include "link/MidiCntrState.h"
+#include "widgets/CellEventRelay.h"
 #include "widgets/TavCont.h"
 
 // clang-format off
@@ -112,24 +113,12 @@ void ProgComm_CommonCont::paint (juce::Graphics& g)
 
 void ProgComm_CommonCont::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
-    for (int i = 0; i < cells.size(); ++i)
-    {
-        auto& c = *cells[i];
-        if (&c != source)
-            continue;
-        for (auto word : c.events)
-        {
-            // Kind 17: the cell has already stored and sent its value.
-            if (ControlEvent::unpack (word).kind == TavCont::valueListKind)
-            {
-                listCellIndex = i;
-                c.events.clear();
-                events.post (word);
-                return;
-            }
-        }
-        c.events.clear();
-        if (i == monophonic || i == portamento)
-            updateMonoCells();
-    }
+    const int i = indexOfCell (cells, source);
+    if (i < 0)
+        return;
+    // a changed cell has already stored and sent its value
+    if (relayValueListRequest (cells[i]->events, events))
+        listCellIndex = i;
+    else if (i == monophonic || i == portamento)
+        updateMonoCells();
 }

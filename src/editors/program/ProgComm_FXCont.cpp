@@ -2,6 +2,7 @@
 
 #include "editors/program/ProgramImageCopy.h"
 #include "link/MidiCntrState.h"
+#include "widgets/CellEventRelay.h"
 #include "widgets/TavCont.h"
 
 // clang-format off
@@ -121,24 +122,15 @@ void ProgComm_FXCont::paint (juce::Graphics& g)
 
 void ProgComm_FXCont::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
-    for (int i = 0; i < cells.size(); ++i)
+    const int i = indexOfCell (cells, source);
+    if (i < 0)
+        return;
+    auto& c = *cells[i];
+    const auto valueChanged = [this, i, &c] (const ControlEvent&)
     {
-        auto& c = *cells[i];
-        if (&c != source)
-            continue;
-        for (auto word : c.events)
-        {
-            const auto e = ControlEvent::unpack (word);
-            if (e.kind == TavCont::valueListKind)
-            {
-                listCellIndex = i;
-                c.events.clear();
-                events.post (word);
-                return;
-            }
-            if (e.kind == TavCont::valueChangedKind && (i == type1 || i == type2))
-                configureSend (sendCellOfType (i), c.value);
-        }
-        c.events.clear();
-    }
+        if (i == type1 || i == type2)
+            configureSend (sendCellOfType (i), c.value);
+    };
+    if (relayValueListRequest (c.events, events, valueChanged))
+        listCellIndex = i;
 }

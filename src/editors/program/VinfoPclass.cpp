@@ -2,6 +2,7 @@
 
 #include "editors/program/vptGrid.h"
 #include "link/MidiCntrState.h"
+#include "widgets/CellEventRelay.h"
 #include "widgets/LscrollClass.h"
 #include "widgets/TavCont.h"
 
@@ -156,21 +157,7 @@ void VinfoPclass::changeListenerCallback (juce::ChangeBroadcaster* source)
         }
     }
     else if (source == value.get())
-    {
-        for (auto word : value->events)
-        {
-            const auto e = ControlEvent::unpack (word);
-            if (e.kind == TavCont::valueListKind)
-            {
-                value->events.clear();
-                events.post (word);
-                return;
-            }
-            if (e.kind == TavCont::valueChangedKind)
-                mirrorValue (e.value);
-        }
-        value->events.clear();
-    }
+        relayValueListRequest (value->events, events, [this] (const ControlEvent& e) { mirrorValue (e.value); });
     else if (source == scrollBar.get())
         table->scrollTo (scrollBar->position);
 }

@@ -1,20 +1,15 @@
 #include "editors/setup/Multi_Key.h"
 
 #include "editors/setup/SetupRowPainting.h"
-#include "link/MidiCntrState.h"
-#include "model/RequestBodies.h"
 #include "widgets/TavCont.h"
 
-#define KEY_CELL(n)                                                                                                    \
-    {                                                                                                                  \
-        "Key " #n, 9 + n, 111, 5, 0, 3, 0, 20 + n, 0, -1, 127, -1, 363, 338 + 50 * (n - 1), 26, 40, 24, 0,             \
-            CellSource::none, 0, 0                                                                                     \
-    }
-#define VEL_CELL(n)                                                                                                    \
-    {                                                                                                                  \
-        "Vel " #n, 19 + n, 111, 5, 0, 3, 0, 30 + n, 0, 0, 127, 0, 301, 338 + 50 * (n - 1), 74, 40, 24, 0,              \
-            CellSource::none, 0, 0                                                                                     \
-    }
+static_assert (Multi_Key::mode == SetupZoneRow::modeCell);
+
+namespace
+{
+constexpr auto keyCell = [] (int n) { return SetupSwitchRow::keyCellSpec (n, 111, 338, 50, 40); };
+constexpr auto velCell = [] (int n) { return SetupSwitchRow::velCellSpec (n, 111, 338, 50, 40); };
+} // namespace
 
 // clang-format off
 const ProgramCellSpec Multi_Key::cellSpecs[cellCount] = {
@@ -29,25 +24,15 @@ const ProgramCellSpec Multi_Key::cellSpecs[cellCount] = {
     { "Entry State",  4,  111,  5, 0, 3, 0, 4,    0,   -1,   1,    -1,   379, 591, 26, 50,  24, 0, CellSource::none, 0, 0 },
     { "Exit State",   5,  111,  5, 0, 3, 0, 5,    0,   -1,   1,    -1,   379, 591, 74, 50,  24, 0, CellSource::none, 0, 0 },
     { "Velocity",     18, 111,  5, 0, 3, 0, 20,   0,   -1,   127,  -1,   384, 251, 26, 70,  24, 0, CellSource::none, 0, 0 },
-    KEY_CELL (1), KEY_CELL (2), KEY_CELL (3), KEY_CELL (4), KEY_CELL (5), KEY_CELL (6), KEY_CELL (7), KEY_CELL (8),
-    VEL_CELL (1), VEL_CELL (2), VEL_CELL (3), VEL_CELL (4), VEL_CELL (5), VEL_CELL (6), VEL_CELL (7), VEL_CELL (8),
+    keyCell (1), keyCell (2), keyCell (3), keyCell (4), keyCell (5), keyCell (6), keyCell (7), keyCell (8),
+    velCell (1), velCell (2), velCell (3), velCell (4), velCell (5), velCell (6), velCell (7), velCell (8),
 };
 // clang-format on
 
-#undef KEY_CELL
-#undef VEL_CELL
-
 Multi_Key::Multi_Key (MidiCntrState* s, const juce::String& rowName, int entry)
-    : state (s), name (rowName), slot (entry)
+    : SetupSwitchRow (s, rowName, entry, tableGroup, velocity, firstVel)
 {
-    for (int i = 0; i < cellCount; ++i)
-    {
-        auto* c = cells.add (new TavCont (state));
-        c->hideName = true;
-        applyCellSpec (*c, cellSpecs[i]);
-        c->addr2 = slot;
-        addAndMakeVisible (c);
-    }
+    addSlotCells (cellSpecs, cellCount);
     applyMode (-1);
 }
 
@@ -83,45 +68,10 @@ void Multi_Key::modeChanged (int newMode, bool request)
     if (newMode == modeState)
         return;
     applyMode (newMode);
-    if (! request)
-    {
+    if (request)
+        requestZone();
+    else
         repaint();
-        return;
-    }
-    juce::MemoryBlock sysex;
-    if (state != nullptr && buildMultiZoneRequest (sysex, cells[mode]->addrSub))
-        state->sendSysex (sysex);
-}
-
-void Multi_Key::applyVelocity (int newVelocity)
-{
-    velocityState = newVelocity;
-    const bool shown = velocityState == -1 && modeState == 1;
-    for (int i = firstVel; i < cellCount; ++i)
-        cells[i]->setVisible (shown);
-    repaint();
-}
-
-void Multi_Key::loadZone (int zone)
-{
-    for (int i = 0; i < cellCount; ++i)
-    {
-        auto& c = *cells[i];
-        c.addrSub = zone;
-        c.setValueSilently (readZoneTableValue (state, zone, tableGroup, slot * 100 + c.controlId));
-        if (i == mode)
-            modeChanged (c.value, false);
-        else if (i == velocity)
-            applyVelocity (c.value);
-    }
-}
-
-void Multi_Key::refreshKeyCells()
-{
-    if (! cells[firstVel]->isVisible())
-        return;
-    for (int k = 0; k < 8; ++k)
-        cells[firstVel + k]->setValueSilently (readKeyVelocity (state, slot * 8 + k));
 }
 
 void Multi_Key::paint (juce::Graphics& g)

@@ -1,7 +1,6 @@
 #include "editors/setup/Multi_Ribbon.h"
 
 #include "editors/setup/SetupRowPainting.h"
-#include "link/MidiCntrState.h"
 #include "widgets/TavCont.h"
 
 // clang-format off
@@ -20,17 +19,15 @@ const ProgramCellSpec Multi_Ribbon::cellSpecs[cellCount] = {
 // clang-format on
 
 Multi_Ribbon::Multi_Ribbon (MidiCntrState* s, const juce::String& rowName, int sectorIndex)
-    : state (s), name (rowName), sector (sectorIndex)
+    : SetupCellRow (s, rowName), sector (sectorIndex)
 {
+    addCells (cellSpecs, cellCount);
     for (int i = 0; i < cellCount; ++i)
     {
-        auto* c = cells.add (new TavCont (state));
-        c->hideName = true;
-        applyCellSpec (*c, cellSpecs[i]);
+        auto& c = *cells[i];
         const bool common = i < destination;
-        c->controlId += (common ? 4 : 10) * sector;
-        c->addr2 += sector;
-        addAndMakeVisible (c);
+        c.controlId += (common ? 4 : 10) * sector;
+        c.addr2 += sector;
     }
 }
 

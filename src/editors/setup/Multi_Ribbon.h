@@ -1,17 +1,12 @@
 #pragma once
 
-#include "editors/program/ProgramCellSpec.h"
-
-#include <juce_gui_basics/juce_gui_basics.h>
-
-class MidiCntrState;
-class TavCont;
+#include "editors/setup/SetupCellRow.h"
 
 /** One section of the ribbon as a row of nine cells: the section's configuration, spring
     and centre (bytes of the multi's common block) and its controller assignment (controller
     entry 11 + sector of zone 0). Always zone 0, whichever zone is selected. Every cell sends
     the user's change itself; the page listens to the cells. Message thread only. */
-class Multi_Ribbon : public juce::Component, public juce::ChangeListener, public juce::ChangeBroadcaster
+class Multi_Ribbon : public SetupCellRow
 {
 public:
     enum Cell
@@ -40,15 +35,8 @@ public:
     void reload();
 
     void paint (juce::Graphics&) override;
-    void resized() override {}
-    void changeListenerCallback (juce::ChangeBroadcaster*) override {}
 
-    MidiCntrState* state;
-    juce::String name;
     int sector;
-    juce::OwnedArray<TavCont> cells;
-    int xOffset = 0;
-    float textScale = 1.0f;
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Multi_Ribbon)

@@ -1,9 +1,9 @@
 #include "editors/setup/Multi_Slider.h"
 
 #include "editors/setup/SetupRowPainting.h"
-#include "link/MidiCntrState.h"
-#include "model/RequestBodies.h"
 #include "widgets/TavCont.h"
+
+static_assert (Multi_Slider::mode == SetupZoneRow::modeCell);
 
 // clang-format off
 const ProgramCellSpec Multi_Slider::cellSpecs[cellCount] = {
@@ -19,17 +19,11 @@ const ProgramCellSpec Multi_Slider::cellSpecs[cellCount] = {
 // clang-format on
 
 Multi_Slider::Multi_Slider (MidiCntrState* s, const juce::String& rowName, int entry)
-    : state (s), name (rowName), slot (entry)
+    : SetupZoneRow (s, rowName, entry, tableGroup, 10)
 {
-    for (int i = 0; i < cellCount; ++i)
-    {
-        auto* c = cells.add (new TavCont (state));
-        c->hideName = true;
-        applyCellSpec (*c, cellSpecs[i]);
-        c->addr2 = slot;
-        c->sendToAllChannels = i == entryPosition || i == exitValue;
-        addAndMakeVisible (c);
-    }
+    addSlotCells (cellSpecs, cellCount);
+    for (int i : {entryPosition, exitValue})
+        cells[i]->sendToAllChannels = true;
     applyMode (-1);
 }
 
@@ -51,21 +45,13 @@ void Multi_Slider::modeChanged (int newMode)
     if (newMode == modeState)
         return;
     applyMode (newMode);
-    juce::MemoryBlock request;
-    if (state != nullptr && buildMultiZoneRequest (request, cells[mode]->addrSub))
-        state->sendSysex (request);
+    requestZone();
 }
 
-void Multi_Slider::loadZone (int zone)
+void Multi_Slider::cellLoaded (int cell)
 {
-    for (int i = 0; i < cellCount; ++i)
-    {
-        auto& c = *cells[i];
-        c.addrSub = zone;
-        c.setValueSilently (readZoneTableValue (state, zone, tableGroup, slot * 10 + c.controlId));
-        if (i == mode && c.value != modeState)
-            applyMode (c.value);
-    }
+    if (cell == mode && cells[cell]->value != modeState)
+        applyMode (cells[cell]->value);
 }
 
 void Multi_Slider::paint (juce::Graphics& g)

@@ -1,20 +1,15 @@
 #include "editors/setup/Multi_Switch.h"
 
 #include "editors/setup/SetupRowPainting.h"
-#include "link/MidiCntrState.h"
-#include "model/RequestBodies.h"
 #include "widgets/TavCont.h"
 
-#define KEY_CELL(n)                                                                                                    \
-    {                                                                                                                  \
-        "Key " #n, 9 + n, 39, 5, 0, 3, 0, 20 + n, 0, -1, 127, -1, 363, 308 + 52 * (n - 1), 26, 44, 24, 0,              \
-            CellSource::none, 0, 0                                                                                     \
-    }
-#define VEL_CELL(n)                                                                                                    \
-    {                                                                                                                  \
-        "Vel " #n, 19 + n, 39, 5, 0, 3, 0, 30 + n, 0, 0, 127, 0, 301, 308 + 52 * (n - 1), 74, 44, 24, 0,               \
-            CellSource::none, 0, 0                                                                                     \
-    }
+static_assert (Multi_Switch::mode == SetupZoneRow::modeCell);
+
+namespace
+{
+constexpr auto keyCell = [] (int n) { return SetupSwitchRow::keyCellSpec (n, 39, 308, 52, 44); };
+constexpr auto velCell = [] (int n) { return SetupSwitchRow::velCellSpec (n, 39, 308, 52, 44); };
+} // namespace
 
 // clang-format off
 const ProgramCellSpec Multi_Switch::cellSpecs[cellCount] = {
@@ -27,26 +22,16 @@ const ProgramCellSpec Multi_Switch::cellSpecs[cellCount] = {
     { "Entry State",  4,  39,   5, 0, 3, 0, 4,   0,   -1,   1,    -1,   379, 606, 26, 50,  24, 0, CellSource::none, 0, 0 },
     { "Exit State",   5,  39,   5, 0, 3, 0, 5,   0,   -1,   1,    -1,   379, 606, 74, 50,  24, 0, CellSource::none, 0, 0 },
     { "Velocity",     18, 39,   5, 0, 3, 0, 20,  0,   -1,   127,  -1,   384, 226, 26, 64,  24, 0, CellSource::none, 0, 0 },
-    KEY_CELL (1), KEY_CELL (2), KEY_CELL (3), KEY_CELL (4), KEY_CELL (5), KEY_CELL (6), KEY_CELL (7), KEY_CELL (8),
-    VEL_CELL (1), VEL_CELL (2), VEL_CELL (3), VEL_CELL (4), VEL_CELL (5), VEL_CELL (6), VEL_CELL (7), VEL_CELL (8),
+    keyCell (1), keyCell (2), keyCell (3), keyCell (4), keyCell (5), keyCell (6), keyCell (7), keyCell (8),
+    velCell (1), velCell (2), velCell (3), velCell (4), velCell (5), velCell (6), velCell (7), velCell (8),
 };
 // clang-format on
 
-#undef KEY_CELL
-#undef VEL_CELL
-
 Multi_Switch::Multi_Switch (MidiCntrState* s, const juce::String& rowName, int entry)
-    : state (s), name (rowName), slot (entry)
+    : SetupSwitchRow (s, rowName, entry, tableGroup, velocity, firstVel)
 {
-    for (int i = 0; i < cellCount; ++i)
-    {
-        auto* c = cells.add (new TavCont (state));
-        c->hideName = true;
-        applyCellSpec (*c, cellSpecs[i]);
-        c->addr2 = slot;
-        c->sendLinked = i == destination;
-        addAndMakeVisible (c);
-    }
+    addSlotCells (cellSpecs, cellCount);
+    cells[destination]->sendLinked = true;
     applyMode (-1);
 }
 
@@ -80,45 +65,10 @@ void Multi_Switch::modeChanged (int newMode, bool request)
 {
     if (newMode != modeState)
         applyMode (newMode);
-    if (! request)
-    {
+    if (request)
+        requestZone();
+    else
         repaint();
-        return;
-    }
-    juce::MemoryBlock sysex;
-    if (state != nullptr && buildMultiZoneRequest (sysex, cells[mode]->addrSub))
-        state->sendSysex (sysex);
-}
-
-void Multi_Switch::applyVelocity (int newVelocity)
-{
-    velocityState = newVelocity;
-    const bool shown = velocityState == -1 && modeState == 1;
-    for (int i = firstVel; i < cellCount; ++i)
-        cells[i]->setVisible (shown);
-    repaint();
-}
-
-void Multi_Switch::loadZone (int zone)
-{
-    for (int i = 0; i < cellCount; ++i)
-    {
-        auto& c = *cells[i];
-        c.addrSub = zone;
-        c.setValueSilently (readZoneTableValue (state, zone, tableGroup, slot * 100 + c.controlId));
-        if (i == mode)
-            modeChanged (c.value, false);
-        else if (i == velocity)
-            applyVelocity (c.value);
-    }
-}
-
-void Multi_Switch::refreshKeyCells()
-{
-    if (! cells[firstVel]->isVisible())
-        return;
-    for (int k = 0; k < 8; ++k)
-        cells[firstVel + k]->setValueSilently (readKeyVelocity (state, slot * 8 + k));
 }
 
 void Multi_Switch::paint (juce::Graphics& g)

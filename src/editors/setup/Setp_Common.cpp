@@ -1,6 +1,8 @@
 #include "editors/setup/Setp_Common.h"
 
+#include "editors/setup/SetupRowPainting.h"
 #include "link/MidiCntrState.h"
+#include "widgets/CellEventRelay.h"
 #include "widgets/TavCont.h"
 
 // clang-format off
@@ -75,38 +77,23 @@ void Setp_Common::paint (juce::Graphics& g)
     g.drawRoundedRectangle (
         juce::Rectangle<float> ((float)clock.getX() - 40.0f, (float)clock.getY() - 30.0f, 600.0f, 206.0f), 10.0f, 2.0f);
 
-    g.setColour (juce::Colour (0xffdddddd));
-    g.setFont (juce::Font ("Arial", 14.0f * fontScale, juce::Font::bold));
-    g.drawText ("Common", juce::Rectangle<int> (44, 16, 90, 14), juce::Justification::centredLeft, true);
+    paintSetupPageTitle (g, "Common", fontScale);
 
     g.setColour (clock.nameColour);
     g.setFont (juce::Font ("Arial", clock.nameFontHeight * fontScale, juce::Font::plain));
-    for (auto* c : cells)
-        if (c->isVisible() && c->hideName)
-            g.drawText (c->name, juce::Rectangle<int> (c->getX() + c->getWidth() / 2 - 100, c->getY() - 16, 200, 12),
-                        juce::Justification::centred, true);
+    paintCellCaptions (g, cells, 16, [this] (int i) { return cells[i]->isVisible() && cells[i]->hideName; });
 }
 
 void Setp_Common::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
-    for (int i = 0; i < cells.size(); ++i)
-    {
-        auto& c = *cells[i];
-        if (&c != source)
-            continue;
-        for (auto word : c.events)
-        {
-            const int kind = ControlEvent::unpack (word).kind;
-            if (kind == TavCont::valueChangedKind && i == clockSource)
-                applyTempoRule();
-            else if (kind == TavCont::valueListKind)
-            {
-                listCellIndex = i;
-                events.post (word);
-                break;
-            }
-        }
-        c.events.clear();
+    const int i = indexOfCell (cells, source);
+    if (i < 0)
         return;
-    }
+    const auto valueChanged = [this, i] (const ControlEvent&)
+    {
+        if (i == clockSource)
+            applyTempoRule();
+    };
+    if (relayValueListRequest (cells[i]->events, events, valueChanged))
+        listCellIndex = i;
 }

@@ -1,9 +1,11 @@
 #include "editors/setup/Setp_FX.h"
 
+#include "editors/setup/SetupRowPainting.h"
 #include "editors/setup/SetupZoneCount.h"
 #include "link/MidiCntrState.h"
 #include "model/ImageBytes.h"
 #include "model/SetupImage.h"
+#include "widgets/CellEventRelay.h"
 #include "widgets/LscrollClass.h"
 #include "widgets/TavCont.h"
 
@@ -154,9 +156,7 @@ void Setp_FX::paint (juce::Graphics& g)
 
     const auto& aux1 = *controls[aux1Row + overrideSwitch];
     const auto& aux2 = *controls[aux2Row + overrideSwitch];
-    g.setColour (juce::Colour (0xffdddddd));
-    g.setFont (juce::Font ("Arial", 14.0f * fontScale, juce::Font::bold));
-    g.drawText ("Multi FX", juce::Rectangle<int> (44, 16, 90, 14), juce::Justification::centredLeft, true);
+    paintSetupPageTitle (g, "Multi FX", fontScale);
     g.drawText ("AUX 1", juce::Rectangle<int> (aux1.getX() - 86, aux1.getY(), 90, 14), juce::Justification::centredLeft,
                 true);
     g.drawText ("AUX 2", juce::Rectangle<int> (aux1.getX() - 86, aux2.getY(), 90, 14), juce::Justification::centredLeft,
@@ -175,19 +175,7 @@ void Setp_FX::changeListenerCallback (juce::ChangeBroadcaster* source)
         showColumnHalf (upperHalf ? 0 : 1);
         return;
     }
-    for (int i = 0; i < controls.size(); ++i)
-    {
-        auto& c = *controls[i];
-        if (&c != source)
-            continue;
-        for (auto word : c.events)
-            if (ControlEvent::unpack (word).kind == TavCont::valueListKind)
-            {
-                listCellIndex = i;
-                events.post (word);
-                break;
-            }
-        c.events.clear();
-        return;
-    }
+    const int i = indexOfCell (controls, source);
+    if (i >= 0 && relayValueListRequest (controls[i]->events, events))
+        listCellIndex = i;
 }

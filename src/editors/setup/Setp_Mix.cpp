@@ -1,6 +1,7 @@
 #include "editors/setup/Setp_Mix.h"
 
 #include "link/MidiCntrState.h"
+#include "widgets/CellEventRelay.h"
 #include "widgets/TavCont.h"
 
 namespace
@@ -201,20 +202,12 @@ void Setp_Mix::changeListenerCallback (juce::ChangeBroadcaster* source)
             if (&c != source)
                 continue;
             c.writeToMulti (z);
-            for (auto word : c.events)
+            if (relayValueListRequest (c.events, events,
+                                       [this, source] (const ControlEvent&) { enableColumn (source); }))
             {
-                const int kind = ControlEvent::unpack (word).kind;
-                if (kind == TavCont::valueChangedKind)
-                    enableColumn (source);
-                else if (kind == TavCont::valueListKind)
-                {
-                    listColumn = row;
-                    listCellIndex = z;
-                    events.post (word);
-                    break;
-                }
+                listColumn = row;
+                listCellIndex = z;
             }
-            c.events.clear();
             return;
         }
 }

@@ -14,6 +14,7 @@ constexpr const char* sectorNames[Setp_Ribbon::sectorCount] = {"Sector 1", "Sect
 
 Setp_Ribbon::Setp_Ribbon (MidiCntrState* s) : state (s)
 {
+    rowCount = sectorCount;
     sections = std::make_unique<TavCont> (state);
     sections->hideName = true;
     applyCellSpec (*sections, ribbonSectionsSpec);
@@ -24,8 +25,7 @@ Setp_Ribbon::Setp_Ribbon (MidiCntrState* s) : state (s)
     {
         auto* row = rows.add (new Multi_Ribbon (state, sectorNames[i], i));
         addAndMakeVisible (row);
-        for (auto* c : row->cells)
-            c->addChangeListener (this);
+        row->addCellListener (this);
     }
     placeRows();
 }
@@ -34,8 +34,7 @@ Setp_Ribbon::~Setp_Ribbon()
 {
     sections->removeChangeListener (this);
     for (auto* row : rows)
-        for (auto* c : row->cells)
-            c->removeChangeListener (this);
+        row->removeCellListener (this);
 }
 
 void Setp_Ribbon::placeRows()
@@ -54,13 +53,6 @@ void Setp_Ribbon::reload()
         row->reload();
 }
 
-TavCont* Setp_Ribbon::valueListCell() const
-{
-    if (auto* row = rows[listRowIndex])
-        return row->cells[listCellIndex];
-    return nullptr;
-}
-
 void Setp_Ribbon::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
     if (source == sections.get())
@@ -70,30 +62,9 @@ void Setp_Ribbon::changeListenerCallback (juce::ChangeBroadcaster* source)
         reload();
         return;
     }
-    for (int r = 0; r < rowCount; ++r)
-    {
-        auto& row = *rows[r];
-        for (int i = 0; i < row.cells.size(); ++i)
-        {
-            auto& c = *row.cells[i];
-            if (&c != source)
-                continue;
-            for (auto word : c.events)
-            {
-                if (ControlEvent::unpack (word).kind == TavCont::valueListKind)
-                {
-                    listRowIndex = r;
-                    listCellIndex = i;
-                    c.events.clear();
-                    events.post (word);
-                    return;
-                }
-            }
-            // the cell has sent its value; the multi image keeps the stored one
-            c.events.clear();
-            return;
-        }
-    }
+    // a changed cell has sent its value; the multi image keeps the stored one
+    int r = 0, i = 0;
+    takeCellChange (source, r, i);
 }
 
 void Setp_Ribbon::paint (juce::Graphics& g)

@@ -2,6 +2,7 @@
 
 #include "editors/setup/SetupRowPainting.h"
 #include "link/MidiCntrState.h"
+#include "widgets/CellEventRelay.h"
 #include "widgets/TavCont.h"
 #include "widgets/ZoneKeyClass.h"
 
@@ -158,49 +159,37 @@ void Setp_Riff::changeListenerCallback (juce::ChangeBroadcaster* source)
         return;
     }
 
-    for (int i = 0; i < cells.size(); ++i)
-    {
-        auto& c = *cells[i];
-        if (&c != source)
-            continue;
-        for (auto word : c.events)
-        {
-            const int kind = ControlEvent::unpack (word).kind;
-            if (kind == TavCont::valueListKind)
-            {
-                listCellIndex = i;
-                c.events.clear();
-                events.post (word);
-                return;
-            }
-            if (kind != TavCont::valueChangedKind)
-                continue;
-            switch (i)
-            {
-            case active:
-                applyActiveRule();
-                break;
-            case triggerLow:
-            case triggerHigh:
-                orderRange (triggerLow, triggerHigh, *triggerStrip);
-                break;
-            case releaseLow:
-            case releaseHigh:
-                orderRange (releaseLow, releaseHigh, *releaseStrip);
-                break;
-            case rootNote:
-                showRange (*rootStrip, c.value, c.value);
-                break;
-            case tempoSource:
-                applyTempoSourceRule();
-                break;
-            default:
-                break;
-            }
-        }
-        c.events.clear();
+    const int i = indexOfCell (cells, source);
+    if (i < 0)
         return;
-    }
+    auto& c = *cells[i];
+    const auto valueChanged = [this, i, &c] (const ControlEvent&)
+    {
+        switch (i)
+        {
+        case active:
+            applyActiveRule();
+            break;
+        case triggerLow:
+        case triggerHigh:
+            orderRange (triggerLow, triggerHigh, *triggerStrip);
+            break;
+        case releaseLow:
+        case releaseHigh:
+            orderRange (releaseLow, releaseHigh, *releaseStrip);
+            break;
+        case rootNote:
+            showRange (*rootStrip, c.value, c.value);
+            break;
+        case tempoSource:
+            applyTempoSourceRule();
+            break;
+        default:
+            break;
+        }
+    };
+    if (relayValueListRequest (c.events, events, valueChanged))
+        listCellIndex = i;
 }
 
 void Setp_Riff::paint (juce::Graphics& g)
@@ -211,9 +200,7 @@ void Setp_Riff::paint (juce::Graphics& g)
     else
         g.fillAll (panel);
 
-    g.setColour (juce::Colour (0xffdddddd));
-    g.setFont (juce::Font ("Arial", 14.0f * textScale, juce::Font::bold));
-    g.drawText ("Riff", juce::Rectangle<int> (44, 16, 90, 14), juce::Justification::centredLeft, true);
+    paintSetupPageTitle (g, "Riff", textScale);
 
     if (! isActive())
         return;
@@ -222,12 +209,5 @@ void Setp_Riff::paint (juce::Graphics& g)
                             10.0f, 2.0f);
     g.setColour (cells[active]->nameColour);
     g.setFont (juce::Font ("Arial", 12.0f * textScale, juce::Font::plain));
-    for (int i = 0; i < cellCount; ++i)
-    {
-        if (! captionByPage[i])
-            continue;
-        const auto& c = *cells[i];
-        g.drawText (c.name, juce::Rectangle<int> (c.getX() + c.getWidth() / 2 - 100, c.getY() - 16, 200, 12),
-                    juce::Justification::centred, true);
-    }
+    paintCellCaptions (g, cells, 16, [] (int i) { return captionByPage[i]; });
 }

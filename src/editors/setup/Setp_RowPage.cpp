@@ -88,11 +88,10 @@ Setp_RowPage<Row>::Setp_RowPage (MidiCntrState* s, int pageId) : state (s), spec
     {
         auto* row = rows.add (new Row (state, spec.rows[i].caption, spec.rows[i].slot));
         if (i < spec.shownRows)
-            addAndMakeVisible (row);
+            this->addAndMakeVisible (row);
         else
-            addChildComponent (row);
-        for (auto* c : row->cells)
-            c->addChangeListener (this);
+            this->addChildComponent (row);
+        row->addCellListener (this);
     }
     placeRows();
 
@@ -104,7 +103,7 @@ Setp_RowPage<Row>::Setp_RowPage (MidiCntrState* s, int pageId) : state (s), spec
         scrollBar->maximum = spec.barMaximum;
         scrollBar->pageStep = 10;
         scrollBar->wheelStep = spec.barWheelStep;
-        addAndMakeVisible (*scrollBar);
+        this->addAndMakeVisible (*scrollBar);
         scrollBar->addChangeListener (this);
     }
 }
@@ -114,8 +113,7 @@ template <class Row> Setp_RowPage<Row>::~Setp_RowPage()
     if (scrollBar != nullptr)
         scrollBar->removeChangeListener (this);
     for (auto* row : rows)
-        for (auto* c : row->cells)
-            c->removeChangeListener (this);
+        row->removeCellListener (this);
 }
 
 template <class Row> void Setp_RowPage<Row>::placeRows()
@@ -132,7 +130,7 @@ template <class Row> void Setp_RowPage<Row>::loadZone (int newZone)
         state->objectStore.editMulti->indexZones();
     for (int i = 0; i < rowCount; ++i)
         rows[i]->loadZone (zone);
-    repaint();
+    this->repaint();
 }
 
 template <class Row> void Setp_RowPage<Row>::refreshKeyCells (int newZone)
@@ -147,13 +145,6 @@ template <class Row> void Setp_RowPage<Row>::refreshKeyCells (int newZone)
         juce::ignoreUnused (newZone);
 }
 
-template <class Row> TavCont* Setp_RowPage<Row>::valueListCell() const
-{
-    if (auto* row = rows[listRowIndex])
-        return row->cells[listCellIndex];
-    return nullptr;
-}
-
 template <class Row> void Setp_RowPage<Row>::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
     if (scrollBar != nullptr && source == scrollBar.get())
@@ -161,30 +152,9 @@ template <class Row> void Setp_RowPage<Row>::changeListenerCallback (juce::Chang
         scrolled();
         return;
     }
-    for (int r = 0; r < rowCount; ++r)
-    {
-        auto& row = *rows[r];
-        for (int i = 0; i < row.cells.size(); ++i)
-        {
-            auto& c = *row.cells[i];
-            if (&c != source)
-                continue;
-            for (auto word : c.events)
-            {
-                if (ControlEvent::unpack (word).kind == TavCont::valueListKind)
-                {
-                    listRowIndex = r;
-                    listCellIndex = i;
-                    c.events.clear();
-                    events.post (word);
-                    return;
-                }
-            }
-            c.events.clear();
-            cellChanged (row, i);
-            return;
-        }
-    }
+    int r = 0, i = 0;
+    if (this->takeCellChange (source, r, i))
+        cellChanged (*rows[r], i);
 }
 
 template <class Row> void Setp_RowPage<Row>::cellChanged (Row& row, int cellIndex)
@@ -223,7 +193,7 @@ template <class Row> void Setp_RowPage<Row>::scrolled()
 
 template <class Row> void Setp_RowPage<Row>::paint (juce::Graphics& g)
 {
-    const int w = getWidth(), h = getHeight();
+    const int w = this->getWidth(), h = this->getHeight();
     const auto panel = juce::Colour (pagePanelColour);
     auto* look = state != nullptr ? state->feelAndLook.get() : nullptr;
     switch (spec.paint)

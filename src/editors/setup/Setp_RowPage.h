@@ -3,7 +3,7 @@
 #include "editors/setup/Multi_Key.h"
 #include "editors/setup/Multi_Slider.h"
 #include "editors/setup/Multi_Switch.h"
-#include "widgets/ControlEventQueue.h"
+#include "editors/setup/SetupRowList.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -53,8 +53,7 @@ int snappedRowOffset (int position, int unit, int rowHeight);
     their own changes, a Mode change re-requests the zone, a Velocity of per-key values asks
     for the key velocity table, and a value-list request (kind 19) goes to the editor through
     `events` with the row and cell in listRowIndex and listCellIndex. Message thread only. */
-template <class Row>
-class Setp_RowPage : public juce::Component, public juce::ChangeListener, public juce::ChangeBroadcaster
+template <class Row> class Setp_RowPage : public SetupRowList<Row>
 {
 public:
     Setp_RowPage (MidiCntrState* state, int pageId);
@@ -65,30 +64,23 @@ public:
     /** Keeps the zone of an arrived key velocity table and refreshes the rows' Vel cells
         (switch and key rows; nothing on controller rows). */
     void refreshKeyCells (int zone);
-    /** The rectangle the editor gives the page; its width sets the rows' width while
-        scrolling (width - 60). */
-    void setLayout (juce::Rectangle<int> r) { layout = r; }
-    /** Puts the rows at the rectangles of the table (offset 0). */
+    /** Puts the rows at the rectangles of the table (offset 0); while scrolling the rows
+        are as wide as the layout less 60. */
     void placeRows();
-    /** The cell of the last value-list request, or nullptr. */
-    TavCont* valueListCell() const;
 
     void paint (juce::Graphics&) override;
     void resized() override {}
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
 
+    using SetupRowList<Row>::rows;
+    using SetupRowList<Row>::rowCount;
+    using SetupRowList<Row>::layout;
+
     MidiCntrState* state;
     const SetupRowPageSpec& spec;
-    ControlEventQueue events{*this};
-    int listRowIndex = 0;
-    int listCellIndex = 0;
-    juce::OwnedArray<Row> rows;
-    int rowCount = 0;
-    float textScale = 1.0f;
     int zone = 0;
     std::unique_ptr<LscrollClass> scrollBar;
     int scrollOffset = 0;
-    juce::Rectangle<int> layout{-55, 20, 840, 500};
 
 private:
     void scrolled();

@@ -1,6 +1,8 @@
 #include "editors/setup/Setp_Zone.h"
 
+#include "editors/setup/SetupRowPainting.h"
 #include "link/MidiCntrState.h"
+#include "widgets/CellEventRelay.h"
 #include "widgets/LscrollClass.h"
 #include "widgets/TavCont.h"
 #include "widgets/ZoneKeyClass.h"
@@ -174,17 +176,11 @@ void Setp_Zone::paint (juce::Graphics& g)
             juce::Rectangle<float> ((float)vol.getX() - 48.0f, (float)vol.getY() - 10.0f, 151.0f, 342.0f), 10.0f, 2.0f);
     }
 
-    g.setColour (juce::Colour (0xffdddddd));
-    g.setFont (juce::Font ("Arial", 14.0f * fontScale, juce::Font::bold));
-    g.drawText ("Zone " + juce::String (zone + 1), juce::Rectangle<int> (44, 16, 90, 14),
-                juce::Justification::centredLeft, true);
+    paintSetupPageTitle (g, "Zone " + juce::String (zone + 1), fontScale);
 
     g.setColour (juce::Colour (0xddffffff));
     g.setFont (juce::Font ("Arial", 12.0f * fontScale, juce::Font::plain));
-    for (auto* c : cells)
-        if (c->isVisible() && c->hideName)
-            g.drawText (c->name, juce::Rectangle<int> (c->getX() + c->getWidth() / 2 - 100, c->getY() - 16, 200, 12),
-                        juce::Justification::centred, true);
+    paintCellCaptions (g, cells, 16, [this] (int i) { return cells[i]->isVisible() && cells[i]->hideName; });
 }
 
 void Setp_Zone::changeListenerCallback (juce::ChangeBroadcaster* source)
@@ -204,59 +200,49 @@ void Setp_Zone::changeListenerCallback (juce::ChangeBroadcaster* source)
         return;
     }
 
-    for (int i = 0; i < cells.size(); ++i)
+    const int i = indexOfCell (cells, source);
+    if (i < 0)
+        return;
+    const auto valueChanged = [this, i] (const ControlEvent&)
     {
-        auto& c = *cells[i];
-        if (&c != source)
-            continue;
-        for (auto word : c.events)
+        auto& low = *cells[keyZoneLow];
+        auto& high = *cells[keyZoneHigh];
+        auto& vLow = *cells[velocityLow];
+        auto& vHigh = *cells[velocityHigh];
+        switch (i)
         {
-            const int kind = ControlEvent::unpack (word).kind;
-            if (kind == TavCont::valueListKind)
-            {
-                listCellIndex = i;
-                c.events.clear();
-                events.post (word);
-                return;
-            }
-            if (kind != TavCont::valueChangedKind)
-                continue;
-            auto& low = *cells[keyZoneLow];
-            auto& high = *cells[keyZoneHigh];
-            auto& vLow = *cells[velocityLow];
-            auto& vHigh = *cells[velocityHigh];
-            switch (i)
-            {
-            case keyZoneLow:
-                if (low.value >= high.value)
-                    high.setValueSilently (low.value);
-                showKeyRange();
-                break;
-            case keyZoneHigh:
-                if (low.value >= high.value)
-                    low.setValueSilently (high.value);
-                showKeyRange();
-                break;
-            case velocityHigh:
-                if (vLow.value >= vHigh.value)
-                    vLow.setValueSilently (vHigh.value - 1);
-                showVelocityRange();
-                break;
-            case velocityLow:
-                if (vLow.value >= vHigh.value)
-                    vHigh.setValueSilently (vLow.value + 1);
-                showVelocityRange();
-                break;
-            case status:
-                applyStatusRule();
-                break;
-            default:
-                break;
-            }
+        case keyZoneLow:
+            if (low.value >= high.value)
+                high.setValueSilently (low.value);
+            showKeyRange();
+            break;
+        case keyZoneHigh:
+            if (low.value >= high.value)
+                low.setValueSilently (high.value);
+            showKeyRange();
+            break;
+        case velocityHigh:
+            if (vLow.value >= vHigh.value)
+                vLow.setValueSilently (vHigh.value - 1);
+            showVelocityRange();
+            break;
+        case velocityLow:
+            if (vLow.value >= vHigh.value)
+                vHigh.setValueSilently (vLow.value + 1);
+            showVelocityRange();
+            break;
+        case status:
+            applyStatusRule();
+            break;
+        default:
+            break;
         }
-        c.events.clear();
-        if (i == velocityMode)
-            applyVelocityModeRule();
+    };
+    if (relayValueListRequest (cells[i]->events, events, valueChanged))
+    {
+        listCellIndex = i;
         return;
     }
+    if (i == velocityMode)
+        applyVelocityModeRule();
 }

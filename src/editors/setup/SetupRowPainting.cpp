@@ -42,6 +42,19 @@ void paintSetupRow (juce::Graphics& g, MidiCntrState* state, juce::Component& ro
     const auto& first = *cells[0];
     g.setColour (first.nameColour);
     g.setFont (juce::Font ("Arial", first.nameFontHeight * textScale, juce::Font::plain));
+    paintCellCaptions (g, cells, captionGap, captionShown);
+}
+
+void paintSetupPageTitle (juce::Graphics& g, const juce::String& title, float textScale)
+{
+    g.setColour (juce::Colour (0xffdddddd));
+    g.setFont (juce::Font ("Arial", 14.0f * textScale, juce::Font::bold));
+    g.drawText (title, juce::Rectangle<int> (44, 16, 90, 14), juce::Justification::centredLeft, true);
+}
+
+void paintCellCaptions (juce::Graphics& g, const juce::OwnedArray<TavCont>& cells, int captionGap,
+                        const std::function<bool (int)>& captionShown)
+{
     for (int i = 0; i < cells.size(); ++i)
     {
         if (! captionShown (i))

@@ -13,6 +13,14 @@ int readZoneTableValue (MidiCntrState* state, int zone, int group, int index);
 /** The signed byte at index of the multi's key velocity table; 0 beyond the table. */
 int readKeyVelocity (MidiCntrState* state, int index);
 
+/** The page's title at the top left, in bold light grey; leaves that colour and font set. */
+void paintSetupPageTitle (juce::Graphics& g, const juce::String& title, float textScale);
+
+/** The captions of the cells that captionShown admits in the current colour and font, each
+    centred over its cell with its top captionGap pixels above the cell. */
+void paintCellCaptions (juce::Graphics& g, const juce::OwnedArray<TavCont>& cells, int captionGap,
+                        const std::function<bool (int)>& captionShown);
+
 /** The panel (in the given colour, without bevel), the row name and the captions of the
     cells that captionShown admits, each centred over its cell with its top captionGap pixels
     above the cell. */

@@ -26,13 +26,7 @@ protected:
         return *page;
     }
 
-    void check (const char* name)
-    {
-        const auto image = snapshotOf (*page);
-        EXPECT_EQ (image.getWidth(), 1024);
-        EXPECT_EQ (image.getHeight(), 684);
-        EXPECT_TRUE (saveTestImage (image, name).existsAsFile());
-    }
+    void check (const char* name) { checkSnapshot (*page, 1024, 684, name); }
 
     std::unique_ptr<Edit_Arp> page;
 };

@@ -16,21 +16,13 @@ class CopyAndInfoSnapshotTest : public AppDataTest
 protected:
     QuessaAudioProcessor processor;
     MidiCntrState& state = processor.state;
-
-    void check (juce::Component& c, int w, int h, const char* name)
-    {
-        const auto image = snapshotOf (c);
-        EXPECT_EQ (image.getWidth(), w);
-        EXPECT_EQ (image.getHeight(), h);
-        EXPECT_TRUE (saveTestImage (image, name).existsAsFile());
-    }
 };
 
 TEST_F (CopyAndInfoSnapshotTest, FxEditFrame)
 {
     FxEditClass frame (&state);
     frame.open (0, 3, 12, 1024, 768);
-    check (frame, 1024, 704, "program_fx_edit_frame");
+    checkSnapshot (frame, 1024, 704, "program_fx_edit_frame");
 }
 
 TEST_F (CopyAndInfoSnapshotTest, LayerCopyPage)
@@ -62,14 +54,14 @@ TEST_F (CopyAndInfoSnapshotTest, LayerCopyPage)
 
     Prg_Copy page (&state, 0, 2);
     page.open (1024, 768);
-    check (page, 1024, 744, "program_layer_copy_empty");
+    checkSnapshot (page, 1024, 744, "program_layer_copy_empty");
 
     page.list().selectById (3, true);
     page.list().dispatchPendingMessages();
     auto& row = page.layers().row (1);
     press (row, 100.0f, 10.0f);
     deliver ({&row, &page.layers()});
-    check (page, 1024, 744, "program_layer_copy");
+    checkSnapshot (page, 1024, 744, "program_layer_copy");
 }
 
 TEST_F (CopyAndInfoSnapshotTest, VirtualParameterTable)
@@ -96,5 +88,5 @@ TEST_F (CopyAndInfoSnapshotTest, VirtualParameterTable)
     page.open (1, 1024, 768);
     press (page.grid(), 670.0f, 50.0f);
     page.grid().events.clear();
-    check (page, 1024, 704, "program_virtual_parameter_table");
+    checkSnapshot (page, 1024, 704, "program_virtual_parameter_table");
 }

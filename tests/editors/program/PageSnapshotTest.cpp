@@ -24,14 +24,6 @@ class PageSnapshotTest : public AppDataTest
 protected:
     QuessaAudioProcessor processor;
     MidiCntrState& state = processor.state;
-
-    void check (juce::Component& c, int w, int h, const char* name)
-    {
-        const auto image = snapshotOf (c);
-        EXPECT_EQ (image.getWidth(), w);
-        EXPECT_EQ (image.getHeight(), h);
-        EXPECT_TRUE (saveTestImage (image, name).existsAsFile());
-    }
 };
 
 TEST_F (PageSnapshotTest, CommonPage)
@@ -41,7 +33,7 @@ TEST_F (PageSnapshotTest, CommonPage)
     ProgComm_CommonCont page (&state);
     page.setBounds (0, 0, 944, 106);
     page.loadChannel (0);
-    check (page, 944, 106, "program_common_page");
+    checkSnapshot (page, 944, 106, "program_common_page");
 }
 
 TEST_F (PageSnapshotTest, FxPage)
@@ -51,7 +43,7 @@ TEST_F (PageSnapshotTest, FxPage)
     ProgComm_FXCont page (&state);
     page.setBounds (0, 0, 944, 106);
     page.loadChannel (0);
-    check (page, 944, 106, "program_fx_page");
+    checkSnapshot (page, 944, 106, "program_fx_page");
 }
 
 TEST_F (PageSnapshotTest, LayerPanels)
@@ -62,7 +54,7 @@ TEST_F (PageSnapshotTest, LayerPanels)
     panel.row (1).loadLayer (namedLayer ("LayerNameHere0123456", 36, 96, -12, true), 0);
     panel.row (2).loadLayer (namedLayer ("Strings Hi", 60, 72, -96, false), 0);
     panel.row (3).loadLayer (namedLayer ("Bass", 0, 47, 6, true), 0);
-    check (panel, 970, 350, "program_layer_rows");
+    checkSnapshot (panel, 970, 350, "program_layer_rows");
 
     LayerSumSm small (&state);
     small.setBounds (0, 0, 554, 160);
@@ -71,7 +63,7 @@ TEST_F (PageSnapshotTest, LayerPanels)
     small.row (2).loadLayer (namedLayer ("Bass", 0, 47, 6, false));
     small.selectedRow = 1;
     small.noSelection = false;
-    check (small, 554, 160, "program_layer_rows_small");
+    checkSnapshot (small, 554, 160, "program_layer_rows_small");
 }
 
 namespace

@@ -47,10 +47,7 @@ protected:
     void check (juce::Component& c, const char* name)
     {
         c.setSize (840, 500);
-        const auto image = snapshotOf (c);
-        EXPECT_EQ (image.getWidth(), 840);
-        EXPECT_EQ (image.getHeight(), 500);
-        EXPECT_TRUE (saveTestImage (image, name).existsAsFile());
+        checkSnapshot (c, 840, 500, name);
     }
 
     QuessaAudioProcessor processor;

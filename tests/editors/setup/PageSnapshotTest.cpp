@@ -36,14 +36,6 @@ protected:
         loadMulti (state, setup);
     }
 
-    void check (juce::Component& c, int w, int h, const char* name)
-    {
-        const auto image = snapshotOf (c);
-        EXPECT_EQ (image.getWidth(), w);
-        EXPECT_EQ (image.getHeight(), h);
-        EXPECT_TRUE (saveTestImage (image, name).existsAsFile());
-    }
-
     QuessaAudioProcessor processor;
     MidiCntrState& state = processor.state;
 };
@@ -53,7 +45,7 @@ TEST_F (SetupSnapshotTest, ZonePage)
     Setp_Zone page (&state);
     page.setSize (840, 500);
     page.loadZone (2);
-    check (page, 840, 500, "setup_zone_page.png");
+    checkSnapshot (page, 840, 500, "setup_zone_page.png");
 }
 
 TEST_F (SetupSnapshotTest, CommonPage)
@@ -61,7 +53,7 @@ TEST_F (SetupSnapshotTest, CommonPage)
     Setp_Common page (&state);
     page.setSize (840, 500);
     page.loadZone();
-    check (page, 840, 500, "setup_common_page.png");
+    checkSnapshot (page, 840, 500, "setup_common_page.png");
 }
 
 TEST_F (SetupSnapshotTest, MultiFxPage)
@@ -69,7 +61,7 @@ TEST_F (SetupSnapshotTest, MultiFxPage)
     Setp_FX page (&state);
     page.setSize (840, 500);
     page.loadZone();
-    check (page, 840, 500, "setup_multi_fx_page.png");
+    checkSnapshot (page, 840, 500, "setup_multi_fx_page.png");
 }
 
 TEST_F (SetupSnapshotTest, MixPage)
@@ -79,7 +71,7 @@ TEST_F (SetupSnapshotTest, MixPage)
     for (int z = 0; z < 5; ++z)
         page.loadColumn (z);
     page.applyStatusRule();
-    check (page, 840, 500, "setup_mix_page.png");
+    checkSnapshot (page, 840, 500, "setup_mix_page.png");
 }
 
 TEST_F (SetupSnapshotTest, AssignmentRows)
@@ -94,5 +86,5 @@ TEST_F (SetupSnapshotTest, AssignmentRows)
     holder.addAndMakeVisible (sw);
     slider.loadZone (0);
     sw.loadZone (0);
-    check (holder, 800, 180, "setup_assignment_rows.png");
+    checkSnapshot (holder, 800, 180, "setup_assignment_rows.png");
 }
