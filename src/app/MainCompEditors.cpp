@@ -822,6 +822,13 @@ void MainComp::releaseEditors()
     parameterInfoShown = zoneCopyShown = layerCopyShown = writeDialogShown = transferDialogShown = false;
 }
 
-void MainComp::selectWrittenMulti (int)
+void MainComp::selectWrittenMulti (int number)
 {
+    if (setupSelector == nullptr)
+        return;
+    // The selector lists the user bank with the written multi chosen, which applies it.
+    auto* user = setupSelector->bankButtons[1];
+    setupSelector->buttonClicked (user, user->buttonId);
+    setupSelector->list.selectById (number, true);
+    setupSelector->buttonClicked (user, user->buttonId);
 }

@@ -409,3 +409,24 @@ TEST_F (MainCompEditorsTest, TheValueEntryListsObjectNamesInTheirListForm)
     EXPECT_EQ (panel->nameLabel->getText(), "Program");
     panel->target = nullptr;
 }
+
+TEST_F (MainCompEditorsTest, AWrittenMultiIsChosenOnTheSetupSelectorsUserBank)
+{
+    auto& multis = state.objectStore.setupBank->bankData;
+    multis.replaceRecord (4097, multis.getRecord (1), nullptr, 0);
+    screen.selectMode (2); // multi mode, on the setup selector
+    ASSERT_NE (screen.getSetupSelector(), nullptr);
+    pumpFor (50);
+
+    screen.showWriteDialog (true, WriteSnd::multiKind, 0, 1, WriteSnd::writeMode);
+    ASSERT_NE (screen.getWriteDialog(), nullptr);
+    screen.getWriteDialog()->events.post (ControlEvent{WriteSnd::finishedKind, 0, WriteSnd::multiKind, 0, 4097});
+    ASSERT_TRUE (pumpUntil ([&] { return screen.getWriteDialog() == nullptr; }, 2000));
+    pumpFor (20);
+
+    EXPECT_FALSE (screen.isWriteDialogShown());
+    EXPECT_EQ (processor.currentMode, 2);
+    EXPECT_EQ (screen.getSetupSelector()->litBank, 1);
+    EXPECT_EQ (screen.getSetupSelector()->list.selectedId, 4097);
+    EXPECT_EQ (state.parameterTable.value (ParameterTable::currentMultiRow), 4097) << "the chosen multi is applied";
+}
