@@ -1,0 +1,154 @@
+#include "support/StateObjectReset.h"
+
+#include "model/FIFO_Class.h"
+#include "model/MR2Class.h"
+#include "model/ObjMasterClass.h"
+#include "support/FuzzSupport.h"
+
+namespace
+{
+/** The banks an incoming object can change: programs and multis received by id, and the
+    multi-info records. */
+constexpr int changedBanks[] = {138, 155, 160};
+
+template <typename Table> void copyInto (std::array<int, MidiCntrState::numChannels>& out, const Table& table)
+{
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i] = table[i].load();
+}
+
+template <typename Table> void copyFrom (Table& table, const std::array<int, MidiCntrState::numChannels>& in)
+{
+    for (size_t i = 0; i < in.size(); ++i)
+        table[i].store (in[i]);
+}
+} // namespace
+
+StateObjectReset::StateObjectReset (MidiCntrState& s) : state (s)
+{
+    fuzzsupport::drainMessages();
+    copyInto (bankSelect, state.bankSelectTable);
+    copyInto (programChange, state.programChangeTable);
+    copyInto (programNumber, state.programNumberTable);
+    copyInto (remembered, state.rememberedPrograms);
+    for (int row = 0; row < ParameterTable::numRows; ++row)
+    {
+        values.push_back (state.parameterTable.value (row));
+        names.push_back (state.parameterTable.nameCode (row));
+    }
+    instrumentName = state.getInstrumentName();
+    targetFound = state.targetFound.load();
+    receiveMode = state.receiveMode.load();
+    currentArrangement = state.currentArrangement;
+    auto& store = state.objectStore;
+    for (int type : changedBanks)
+        banks[type] = store.bankDataOf (type)->bytes;
+    for (int part = 0; part < ObjMasterClass::partCount; ++part)
+        masterParts[(size_t)part] = *store.master->partData (part);
+    masterChangeCode = store.master->changeCode;
+    arrangementRecords = state.plugBank.recordBlock;
+    arrangementRecord = state.plugBank.currentRecord;
+    for (int ch = 0; ch < MidiCntrState::numChannels; ++ch)
+        programs[(size_t)ch] = copyOf (*store.channelPrograms[ch]);
+}
+
+StateObjectReset::ChannelProgram StateObjectReset::copyOf (const ObjProgramEditClass& edit)
+{
+    ChannelProgram p{edit.image, edit.part4Data, edit.part6Data, edit.padSettings, {}, edit.changeCodes};
+    for (auto* layer : edit.layers)
+        p.layers.push_back (layer->data);
+    return p;
+}
+
+bool StateObjectReset::same (const ObjProgramEditClass& edit, const ChannelProgram& p)
+{
+    if (! (fuzzsupport::sameBytes (edit.image, p.image) && fuzzsupport::sameBytes (edit.part4Data, p.part4) &&
+           fuzzsupport::sameBytes (edit.part6Data, p.part6) && fuzzsupport::sameBytes (edit.padSettings, p.pad) &&
+           edit.changeCodes == p.changeCodes && (size_t)edit.layers.size() == p.layers.size()))
+        return false;
+    for (size_t i = 0; i < p.layers.size(); ++i)
+        if (! fuzzsupport::sameBytes (edit.layers.getUnchecked ((int)i)->data, p.layers[i]))
+            return false;
+    return true;
+}
+
+void StateObjectReset::restore()
+{
+    fuzzsupport::drainMessages();
+    auto& store = state.objectStore;
+    state.sysexBuffer.reset();
+    juce::ignoreUnused (state.takeQueuedWords());
+
+    auto& mailbox = *store.transferMailbox;
+    {
+        const juce::ScopedLock lock (mailbox.mailboxLock);
+        static_cast<TransferState&> (mailbox) = TransferState();
+    }
+    mailbox.setStateCode (0);
+
+    for (auto& [type, bytes] : banks)
+    {
+        auto& bank = *store.bankDataOf (type);
+        if (! fuzzsupport::sameBytes (bank.bytes, bytes))
+            bank.loadBytes (type, bytes);
+    }
+    {
+        const juce::ScopedLock lock (store.storeLock);
+        store.programBank->receivedObject.reset();
+        store.programBank->changeCode = 0;
+        store.programBank->receivedId = 0;
+        store.setupBank->receivedObject.reset();
+        store.setupBank->receivedId = 0;
+        for (int part = 0; part < ObjMasterClass::partCount; ++part)
+            *store.master->partData (part) = masterParts[(size_t)part];
+        store.master->changeCode = masterChangeCode;
+    }
+
+    // The edit multi as the start loads it.
+    store.setupBank->loadSetupInto (1, *store.editMulti);
+
+    // A channel whose program edit object changed, or that loaded another program, gets its
+    // blocks back and is parsed again with its chains (the parse also sets rows of the
+    // parameter table and names its controller rows: both put back after).
+    for (int ch = 0; ch < MidiCntrState::numChannels; ++ch)
+    {
+        auto& edit = *store.channelPrograms[ch];
+        const auto& was = programs[(size_t)ch];
+        const auto chain = [&] (int setting) { return values[(size_t)ParameterTable::stripRow (ch, setting)]; };
+        if (same (edit, was) && state.rememberedPrograms[(size_t)ch].load() == remembered[(size_t)ch])
+            continue;
+        {
+            const juce::ScopedLock lock (store.storeLock);
+            edit.image = was.image;
+            edit.part4Data = was.part4;
+            edit.part6Data = was.part6;
+            edit.padSettings = was.pad;
+            for (size_t i = 0; i < was.layers.size(); ++i)
+                edit.layers.getUnchecked ((int)i)->data = was.layers[i];
+            edit.changeCodes = was.changeCodes;
+        }
+        state.parseChannelProgram (ch, chain (ParameterTable::insertChain), chain (ParameterTable::aux1Chain),
+                                   chain (ParameterTable::aux2Chain));
+    }
+    copyFrom (state.bankSelectTable, bankSelect);
+    copyFrom (state.programChangeTable, programChange);
+    copyFrom (state.programNumberTable, programNumber);
+    copyFrom (state.rememberedPrograms, remembered);
+    for (auto& note : state.noteTable)
+        note.store (0);
+    for (int row = 0; row < ParameterTable::numRows; ++row)
+    {
+        if (state.parameterTable.value (row) != values[(size_t)row])
+            state.parameterTable.setValue (row, values[(size_t)row]);
+        if (state.parameterTable.nameCode (row) != names[(size_t)row])
+            state.parameterTable.setNameCode (row, names[(size_t)row]);
+    }
+    state.setInstrumentName (instrumentName);
+    state.targetFound.store ((juce::uint8)targetFound);
+    state.receiveMode.store ((juce::uint8)receiveMode);
+    state.currentArrangement = currentArrangement;
+    state.plugBank.recordBlock = arrangementRecords;
+    state.plugBank.currentRecord = arrangementRecord;
+    fuzzsupport::drainMessages();
+    juce::ignoreUnused (state.takeQueuedWords());
+}
