@@ -3,7 +3,11 @@
 #include "model/FIFO_Class.h"
 #include "model/MR2Class.h"
 #include "model/ObjMasterClass.h"
+#include "model/ObjMultiClass.h"
+#include "model/subObjMltCommon.h"
 #include "support/FuzzSupport.h"
+
+#include <cstdlib>
 
 namespace
 {
@@ -49,7 +53,46 @@ StateObjectReset::StateObjectReset (MidiCntrState& s) : state (s)
     arrangementRecords = state.plugBank.recordBlock;
     arrangementRecord = state.plugBank.currentRecord;
     for (int ch = 0; ch < MidiCntrState::numChannels; ++ch)
+    {
         programs[(size_t)ch] = copyOf (*store.channelPrograms[ch]);
+        parsed[(size_t)ch] = *store.channelPrograms[ch]->virtualParameters;
+    }
+    multiImage = store.editMulti->image;
+    multiCommon = store.editMulti->common->image;
+    receivedMulti = store.editMulti->receivedMulti;
+    multiChangeCodes = store.editMulti->changeCodes;
+    checkEachRestore = std::getenv ("VX7_FUZZ_CHECK_RESET") != nullptr;
+}
+
+void StateObjectReset::check()
+{
+    auto& store = state.objectStore;
+    for (int row = 0; row < ParameterTable::numRows; ++row)
+        fuzzsupport::require (state.parameterTable.value (row) == values[(size_t)row] &&
+                                  state.parameterTable.nameCode (row) == names[(size_t)row],
+                              "reset: a parameter row as built");
+    for (int ch = 0; ch < MidiCntrState::numChannels; ++ch)
+    {
+        const auto& now = *store.channelPrograms[ch]->virtualParameters;
+        const auto& was = parsed[(size_t)ch];
+        fuzzsupport::require (same (*store.channelPrograms[ch], programs[(size_t)ch]),
+                              "reset: a channel's program blocks as built");
+        fuzzsupport::require (now.programIds == was.programIds && now.programValues == was.programValues,
+                              "reset: a channel's parsed program records as built");
+        fuzzsupport::require (now.insertIds == was.insertIds && now.insertValues == was.insertValues,
+                              "reset: a channel's parsed insert chain as built");
+        fuzzsupport::require (now.aux1Ids == was.aux1Ids && now.aux1Values == was.aux1Values,
+                              "reset: a channel's parsed AUX 1 chain as built");
+        fuzzsupport::require (now.aux2Ids == was.aux2Ids && now.aux2Values == was.aux2Values,
+                              "reset: a channel's parsed AUX 2 chain as built");
+        fuzzsupport::require (now.assignmentIds == was.assignmentIds && now.assignmentValues == was.assignmentValues,
+                              "reset: a channel's parsed assignments as built");
+    }
+    const auto& multi = *store.editMulti;
+    fuzzsupport::require (
+        fuzzsupport::sameBytes (multi.image, multiImage) && fuzzsupport::sameBytes (multi.common->image, multiCommon) &&
+            fuzzsupport::sameBytes (multi.receivedMulti, receivedMulti) && multi.changeCodes == multiChangeCodes,
+        "reset: the edit multi as built");
 }
 
 StateObjectReset::ChannelProgram StateObjectReset::copyOf (const ObjProgramEditClass& edit)
@@ -106,29 +149,30 @@ void StateObjectReset::restore()
 
     // The edit multi as the start loads it.
     store.setupBank->loadSetupInto (1, *store.editMulti);
+    {
+        const juce::ScopedLock lock (store.storeLock);
+        store.editMulti->receivedMulti = receivedMulti;
+        store.editMulti->changeCodes = multiChangeCodes;
+    }
 
     // A channel whose program edit object changed, or that loaded another program, gets its
-    // blocks back and is parsed again with its chains (the parse also sets rows of the
-    // parameter table and names its controller rows: both put back after).
+    // blocks and its parsed program back as they were (parsing again would not do: a parse that
+    // finds no parameter block leaves the table as it was).
     for (int ch = 0; ch < MidiCntrState::numChannels; ++ch)
     {
         auto& edit = *store.channelPrograms[ch];
         const auto& was = programs[(size_t)ch];
-        const auto chain = [&] (int setting) { return values[(size_t)ParameterTable::stripRow (ch, setting)]; };
         if (same (edit, was) && state.rememberedPrograms[(size_t)ch].load() == remembered[(size_t)ch])
             continue;
-        {
-            const juce::ScopedLock lock (store.storeLock);
-            edit.image = was.image;
-            edit.part4Data = was.part4;
-            edit.part6Data = was.part6;
-            edit.padSettings = was.pad;
-            for (size_t i = 0; i < was.layers.size(); ++i)
-                edit.layers.getUnchecked ((int)i)->data = was.layers[i];
-            edit.changeCodes = was.changeCodes;
-        }
-        state.parseChannelProgram (ch, chain (ParameterTable::insertChain), chain (ParameterTable::aux1Chain),
-                                   chain (ParameterTable::aux2Chain));
+        const juce::ScopedLock lock (store.storeLock);
+        edit.image = was.image;
+        edit.part4Data = was.part4;
+        edit.part6Data = was.part6;
+        edit.padSettings = was.pad;
+        for (size_t i = 0; i < was.layers.size(); ++i)
+            edit.layers.getUnchecked ((int)i)->data = was.layers[i];
+        edit.changeCodes = was.changeCodes;
+        *edit.virtualParameters = parsed[(size_t)ch];
     }
     copyFrom (state.bankSelectTable, bankSelect);
     copyFrom (state.programChangeTable, programChange);
@@ -151,4 +195,6 @@ void StateObjectReset::restore()
     state.plugBank.currentRecord = arrangementRecord;
     fuzzsupport::drainMessages();
     juce::ignoreUnused (state.takeQueuedWords());
+    if (checkEachRestore)
+        check();
 }

@@ -2,6 +2,7 @@
 
 #include "link/MidiCntrState.h"
 #include "model/ObjProgramEditClass.h"
+#include "model/VirtualParameterTable.h"
 
 #include <array>
 #include <map>
@@ -22,6 +23,9 @@ class StateObjectReset
 public:
     explicit StateObjectReset (MidiCntrState& state);
 
+    /** Puts the state back. With VX7_FUZZ_CHECK_RESET set, then checks that what is put back
+        by loading and parsing again (the edit multi, each channel's parsed program and the
+        parameter rows the parse sets) is as it was built, and stops the run when not. */
     void restore();
 
 private:
@@ -46,6 +50,11 @@ private:
         juce::Array<juce::int16> changeCodes;
     };
     PerChannel<ChannelProgram> programs;
+    PerChannel<VirtualParameterTable> parsed;
+    juce::MemoryBlock multiImage, multiCommon, receivedMulti;
+    juce::Array<juce::int16> multiChangeCodes;
+    bool checkEachRestore = false;
+    void check();
     static ChannelProgram copyOf (const ObjProgramEditClass& edit);
     static bool same (const ObjProgramEditClass& edit, const ChannelProgram& p);
 };
