@@ -7,15 +7,16 @@
 // or a press of CANCEL. Invariants: the collected object never grows past its announced size,
 // and a stopped transfer asks for nothing more.
 //
-// The state object (with its banks loaded, as at start) and both dialogs are built once; after
-// each input the engine is stopped, the mailbox's transfer fields cleared and every bank the
-// input changed loaded again from the bytes it started with, so that each input starts from
-// the same state.
+// The state object (with its banks loaded, as at start, then cut to their first 32 slots) and
+// both dialogs are built once; after each input the engine is stopped, every bank the input
+// changed loaded again from the bytes it started with and the rest of the state object put back
+// (StateObjectReset), so that each input starts from the same state.
 #include "librarian/ProgBar.h"
 #include "librarian/TransferObjectTypes.h"
 #include "link/MidiCntrState.h"
 #include "model/FIFO_Class.h"
 #include "support/FuzzSupport.h"
+#include "support/StateObjectReset.h"
 #include "support/sim/SimulatedVx7.h"
 
 #include <map>
@@ -42,11 +43,27 @@ enum Step
     stepCount
 };
 
+/** The slots each bank keeps: storing into a bank moves the rest of it, and a bank an input
+    changed is compared and loaded again, so small banks keep inputs fast. */
+constexpr int keptSlots = 32;
+
+/** Cuts every bank of the state object before the tag of its slot keptSlots + 1. */
+bool keepFirstSlots (MidiCntrState& state)
+{
+    for (int type : bankTypes)
+        if (auto* bank = state.objectStore.bankDataOf (type))
+        {
+            const int at = bank->getSlotOffset (keptSlots + 1) - bank->payloadSkip;
+            if (at > 0 && at < (int)bank->bytes.getSize())
+                bank->loadBytes (type, juce::MemoryBlock (bank->bytes.getData(), (size_t)at));
+        }
+    return true;
+}
+
 struct Engine
 {
     Engine()
     {
-        state.receiveMode.store (1); // as while a progress dialog is open
         // The banks as the state object's start loaded them.
         for (int type : bankTypes)
             if (auto* bank = state.objectStore.bankDataOf (type))
@@ -79,9 +96,12 @@ struct Engine
             if (! fuzzsupport::sameBytes (bank.bytes, bytes))
                 bank.loadBytes (type, bytes);
         }
+        stateReset.restore(); // what a reply outside the transfer changes in the state object
     }
 
     MidiCntrState state;
+    bool banksCut = keepFirstSlots (state);
+    StateObjectReset stateReset{state};
     ProgBar range{state, 1024, 684}, single{state, 1024, 684};
     std::map<int, juce::MemoryBlock> loaded;
 };
@@ -195,6 +215,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     const int firstId = in.inRange (0, 16383);
     const int count = in.byte() % 4 + 1;
     auto& bar = singleFetch ? e.single : e.range;
+    e.state.receiveMode.store (1); // as while a progress dialog is open
     e.state.objectStore.transferMailbox->addChangeListener (&bar);
 
     if (singleFetch)
@@ -224,14 +245,14 @@ void writeFuzzSeeds()
     };
     const int programs = 3, multis = 6; // indexes in rangeTypes
     // Two programs: each announced with 2100 bytes (two chunks, the bytes zero), then read.
-    seed ("programs", head (false, programs, 4096, 2),
+    seed ("programs", head (false, programs, 2, 2),
           {infoReply, 0x08, 0x34,      0,    4,    'O', 'n', 'e',       ' ', dataReply, 0,
            dataReply, 0,    infoReply, 0x08, 0x34, 0,   0,   dataReply, 0,   dataReply, 0});
     // A refused id, then one announced with size 0, then one read.
     seed ("refused", head (false, programs, 10, 3),
           {refusal, 1, infoReply, 0, 0, 0, 0, infoReply, 0, 41, 0, 0, dataReply, 0});
     // A multi, then its multi-info record.
-    seed ("multi", head (false, multis, 4096, 1),
+    seed ("multi", head (false, multis, 3, 1),
           {infoReply, 0, 101, 0, 0, dataReply, 0, multiInfoReply, 0, 0, 4, 'I', 'n', 'f', 'o', 0, 30});
     // The write dialog's read-back of a program and of a multi; one cancelled.
     seed ("readback-program", head (true, 0, 7, 1), {infoReply, 0, 41, 0, 0, dataReply, 0});
