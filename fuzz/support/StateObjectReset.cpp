@@ -64,6 +64,15 @@ StateObjectReset::StateObjectReset (MidiCntrState& s) : state (s)
     checkEachRestore = std::getenv ("VX7_FUZZ_CHECK_RESET") != nullptr;
 }
 
+bool StateObjectReset::sameParse (const VirtualParameterTable& a, const VirtualParameterTable& b)
+{
+    return a.programIds == b.programIds && a.programValues == b.programValues && a.insertIds == b.insertIds &&
+           a.insertValues == b.insertValues && a.aux1Ids == b.aux1Ids && a.aux1Values == b.aux1Values &&
+           a.aux2Ids == b.aux2Ids && a.aux2Values == b.aux2Values && a.assignmentIds == b.assignmentIds &&
+           a.assignmentControllers == b.assignmentControllers && a.assignmentSubsystems == b.assignmentSubsystems &&
+           a.assignmentValues == b.assignmentValues;
+}
+
 void StateObjectReset::check()
 {
     auto& store = state.objectStore;
@@ -147,23 +156,35 @@ void StateObjectReset::restore()
         store.master->changeCode = masterChangeCode;
     }
 
-    // The edit multi as the start loads it.
-    store.setupBank->loadSetupInto (1, *store.editMulti);
+    // The edit multi as the start loads it, when it changed (every receive into it records a
+    // change code; a multi loaded into it replaces its image).
+    auto& multi = *store.editMulti;
+    if (multi.changeCodes != multiChangeCodes || ! fuzzsupport::sameBytes (multi.image, multiImage) ||
+        ! fuzzsupport::sameBytes (multi.common->image, multiCommon) ||
+        ! fuzzsupport::sameBytes (multi.receivedMulti, receivedMulti))
     {
+        store.setupBank->loadSetupInto (1, multi);
         const juce::ScopedLock lock (store.storeLock);
-        store.editMulti->receivedMulti = receivedMulti;
-        store.editMulti->changeCodes = multiChangeCodes;
+        multi.receivedMulti = receivedMulti;
+        multi.changeCodes = multiChangeCodes;
     }
 
     // A channel whose program edit object changed, or that loaded another program, gets its
     // blocks and its parsed program back as they were (parsing again would not do: a parse that
     // finds no parameter block leaves the table as it was).
+    PerChannel<bool> dirty{};
     for (int ch = 0; ch < MidiCntrState::numChannels; ++ch)
     {
         auto& edit = *store.channelPrograms[ch];
         const auto& was = programs[(size_t)ch];
-        if (same (edit, was) && state.rememberedPrograms[(size_t)ch].load() == remembered[(size_t)ch])
+        // Every receive into the edit object records a change code, and a program is loaded
+        // into it only when the channel's remembered program changes; a parse alone changes
+        // its parsed table. (The check compares every block.)
+        if (edit.changeCodes == was.changeCodes &&
+            state.rememberedPrograms[(size_t)ch].load() == remembered[(size_t)ch] &&
+            sameParse (*edit.virtualParameters, parsed[(size_t)ch]))
             continue;
+        dirty[(size_t)ch] = true;
         const juce::ScopedLock lock (store.storeLock);
         edit.image = was.image;
         edit.part4Data = was.part4;
@@ -181,12 +202,17 @@ void StateObjectReset::restore()
     for (auto& note : state.noteTable)
         note.store (0);
     for (int row = 0; row < ParameterTable::numRows; ++row)
-    {
         if (state.parameterTable.value (row) != values[(size_t)row])
             state.parameterTable.setValue (row, values[(size_t)row]);
-        if (state.parameterTable.nameCode (row) != names[(size_t)row])
-            state.parameterTable.setNameCode (row, names[(size_t)row]);
-    }
+    // Names are given to a channel's controller rows only by a parse of its program.
+    for (int ch = 0; ch < MidiCntrState::numChannels; ++ch)
+        if (dirty[(size_t)ch])
+            for (int c = 0; c < ParameterTable::controllersPerChannel; ++c)
+            {
+                const int row = ParameterTable::controllerRow (ch, c);
+                if (state.parameterTable.nameCode (row) != names[(size_t)row])
+                    state.parameterTable.setNameCode (row, names[(size_t)row]);
+            }
     state.setInstrumentName (instrumentName);
     state.targetFound.store ((juce::uint8)targetFound);
     state.receiveMode.store ((juce::uint8)receiveMode);

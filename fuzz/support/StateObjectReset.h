@@ -16,7 +16,7 @@
    and names), the instrument's name and target flag, the receive mode, the banks received
    objects land in (compared, and loaded again only when changed), the objects received by id,
    the master object's parts, the edit multi (loaded again as the start loads it), the program
-   edit object of each channel (its blocks put back and parsed again, only when changed), and
+   edit object of each channel (its blocks and parsed program put back, only when changed), and
    the arrangement bank with its current record and slot. */
 class StateObjectReset
 {
@@ -57,4 +57,5 @@ private:
     void check();
     static ChannelProgram copyOf (const ObjProgramEditClass& edit);
     static bool same (const ObjProgramEditClass& edit, const ChannelProgram& p);
+    static bool sameParse (const VirtualParameterTable& a, const VirtualParameterTable& b);
 };
