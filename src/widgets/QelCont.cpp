@@ -517,8 +517,8 @@ void QelCont::paintKnob (juce::Graphics& g)
         g.setOpacity (1.0f);
         WidgetPaint::drawImagePart (g, resor->knobBackImage, px (s * (x0 + 6)), px ((4 + drop) * s), px (47 * s),
                                     px (47 * s), 0, 0, 47, 47);
-        WidgetPaint::drawImagePart (g, resor->knobStripImage, px (s * x0), px (14 + drop - 20 * s), px (54 * s),
-                                    px (54 * s), 108 * knobFrame, 0, 108, 108);
+        WidgetPaint::drawImagePartCached (g, resor->knobStripImage, px (s * x0), px (14 + drop - 20 * s), px (54 * s),
+                                          px (54 * s), 108 * knobFrame, 0, 108, 108);
     }
     drawText (g, name, nameColour, 12 * s, 0, 0, (float)W * s, 12 * s);
     drawText (g, valueText, valueColour, 11 * s, 0, (42 + drop) * s, (float)W * s, 14 * s);
