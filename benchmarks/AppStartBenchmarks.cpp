@@ -180,5 +180,9 @@ void BM_AppStartToWindowAndQuit (benchmark::State& bench)
     bench.counters["residentMB"] = residentMB;
     bench.counters["bankFilesMB"] = (double)bankBytes / (1024.0 * 1024.0);
 }
-BENCHMARK (BM_AppStartToWindowAndQuit)->Unit (benchmark::kMillisecond)->UseManualTime()->Iterations (5);
+BENCHMARK (BM_AppStartToWindowAndQuit)
+    ->Unit (benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations (5)
+    ->Repetitions (1);
 } // namespace

@@ -1,5 +1,5 @@
 // Resident memory of the process before and after a receive of the whole program bank: the
-// transfer dialog receives programs 1 .. 8192 of about the factory programs' size from the
+// transfer dialog receives programs 1 .. 8191 (its largest range) of about the factory programs' size from the
 // simulated instrument with no delay on the wire. The time of the same exchange on a
 // 31,250-baud cable (ten bits a byte) is given against the time it took here.
 #include "librarian/ObjectTransferMessage.h"
@@ -15,7 +15,8 @@
 
 namespace
 {
-constexpr int wholeBankCount = 8192;
+/** The dialog's program range ends at 8191: the receive of the whole bank as the user can ask it. */
+constexpr int wholeBankCount = 8191;
 constexpr int wholeBankProgramSize = 480; // with its 20-byte name, the factory programs' mean size
 constexpr int wholeBankProgramType = 138;
 constexpr double wholeBankCableBytesPerSecond = 31250.0 / 10.0;
@@ -101,9 +102,7 @@ static void BM_ReceiveWholeProgramBank (benchmark::State& bench)
                 allStored = allStored &&
                             state.objectStore.programBank->bankData.getPayloadSize (id) == wholeBankProgramSize + 20;
             allStored = allStored && bar.getFailedIds().isEmpty();
-            bench.counters["failed"] = bar.getFailedIds().size();
-            bench.counters["size1"] = state.objectStore.programBank->bankData.getPayloadSize (1);
-            bench.counters["size8192"] = state.objectStore.programBank->bankData.getPayloadSize (8192);
+
             afterReceive = ownResidentMegabytes();
         }
         bar.cancelButton.removeListener (&end);
@@ -124,4 +123,8 @@ static void BM_ReceiveWholeProgramBank (benchmark::State& bench)
     manager.closeDevice (true, manager.inputIndex);
     state.portManager = nullptr;
 }
-BENCHMARK (BM_ReceiveWholeProgramBank)->Unit (benchmark::kMillisecond)->UseManualTime()->Iterations (1);
+BENCHMARK (BM_ReceiveWholeProgramBank)
+    ->Unit (benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations (1)
+    ->Repetitions (1);

@@ -15,12 +15,20 @@
 #include "selectors/SngSelClass.h"
 #include "selectors/iPrgSelClass.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <vector>
 
 namespace
 {
 constexpr int screenWidth = 1024;
 constexpr int screenHeight = 768;
+
+/** The fastest of the repetitions: on a shared machine the least disturbed figure. */
+double fastestRepetition (const std::vector<double>& v)
+{
+    return *std::min_element (v.begin(), v.end());
+}
 
 /** Repaints the component with its children into a window-sized image, once per iteration. */
 void paintScreen (benchmark::State& bench, juce::Component& screen)
@@ -47,7 +55,7 @@ void BM_PaintMainScreen (benchmark::State& bench)
     screen.setSize (screenWidth, screenHeight);
     paintScreen (bench, screen);
 }
-BENCHMARK (BM_PaintMainScreen)->Unit (benchmark::kMillisecond);
+BENCHMARK (BM_PaintMainScreen)->Unit (benchmark::kMillisecond)->ComputeStatistics ("min", fastestRepetition);
 
 void BM_PaintControlsPage (benchmark::State& bench)
 {
@@ -57,7 +65,7 @@ void BM_PaintControlsPage (benchmark::State& bench)
     page.selectChannel (0);
     paintScreen (bench, page);
 }
-BENCHMARK (BM_PaintControlsPage)->Unit (benchmark::kMillisecond);
+BENCHMARK (BM_PaintControlsPage)->Unit (benchmark::kMillisecond)->ComputeStatistics ("min", fastestRepetition);
 
 void BM_PaintProgramSelector (benchmark::State& bench)
 {
@@ -66,7 +74,7 @@ void BM_PaintProgramSelector (benchmark::State& bench)
     selector.open (0, 1, screenWidth, screenHeight);
     paintScreen (bench, selector);
 }
-BENCHMARK (BM_PaintProgramSelector)->Unit (benchmark::kMillisecond);
+BENCHMARK (BM_PaintProgramSelector)->Unit (benchmark::kMillisecond)->ComputeStatistics ("min", fastestRepetition);
 
 template <typename Selector> void BM_PaintSimpleSelector (benchmark::State& bench)
 {
@@ -75,9 +83,15 @@ template <typename Selector> void BM_PaintSimpleSelector (benchmark::State& benc
     selector.open (0, 1, screenWidth, screenHeight);
     paintScreen (bench, selector);
 }
-BENCHMARK_TEMPLATE (BM_PaintSimpleSelector, AlgSelClass)->Unit (benchmark::kMillisecond);
-BENCHMARK_TEMPLATE (BM_PaintSimpleSelector, KmpSelClass)->Unit (benchmark::kMillisecond);
-BENCHMARK_TEMPLATE (BM_PaintSimpleSelector, SngSelClass)->Unit (benchmark::kMillisecond);
+BENCHMARK_TEMPLATE (BM_PaintSimpleSelector, AlgSelClass)
+    ->Unit (benchmark::kMillisecond)
+    ->ComputeStatistics ("min", fastestRepetition);
+BENCHMARK_TEMPLATE (BM_PaintSimpleSelector, KmpSelClass)
+    ->Unit (benchmark::kMillisecond)
+    ->ComputeStatistics ("min", fastestRepetition);
+BENCHMARK_TEMPLATE (BM_PaintSimpleSelector, SngSelClass)
+    ->Unit (benchmark::kMillisecond)
+    ->ComputeStatistics ("min", fastestRepetition);
 
 void BM_PaintProgramEditor (benchmark::State& bench)
 {
@@ -87,16 +101,25 @@ void BM_PaintProgramEditor (benchmark::State& bench)
         return bench.SkipWithError ("the program editor did not open");
     paintScreen (bench, editor);
 }
-BENCHMARK (BM_PaintProgramEditor)->Unit (benchmark::kMillisecond);
+BENCHMARK (BM_PaintProgramEditor)->Unit (benchmark::kMillisecond)->ComputeStatistics ("min", fastestRepetition);
 
 void BM_PaintOrganEditor (benchmark::State& bench)
 {
     QuessaAudioProcessor processor;
+    // The channel's program made an organ program: the editor opens only on one.
+    auto& program = *processor.state.objectStore.channelPrograms[0];
+    auto image = program.image;
+    if (image.getSize() <= (size_t)ProgramQB8Edit::organTypeByte)
+        image.setSize ((size_t)ProgramQB8Edit::organTypeByte + 1, true);
+    image[ProgramQB8Edit::organTypeByte] = (char)ProgramQB8Edit::organType;
+    program.loadProgram (image);
     ProgramQB8Edit editor (&processor);
     editor.openForChannel (0, {0, 64, screenWidth, 704});
+    if (! editor.isOpen)
+        return bench.SkipWithError ("the organ editor did not open");
     paintScreen (bench, editor);
 }
-BENCHMARK (BM_PaintOrganEditor)->Unit (benchmark::kMillisecond);
+BENCHMARK (BM_PaintOrganEditor)->Unit (benchmark::kMillisecond)->ComputeStatistics ("min", fastestRepetition);
 
 void BM_PaintSetupEditor (benchmark::State& bench)
 {
@@ -105,7 +128,7 @@ void BM_PaintSetupEditor (benchmark::State& bench)
     editor.showAt (1, 0, 64, screenWidth, 704);
     paintScreen (bench, editor);
 }
-BENCHMARK (BM_PaintSetupEditor)->Unit (benchmark::kMillisecond);
+BENCHMARK (BM_PaintSetupEditor)->Unit (benchmark::kMillisecond)->ComputeStatistics ("min", fastestRepetition);
 
 void BM_PaintLibrarian (benchmark::State& bench)
 {
@@ -114,7 +137,7 @@ void BM_PaintLibrarian (benchmark::State& bench)
     librarian.setSize (screenWidth, screenHeight);
     paintScreen (bench, librarian);
 }
-BENCHMARK (BM_PaintLibrarian)->Unit (benchmark::kMillisecond);
+BENCHMARK (BM_PaintLibrarian)->Unit (benchmark::kMillisecond)->ComputeStatistics ("min", fastestRepetition);
 
 void BM_PaintTransferDialog (benchmark::State& bench)
 {
@@ -123,7 +146,7 @@ void BM_PaintTransferDialog (benchmark::State& bench)
     bar.prepare (138, ProgBar::receiveMode, 0);
     paintScreen (bench, bar);
 }
-BENCHMARK (BM_PaintTransferDialog)->Unit (benchmark::kMillisecond);
+BENCHMARK (BM_PaintTransferDialog)->Unit (benchmark::kMillisecond)->ComputeStatistics ("min", fastestRepetition);
 
 void BM_PaintAboutPanel (benchmark::State& bench)
 {
@@ -132,5 +155,5 @@ void BM_PaintAboutPanel (benchmark::State& bench)
     panel.setBounds (0, 0, screenWidth, screenHeight);
     paintScreen (bench, panel);
 }
-BENCHMARK (BM_PaintAboutPanel)->Unit (benchmark::kMillisecond);
+BENCHMARK (BM_PaintAboutPanel)->Unit (benchmark::kMillisecond)->ComputeStatistics ("min", fastestRepetition);
 } // namespace
