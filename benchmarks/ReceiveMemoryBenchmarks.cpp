@@ -13,6 +13,14 @@
 #include <fstream>
 #include <string>
 
+namespace juce
+{
+// The message loop's own wait (the framework's Linux message loop): blocks until a message
+// comes, as the application's loop does. runDispatchLoopUntil would sleep a millisecond
+// whenever the queue is empty, which is the harness's time, not the engine's.
+bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+} // namespace juce
+
 namespace
 {
 /** The dialog's program range ends at 8191: the receive of the whole bank as the user can ask it. */
@@ -83,7 +91,7 @@ static void BM_ReceiveWholeProgramBank (benchmark::State& bench)
             bar.toEditor.setText (juce::String (wholeBankCount), false);
             bar.startTransfer();
             while (! end.ended)
-                juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
+                juce::dispatchNextMessageOnSystemQueue (false);
             seconds = std::chrono::duration<double> (std::chrono::steady_clock::now() - started).count();
             bench.SetIterationTime (seconds);
 
