@@ -9,6 +9,14 @@
 
 #include <benchmark/benchmark.h>
 
+namespace juce
+{
+// The message loop's own wait (the framework's Linux message loop): blocks until a message
+// comes, as the application's loop does. runDispatchLoopUntil would sleep a millisecond
+// whenever the queue is empty, which is the harness's time, not the engine's.
+bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+} // namespace juce
+
 namespace
 {
 constexpr int objectCount = 200;
@@ -71,7 +79,7 @@ static void BM_ReceiveTwoHundredPrograms10K (benchmark::State& bench)
             bar.toEditor.setText (juce::String (firstId + objectCount - 1), false);
             bar.startTransfer();
             while (! end.ended)
-                juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
+                juce::dispatchNextMessageOnSystemQueue (false);
             bench.PauseTiming();
             sim.waitUntilIdle();
             size_t replyBytes = 0;

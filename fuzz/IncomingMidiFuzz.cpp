@@ -6,6 +6,7 @@
 #include "support/FuzzSupport.h"
 #include "support/ObjectMessageSeeds.h"
 #include "support/SimulatedInstrumentSeeds.h"
+#include "support/StateObjectReset.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
@@ -14,16 +15,23 @@
 
 namespace
 {
-MidiCntrState& state()
+/** The state object, built once, and what puts it back as it was built after each input. */
+struct Target
 {
-    static auto* s = new MidiCntrState();
-    return *s;
+    MidiCntrState state;
+    StateObjectReset reset{state};
+};
+
+Target& target()
+{
+    static auto* t = new Target();
+    return *t;
 }
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
-    auto& s = state();
+    auto& s = target().state;
     // Each input starts in the state the port's first bytes find: nothing assembled, no transfer.
     juce::MidiDataConcatenator concatenator (2048);
     fuzzsupport::Input in (data, size);
@@ -43,6 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
         s.handleIncomingMidiMessage (nullptr, juce::MidiMessage (data + 1, (int)size - 1, 0.0));
     juce::ignoreUnused (s.takeQueuedWords());
     fuzzsupport::drainMessages();
+    target().reset.restore();
     return 0;
 }
 

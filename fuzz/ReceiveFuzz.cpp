@@ -1,16 +1,31 @@
 // Every receive operation of the object store and the transfer mailbox, with any kept message
 // and any arguments. The first bytes choose the operation and its arguments; the rest is the
 // kept message (the instrument's message without its F0).
+#include "link/MidiCntrState.h"
 #include "model/MR2Class.h"
 #include "support/FuzzSupport.h"
 #include "support/ObjectMessageSeeds.h"
+#include "support/StateObjectReset.h"
 
 namespace
 {
+/** The object store of a state object built once (with its banks loaded, as at start), and what
+    puts the state back as it was built after each input. */
+struct Target
+{
+    MidiCntrState state;
+    StateObjectReset reset{state};
+};
+
+Target& target()
+{
+    static auto* t = new Target();
+    return *t;
+}
+
 MR2Class& store()
 {
-    static auto* s = new MR2Class();
-    return *s;
+    return target().state.objectStore;
 }
 
 enum Operation
@@ -107,6 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
         break;
     }
     fuzzsupport::drainMessages();
+    target().reset.restore();
     return 0;
 }
 

@@ -3,13 +3,26 @@
 // gives the same state.
 #include "link/QuessaAudioProcessor.h"
 #include "support/FuzzSupport.h"
+#include "support/StateObjectReset.h"
 
 namespace
 {
+/** The processor, built once, and what puts its state back as it was built after each input. */
+struct Target
+{
+    QuessaAudioProcessor processor;
+    StateObjectReset reset{processor.state};
+};
+
+Target& target()
+{
+    static auto* t = new Target();
+    return *t;
+}
+
 QuessaAudioProcessor& processor()
 {
-    static auto* p = new QuessaAudioProcessor();
-    return *p;
+    return target().processor;
 }
 } // namespace
 
@@ -45,6 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
         p.setCurrentProgram (program);
     }
     fuzzsupport::drainMessages();
+    target().reset.restore();
     return 0;
 }
 

@@ -6,7 +6,8 @@
 # instrument) into fuzz-corpus/<target>/ when it has none, and runs each target for the given
 # seconds (default 10), VX7_FUZZ_JOBS of them at once (default: half the cores), nice'd.
 # Findings go to fuzz-findings/<target>/ and logs to fuzz-findings/logs/; the script fails when
-# there is a finding.
+# there is a finding. The targets that build a state object once put it back after each input;
+# with VX7_FUZZ_CHECK_RESET=1 they also check, after each input, that it is back as it was built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-10}"

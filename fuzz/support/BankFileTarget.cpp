@@ -3,6 +3,8 @@
 #include "model/MR2Class.h"
 #include "support/FuzzSupport.h"
 
+#include <iterator>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -54,6 +56,9 @@ void readSlot (const ObjBankData& bank, int slot)
     juce::ignoreUnused (record);
 }
 
+/** The largest factory bank taken whole as a seed. */
+constexpr size_t smallBank = 16 * 1024;
+
 bool sameSlots (const ObjBankData& a, const ObjBankData& b)
 {
     return a.slotOffsets == b.slotOffsets;
@@ -68,15 +73,18 @@ int fuzzBankFile (int type, const uint8_t* data, size_t size)
     file.replaceWithData (data, size);
 
     auto& s = store();
-    s.loadBank (type);
     auto& bank = bankOf (s, type);
-    fuzzsupport::drainMessages();
-    // A file that is empty or holds none of the bank's slot tags gives the factory bank: nothing
-    // of the input is in the store then. A file taken is taken whole.
-    const juce::MemoryBlock original (data, size);
-    if (bank.fileRejected || size == 0 || ! fuzzsupport::sameBytes (bank.getBankBytes(), original))
+    // The store's reader of the bank file. A file it cannot read, or one that holds none of the
+    // bank's slot tags, is not taken: the store's load puts the factory bank in its place, which
+    // holds nothing of the input, so such an input ends here (unpacking the factory bank for it
+    // would cost more than the rest of the input). The reader replaces everything it loads, so
+    // nothing of an earlier input remains in the bank.
+    if (! bank.loadFile (type, file) || bank.countFoundSlots() == 0)
         return 0;
-    fuzzsupport::require (bank.countFoundSlots() > 0, "a bank file taken holds slot tags");
+    // A file taken is taken whole.
+    const juce::MemoryBlock original (data, size);
+    if (size == 0 || ! fuzzsupport::sameBytes (bank.getBankBytes(), original))
+        return 0;
 
     // The same bytes from memory index the same slots.
     ObjBankData fromMemory (s.storeLock);
@@ -90,13 +98,17 @@ int fuzzBankFile (int type, const uint8_t* data, size_t size)
     for (int slot = 0; slot <= bank.slotCount; ++slot)
         if (bank.getSlotOffset (slot) > 0)
             found.push_back (slot);
-    for (int slot : {-1, 0, 1, bank.slotCount, bank.slotCount + 1})
-        readSlot (bank, slot);
+    // Each slot is read once (found slots mostly neighbour each other).
+    std::set<int> toRead{-1, 0, 1, bank.slotCount, bank.slotCount + 1};
     for (int slot : found)
-        for (int near : {slot - 1, slot, slot + 1})
-            readSlot (bank, near);
-    for (auto [mode, range] : {std::pair{0, 0}, {1, 0}, {1, 1}, {1, 100}, {1, -1}, {2, 0}, {2, 3}, {4, 0}})
-        juce::ignoreUnused (bank.listSlots (mode, range));
+        toRead.insert ({slot - 1, slot, slot + 1});
+    for (int slot : toRead)
+        readSlot (bank, slot);
+    // One of the lists per input (each walks every slot of the bank, thousands in the large
+    // banks), chosen by the input's size.
+    const std::pair<int, int> lists[] = {{0, 0}, {1, 0}, {1, 1}, {1, 100}, {1, -1}, {2, 0}, {2, 3}, {4, 0}};
+    const auto [mode, range] = lists[size % std::size (lists)];
+    juce::ignoreUnused (bank.listSlots (mode, range));
 
     // Write records back unchanged: the bank's bytes stay as they were. Each write moves the rest
     // of the bank, so a bank of thousands of records writes back a spread of at most 24 of them
@@ -137,9 +149,12 @@ void writeBankSeeds (int type)
     const auto& bank = bankOf (s, type);
     const auto bytes = bank.getBankBytes();
     const auto name = juce::String (type);
-    fuzzsupport::addSeed (name + "-factory", bytes);
-    // The bank cut before the tag of a later slot: small inputs that still hold whole slots.
-    for (int cut : {2, 4, 9})
+    // The whole factory bank where it is small; a large one (hundreds of kilobytes) would take
+    // most of a run's time on itself. The bank cut before the tag of a later slot: small inputs
+    // that still hold whole slots.
+    if (bytes.getSize() <= smallBank)
+        fuzzsupport::addSeed (name + "-factory", bytes);
+    for (int cut : {2, 4, 9, 33})
     {
         const int at = bank.getSlotOffset (cut) - params->payloadSkip;
         if (at > 0 && at < (int)bytes.getSize())

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace juce
@@ -14,7 +15,10 @@ bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
 namespace
 {
 juce::File seedFolder;
-char home[] = "/tmp/vx7fuzz-XXXXXX";
+// In memory where the machine has it: every file write of the application is flushed to disk,
+// which would cost each input milliseconds.
+char home[] = "/dev/shm/vx7fuzz-XXXXXX";
+char diskHome[] = "/tmp/vx7fuzz-XXXXXX";
 
 void removeHome()
 {
@@ -58,7 +62,11 @@ extern "C" int LLVMFuzzerInitialize (int*, char***)
 {
     // A private HOME: the application folder and every file in it live in a temporary folder.
     if (mkdtemp (home) == nullptr)
-        std::abort();
+    {
+        if (mkdtemp (diskHome) == nullptr)
+            std::abort();
+        std::strcpy (home, diskHome);
+    }
     std::atexit (removeHome);
     setenv ("HOME", home, 1);
     unsetenv ("XDG_CONFIG_HOME");

@@ -60,6 +60,7 @@ AboutPanel::~AboutPanel()
             state->scanActive = 0;
     }
     image = {};
+    shownPicture = {};
 }
 
 void AboutPanel::resized()
@@ -73,8 +74,23 @@ void AboutPanel::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colours::black);
     const int d = pictureOffset();
-    if (image.isValid())
+    if (image.isValid() && g.getInternalContext().getPhysicalPixelScaleFactor() != 1.0f)
+    {
         g.drawImage (image, d, 0, pictureWidth, pictureHeight, 0, 0, image.getWidth(), image.getHeight());
+    }
+    else if (image.isValid())
+    {
+        // Scaling the large picture is most of a repaint: it is scaled once, the same way, and
+        // copied from then on.
+        if (! shownPicture.isValid())
+        {
+            shownPicture =
+                juce::Image (juce::Image::ARGB, pictureWidth, pictureHeight, true, juce::SoftwareImageType());
+            juce::Graphics pg (shownPicture);
+            pg.drawImage (image, 0, 0, pictureWidth, pictureHeight, 0, 0, image.getWidth(), image.getHeight());
+        }
+        g.drawImageAt (shownPicture, d, 0);
+    }
 
     g.setColour (creditColour);
     g.setFont (juce::Font ("Arial", 14.0f, juce::Font::plain));

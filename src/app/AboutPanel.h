@@ -55,6 +55,8 @@ private:
 
     MidiCntrState* state;
     juce::Image image;
+    /** The picture scaled to the size it is drawn at, made at the first paint. */
+    juce::Image shownPicture;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AboutPanel)
 };

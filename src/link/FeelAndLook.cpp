@@ -52,24 +52,32 @@ juce::Image FeelAndLook::halfSizeTexture (juce::Colour colour)
         {
             const int w = texture.getWidth() / 2, h = texture.getHeight() / 2;
             half = juce::Image (juce::Image::ARGB, w, h, false, juce::SoftwareImageType());
-            const juce::Image::BitmapData source (texture, juce::Image::BitmapData::readOnly);
-            juce::Image::BitmapData target (half, juce::Image::BitmapData::writeOnly);
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x)
-                {
-                    int sum[4] = {};
-                    for (int k = 0; k < 4; ++k)
+            bool opaque = true;
+            {
+                const juce::Image::BitmapData source (texture, juce::Image::BitmapData::readOnly);
+                juce::Image::BitmapData target (half, juce::Image::BitmapData::writeOnly);
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x)
                     {
-                        const auto p = source.getPixelColour (2 * x + (k & 1), 2 * y + (k >> 1));
-                        sum[0] += p.getAlpha();
-                        sum[1] += p.getRed();
-                        sum[2] += p.getGreen();
-                        sum[3] += p.getBlue();
+                        int sum[4] = {};
+                        for (int k = 0; k < 4; ++k)
+                        {
+                            const auto p = source.getPixelColour (2 * x + (k & 1), 2 * y + (k >> 1));
+                            sum[0] += p.getAlpha();
+                            sum[1] += p.getRed();
+                            sum[2] += p.getGreen();
+                            sum[3] += p.getBlue();
+                        }
+                        auto mean = [] (int total) { return (juce::uint8) ((total + 2) / 4); };
+                        opaque = opaque && mean (sum[0]) == 255;
+                        target.setPixelColour (
+                            x, y, juce::Colour (mean (sum[1]), mean (sum[2]), mean (sum[3]), mean (sum[0])));
                     }
-                    auto mean = [] (int total) { return (juce::uint8) ((total + 2) / 4); };
-                    target.setPixelColour (x, y,
-                                           juce::Colour (mean (sum[1]), mean (sum[2]), mean (sum[3]), mean (sum[0])));
-                }
+            }
+            // An opaque tile is kept without alpha: it is then copied onto the panel rather
+            // than blended, with the same pixels.
+            if (opaque)
+                half = half.convertedToFormat (juce::Image::RGB);
         }
         return half;
     }

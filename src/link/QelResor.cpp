@@ -26,6 +26,19 @@ void QelResor::drawShadowedImage (juce::Graphics& g, int x, int y, int offset, i
     if (w <= 0 || h <= 0)
         return;
     g.setOpacity (1.0f);
-    g.drawImage (indicatorStripImage, x, (int)((float)y * scale), w, h, 200 - indicatorColumn * state, 0,
-                 indicatorWidth, indicatorHeight);
+    const int sx = 200 - indicatorColumn * state;
+    if (g.getInternalContext().getPhysicalPixelScaleFactor() != 1.0f)
+        return g.drawImage (indicatorStripImage, x, (int)((float)y * scale), w, h, sx, 0, indicatorWidth,
+                            indicatorHeight);
+
+    // Scaling the thumb is most of a fader's repaint: each state is scaled once, the same way
+    // (at a whole-pixel offset the pixels are those of the direct draw), and copied after.
+    auto& thumb = scaledThumbs[(size_t)state];
+    if (thumb.getWidth() != w || thumb.getHeight() != h)
+    {
+        thumb = juce::Image (juce::Image::ARGB, w, h, true, juce::SoftwareImageType());
+        juce::Graphics tg (thumb);
+        tg.drawImage (indicatorStripImage, 0, 0, w, h, sx, 0, indicatorWidth, indicatorHeight);
+    }
+    g.drawImageAt (thumb, x, (int)((float)y * scale));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <juce_gui_basics/juce_gui_basics.h>
 
 /** The images that the parameter control and the value control share: the two-image
@@ -30,5 +31,7 @@ public:
     juce::Image indicatorStripImage; // 300 x 128: state s at column 200 - 100 s
 
 private:
+    /** The three thumbs scaled to the size last drawn, made when the size changes. */
+    std::array<juce::Image, 3> scaledThumbs;
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QelResor)
 };

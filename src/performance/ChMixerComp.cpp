@@ -43,6 +43,20 @@ bool isFxChainBox (int k)
 {
     return k == P::insertChain || k == P::aux1Chain || k == P::aux2Chain;
 }
+
+/** The image without its alpha channel when every pixel is opaque: drawn, it is then copied
+    rather than blended, with the same pixels. */
+juce::Image withoutAlphaWhenOpaque (const juce::Image& image)
+{
+    {
+        const juce::Image::BitmapData data (image, juce::Image::BitmapData::readOnly);
+        for (int y = 0; y < data.height; ++y)
+            for (int x = 0; x < data.width; ++x)
+                if (data.getPixelColour (x, y).getAlpha() != 255)
+                    return image;
+    }
+    return image.convertedToFormat (juce::Image::RGB);
+}
 } // namespace
 
 ChMixerComp::ChMixerComp (QuessaAudioProcessor* p) : processor (p)
@@ -57,10 +71,10 @@ ChMixerComp::ChMixerComp (QuessaAudioProcessor* p) : processor (p)
 
     for (int j = 0; j < channelCount; ++j)
     {
-        const auto background =
+        const auto background = withoutAlphaWhenOpaque (
             pageImage
                 .getClippedImage ({stripPitch * j, stripTop, Mixer_Channel::stripWidth, Mixer_Channel::stripHeight})
-                .createCopy();
+                .createCopy());
         auto strip = std::make_unique<Mixer_Channel> (processor, j, background);
         addAndMakeVisible (*strip);
         header->slots[(size_t)j]->addChangeListener (this);

@@ -80,7 +80,7 @@ void ChannelCntrClass::paint (juce::Graphics& g)
     {
         const int r = k / 5, x = knobX[k % 5];
         const int f = knobFrame (values[k]);
-        g.drawImage (knobs, x - 3, 6 + 25 * r, 12, 12, 25 * f, 0, 25, 25);
+        WidgetPaint::drawImagePartCached (g, knobs, x - 3, 6 + 25 * r, 12, 12, 25 * f, 0, 25, 25);
         if (values[switchColumnBase + k] >= 1)
         {
             g.setColour (juce::Colour (0xff80d2ff));

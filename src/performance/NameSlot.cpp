@@ -110,9 +110,9 @@ void NameSlot::paintProgramSlot (juce::Graphics& g)
     g.drawText (nameLine2, nameLineArea[1], juce::Justification::centredLeft, true);
 
     const auto cell = iconCell (category, subCategory);
-    WidgetPaint::drawImagePart (g, iconSheet, iconArea.getX(), iconArea.getY(), iconArea.getWidth(),
-                                iconArea.getHeight(), cell.x * iconCellWidth, cell.y * iconCellHeight, iconCellWidth,
-                                iconCellHeight);
+    WidgetPaint::drawImagePartCached (g, iconSheet, iconArea.getX(), iconArea.getY(), iconArea.getWidth(),
+                                      iconArea.getHeight(), cell.x * iconCellWidth, cell.y * iconCellHeight,
+                                      iconCellWidth, iconCellHeight);
 }
 
 void NameSlot::paintCategoryLabel (juce::Graphics& g)

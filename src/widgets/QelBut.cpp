@@ -177,21 +177,21 @@ void QelBut::paintTab (juce::Graphics& g)
     const int w = layoutBounds.getWidth(), h = layoutBounds.getHeight();
     const auto& body = images[pressed ? tabBodyPressed : tabBody];
     const auto& cap = images[pressed ? tabCapPressed : tabCap];
-    WidgetPaint::drawImagePart (g, body, 0, h - 20, 100, 20, 0, 0, body.getWidth(), body.getHeight());
-    WidgetPaint::drawImagePart (g, cap, w - 5, h - 20, 5, 20, 0, 0, cap.getWidth(), cap.getHeight());
+    WidgetPaint::drawImagePartCached (g, body, 0, h - 20, 100, 20, 0, 0, body.getWidth(), body.getHeight());
+    WidgetPaint::drawImagePartCached (g, cap, w - 5, h - 20, 5, 20, 0, 0, cap.getWidth(), cap.getHeight());
     drawCaption (g, h > 33 ? juce::Rectangle<int> (0, 0, w, 14) : juce::Rectangle<int> (0, h - 20, w, 20), textColour);
     if (! showMarker)
         return;
     if (lit)
     {
         const auto& on = images[tabMarkerOn];
-        WidgetPaint::drawImagePart (g, on, w - 16, h - 14, 12, 8, 0, 0, on.getWidth(), on.getHeight());
+        WidgetPaint::drawImagePartCached (g, on, w - 16, h - 14, 12, 8, 0, 0, on.getWidth(), on.getHeight());
     }
     else
     {
         const auto& off = images[tabMarkerOff];
         g.setColour (juce::Colour (0x66000000));
-        WidgetPaint::drawImagePart (g, off, w - 13, h - 13, 9, 6, 0, 0, off.getWidth(), off.getHeight());
+        WidgetPaint::drawImagePartCached (g, off, w - 13, h - 13, 9, 6, 0, 0, off.getWidth(), off.getHeight());
     }
 }
 
@@ -228,10 +228,10 @@ void QelBut::paintPanel (juce::Graphics& g)
     else if (litVariant >= 0 && litVariant < panelLitVariants)
         face = &images[panelFaceLit0 + litVariant];
     if (face != nullptr)
-        WidgetPaint::drawImagePart (g, *face, 2, y, W - 4, 25, 0, 0, 196, 50);
+        WidgetPaint::drawImagePartCached (g, *face, 2, y, W - 4, 25, 0, 0, 196, 50);
     const auto& frame = images[panelFrame];
-    WidgetPaint::drawImagePart (g, frame, 0, y, W - 4, 25, 0, 0, 2 * (W - 4), 50);
-    WidgetPaint::drawImagePart (g, frame, W - 4, y, 12, 25, 192, 0, 25, 50);
+    WidgetPaint::drawImagePartCached (g, frame, 0, y, W - 4, 25, 0, 0, 2 * (W - 4), 50);
+    WidgetPaint::drawImagePartCached (g, frame, W - 4, y, 12, 25, 192, 0, 25, 50);
     g.setColour (juce::Colour (0xff191922));
     g.drawRect (0, y, W, 25, 1);
     drawCaption (g, {0, y, w, 30}, textColour);
@@ -242,8 +242,8 @@ void QelBut::paintDropDown (juce::Graphics& g)
     const int W = getWidth(), H = getHeight();
     const int y = (H - 20) / 2 + (pressed ? 1 : 0);
     const auto& body = images[0];
-    WidgetPaint::drawImagePart (g, body, 0, y, W - 4, 20, 0, 0, 2 * (W - 4), 40);
-    WidgetPaint::drawImagePart (g, body, W - 4, y, 12, 20, 192, 0, 20, 40);
+    WidgetPaint::drawImagePartCached (g, body, 0, y, W - 4, 20, 0, 0, 2 * (W - 4), 40);
+    WidgetPaint::drawImagePartCached (g, body, W - 4, y, 12, 20, 192, 0, 20, 40);
     if (style == 24)
     {
         g.setColour (juce::Colour (0xff090911));

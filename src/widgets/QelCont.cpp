@@ -465,10 +465,10 @@ void QelCont::paintValueBox (juce::Graphics& g)
 {
     const float s = uiScale;
     const float W = (float)layout.getWidth();
-    WidgetPaint::drawImagePart (g, image, 0, px (16 * s), px (200 * s), px (16 * s), 0, 0, 200, 18);
-    WidgetPaint::drawImagePart (g, styleImages[0], px ((W - 14) * s), px (16 * s), px (14 * s), px (16 * s), 0, 0, 14,
-                                22);
-    WidgetPaint::drawImagePart (g, styleImages[1], 0, px (16 * s), px (W * s), px (18 * s), 0, 0, 100, 18);
+    WidgetPaint::drawImagePartCached (g, image, 0, px (16 * s), px (200 * s), px (16 * s), 0, 0, 200, 18);
+    WidgetPaint::drawImagePartCached (g, styleImages[0], px ((W - 14) * s), px (16 * s), px (14 * s), px (16 * s), 0, 0,
+                                      14, 22);
+    WidgetPaint::drawImagePartCached (g, styleImages[1], 0, px (16 * s), px (W * s), px (18 * s), 0, 0, 100, 18);
     if (clicked && style == 8)
     {
         // held down: the box darkens under the finger
@@ -490,16 +490,16 @@ void QelCont::paintMarker (juce::Graphics& g)
     {
         // centred; with a caption at 36, centred in the band left of it so the two never meet
         const float bandWidth = name.isNotEmpty() ? juce::jmin (W, 36.0f) : W;
-        WidgetPaint::drawImagePart (g, marker, px ((bandWidth - 19) * s / 2), px ((H - 12) * s / 2), px (19 * s),
-                                    px (12 * s), 0, 0, marker.getWidth(), marker.getHeight());
+        WidgetPaint::drawImagePartCached (g, marker, px ((bandWidth - 19) * s / 2), px ((H - 12) * s / 2), px (19 * s),
+                                          px (12 * s), 0, 0, marker.getWidth(), marker.getHeight());
         g.setOpacity (1.0f);
         drawText (g, name, nameColour, 12 * s, 36 * s, 0, (W - 36) * s, H * s, juce::Justification::centredLeft);
     }
     else
     {
         const float mw = W > 18 ? 19 * s : W * s;
-        WidgetPaint::drawImagePart (g, marker, px ((W * s - mw) / 2), 0, px (mw), px (12 * s), 0, 0, marker.getWidth(),
-                                    marker.getHeight());
+        WidgetPaint::drawImagePartCached (g, marker, px ((W * s - mw) / 2), 0, px (mw), px (12 * s), 0, 0,
+                                          marker.getWidth(), marker.getHeight());
         g.setOpacity (1.0f);
         drawText (g, name, nameColour, 12 * s, 0, 10 * s, W * s, 14 * s);
     }
@@ -515,10 +515,10 @@ void QelCont::paintKnob (juce::Graphics& g)
     if (resor != nullptr)
     {
         g.setOpacity (1.0f);
-        WidgetPaint::drawImagePart (g, resor->knobBackImage, px (s * (x0 + 6)), px ((4 + drop) * s), px (47 * s),
-                                    px (47 * s), 0, 0, 47, 47);
-        WidgetPaint::drawImagePart (g, resor->knobStripImage, px (s * x0), px (14 + drop - 20 * s), px (54 * s),
-                                    px (54 * s), 108 * knobFrame, 0, 108, 108);
+        WidgetPaint::drawImagePartCached (g, resor->knobBackImage, px (s * (x0 + 6)), px ((4 + drop) * s), px (47 * s),
+                                          px (47 * s), 0, 0, 47, 47);
+        WidgetPaint::drawImagePartCached (g, resor->knobStripImage, px (s * x0), px (14 + drop - 20 * s), px (54 * s),
+                                          px (54 * s), 108 * knobFrame, 0, 108, 108);
     }
     drawText (g, name, nameColour, 12 * s, 0, 0, (float)W * s, 12 * s);
     drawText (g, valueText, valueColour, 11 * s, 0, (42 + drop) * s, (float)W * s, 14 * s);
@@ -552,11 +552,12 @@ void QelCont::paintLongFader (juce::Graphics& g)
     const int drop = named ? namedFaderDrop (style) : 0;
     const float trackX = s * ((W - 28) / 2 + 7);
 
-    WidgetPaint::drawImagePart (g, image, px (trackX), px ((float)drop * s), px (28 * s), px (154 * s), 0, 0, 28, 154);
+    WidgetPaint::drawImagePartCached (g, image, px (trackX), px ((float)drop * s), px (28 * s), px (154 * s), 0, 0, 28,
+                                      154);
     // the thumb sits over the middle of the track, a pixel aside while held
     const float thumbX = trackX + 4.5f * s + (dragging ? 1.0f : 0.0f);
-    WidgetPaint::drawImagePart (g, styleImages[0], px (thumbX), px ((float)(faderPosition + drop) * s), px (19 * s),
-                                px (41 * s), 0, 0, 19, 41);
+    WidgetPaint::drawImagePartCached (g, styleImages[0], px (thumbX), px ((float)(faderPosition + drop) * s),
+                                      px (19 * s), px (41 * s), 0, 0, 19, 41);
     drawText (g, name, nameColour, 12 * s, 0, 0, W * s, 12 * s);
     drawText (g, valueText, valueColour, 11, 0, (named ? 170.0f : 158.0f) * s, W * s, 14 * s);
 }
@@ -575,9 +576,9 @@ void QelCont::paintSwitch (juce::Graphics& g)
     {
         g.setOpacity (1.0f);
         const auto& body = value >= 1 ? resor->buttonOnImage : resor->buttonOffImage;
-        WidgetPaint::drawImagePart (g, body, x + 2, y, w - 4, 25, 0, 0, 196, 50);
-        WidgetPaint::drawImagePart (g, resor->buttonFrameImage, x, y, w - 4, 25, 0, 0, 2 * (w - 4), 50);
-        WidgetPaint::drawImagePart (g, resor->buttonFrameImage, x + w - 4, y, 12, 25, 192, 0, 25, 50);
+        WidgetPaint::drawImagePartCached (g, body, x + 2, y, w - 4, 25, 0, 0, 196, 50);
+        WidgetPaint::drawImagePartCached (g, resor->buttonFrameImage, x, y, w - 4, 25, 0, 0, 2 * (w - 4), 50);
+        WidgetPaint::drawImagePartCached (g, resor->buttonFrameImage, x + w - 4, y, 12, 25, 192, 0, 25, 50);
     }
     g.setColour (juce::Colour (0xff191922));
     g.drawRect (x, y, w, 25, 1);
@@ -594,7 +595,7 @@ void QelCont::paintDrawbar (juce::Graphics& g)
     g.fillRect (juce::Rectangle<float> (x0 + 5, o + 101 * s, 32 * s, 54 * s));
     g.fillRect (juce::Rectangle<float> (x0 + 26, o, 8 * s, 100 * s));
     g.setOpacity (1.0f);
-    WidgetPaint::drawImagePart (g, image, px (x0), px (o), px (32 * s), px (151 * s), 0, 0, 32, 151);
+    WidgetPaint::drawImagePartCached (g, image, px (x0), px (o), px (32 * s), px (151 * s), 0, 0, 32, 151);
     drawText (g, valueText, valueColour, 11, 0, 150 * s, (float)getWidth() * s, 14 * s);
 
     // the drawbar slides out from under the panel edge
@@ -616,7 +617,7 @@ void QelCont::paintIndicator (juce::Graphics& g)
     else
         shown = clicked ? &styleImages[1] : (on ? &styleImages[0] : &image);
     g.setOpacity (1.0f);
-    WidgetPaint::drawImagePart (g, *shown, 0, 0, px (17 * s), px (11 * s), 0, 0, 17, 11);
+    WidgetPaint::drawImagePartCached (g, *shown, 0, 0, px (17 * s), px (11 * s), 0, 0, 17, 11);
 }
 
 void QelCont::paintLabelPlate (juce::Graphics& g)
@@ -625,7 +626,7 @@ void QelCont::paintLabelPlate (juce::Graphics& g)
     const float W = (float)layout.getWidth(), H = (float)layout.getHeight();
     const float x = (W - 54) * s / 2, y = (H - 13) * s;
     g.setOpacity (1.0f);
-    WidgetPaint::drawImagePart (g, image, px (x), px (y), px (54 * s), px (13 * s), 0, 0, 54, 13);
+    WidgetPaint::drawImagePartCached (g, image, px (x), px (y), px (54 * s), px (13 * s), 0, 0, 54, 13);
     drawText (g, valueText, valueColour, 9, x, y, 54 * s, 13 * s);
     drawText (g, name, nameColour, 12 * s, 0, 0, W * s, 12 * s);
 }
@@ -634,7 +635,8 @@ void QelCont::paintTextPlate (juce::Graphics& g)
 {
     const float s = uiScale;
     g.setOpacity (1.0f);
-    WidgetPaint::drawImagePart (g, clicked ? styleImages[0] : image, 0, 0, px (34 * s), px (11 * s), 0, 0, 34, 11);
+    WidgetPaint::drawImagePartCached (g, clicked ? styleImages[0] : image, 0, 0, px (34 * s), px (11 * s), 0, 0, 34,
+                                      11);
     const auto text = value >= 0 && value < valueTexts.size() ? valueTexts[value] : juce::String();
     if (clicked)
         drawText (g, text, nameColour, 10 * s, 0, 0, 34 * s, 11 * s);

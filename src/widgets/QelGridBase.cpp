@@ -481,8 +481,8 @@ void QelGridBase::paintProgramRow (juce::Graphics& g, const RowFacts& facts, int
     else
     {
         const auto cell = categoryIconCell (facts.c, facts.v);
-        WidgetPaint::drawImagePart (g, categoryIconSheet, firstColumn() + 10, baseline - 12, 50, 25, iconWidth * cell.x,
-                                    iconHeight * cell.y, iconWidth, iconHeight);
+        WidgetPaint::drawImagePartCached (g, categoryIconSheet, firstColumn() + 10, baseline - 12, 50, 25,
+                                          iconWidth * cell.x, iconHeight * cell.y, iconWidth, iconHeight);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "link/MidiCntrState.h"
 #include "model/ImageBytes.h"
 #include "skins/SkinImages.h"
+#include "widgets/WidgetPaint.h"
 
 #include <cmath>
 
@@ -597,10 +598,10 @@ void TavCont::paintKnob (juce::Graphics& g)
     {
         auto& res = *state->qelResor;
         g.setOpacity (1.0f);
-        g.drawImage (res.knobBackImage, (int)(s * (float)(x0 + 6)), (int)(20.0f * s), (int)(47.0f * s),
-                     (int)(47.0f * s), 0, 0, 47, 47);
-        g.drawImage (res.knobStripImage, (int)(s * (float)x0), (int)(30.0f - 20.0f * s), (int)(54.0f * s),
-                     (int)(54.0f * s), 108 * knobFrame, 0, 108, 108);
+        WidgetPaint::drawImagePartCached (g, res.knobBackImage, (int)(s * (float)(x0 + 6)), (int)(20.0f * s),
+                                          (int)(47.0f * s), (int)(47.0f * s), 0, 0, 47, 47);
+        WidgetPaint::drawImagePartCached (g, res.knobStripImage, (int)(s * (float)x0), (int)(30.0f - 20.0f * s),
+                                          (int)(54.0f * s), (int)(54.0f * s), 108 * knobFrame, 0, 108, 108);
     }
     paintValueText (g, 65.0f * s);
 }
@@ -650,8 +651,8 @@ void TavCont::paint (juce::Graphics& g)
     auto drawImage = [&g] (const juce::Image& image, float x, float y, float dw, float dh, int sw, int sh)
     {
         if (image.isValid())
-            g.drawImage (image, (int)x, (int)y, (int)dw, (int)dh, 0, 0, juce::jmin (sw, image.getWidth()),
-                         juce::jmin (sh, image.getHeight()));
+            WidgetPaint::drawImagePartCached (g, image, (int)x, (int)y, (int)dw, (int)dh, 0, 0,
+                                              juce::jmin (sw, image.getWidth()), juce::jmin (sh, image.getHeight()));
     };
     const float y0 = hideName ? 0.0f : 16.0f * s;
 

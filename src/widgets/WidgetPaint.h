@@ -17,4 +17,10 @@ juce::Font arial (float height, int styleFlags = juce::Font::plain);
     nothing for an invalid image or an empty source or destination. */
 void drawImagePart (juce::Graphics& g, const juce::Image& image, int dx, int dy, int dw, int dh, int sx, int sy, int sw,
                     int sh);
+
+/** drawImagePart for an image whose pixels never change once made (the built-in skins): a
+    part drawn at another size is scaled once, the same way, and kept; later draws copy the
+    kept pixels. On a display of more than one pixel per point it draws as drawImagePart. */
+void drawImagePartCached (juce::Graphics& g, const juce::Image& image, int dx, int dy, int dw, int dh, int sx, int sy,
+                          int sw, int sh);
 } // namespace WidgetPaint

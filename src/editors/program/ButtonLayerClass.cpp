@@ -5,6 +5,7 @@
 #include "skins/SkinImages.h"
 #include "widgets/CellEventRelay.h"
 #include "widgets/TavCont.h"
+#include "widgets/WidgetPaint.h"
 
 // clang-format off
 const ProgramCellSpec ButtonLayerClass::cellSpecs[cellCount] = {
@@ -90,7 +91,8 @@ void ButtonLayerClass::paint (juce::Graphics& g)
     g.drawLine (0.0f, 1.0f, 0.0f, 46.0f);
     g.drawLine (1.0f, 0.0f, 1.0f, 46.0f);
 
-    g.drawImage (nameBoxImage, nameArea.toFloat());
+    WidgetPaint::drawImagePartCached (g, nameBoxImage, nameArea.getX(), nameArea.getY(), nameArea.getWidth(),
+                                      nameArea.getHeight(), 0, 0, nameBoxImage.getWidth(), nameBoxImage.getHeight());
     g.setColour (juce::Colours::white);
     g.setFont (juce::Font ("Arial", 14.0f, juce::Font::bold));
     g.drawText (layerName, juce::Rectangle<int> (72, 10, 170, 26), juce::Justification::centredLeft, true);
