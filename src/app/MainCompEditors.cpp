@@ -274,7 +274,10 @@ void MainComp::showSetupEditor (bool show, int multi)
     setupEditor->shown = false;
     park (*setupEditor, setupEditorParkX);
 
-    // The setup selector comes back, and the system is in multi mode.
+    // The editor's own EXIT brings the setup selector back in multi mode. Closed on the way to
+    // another screen (every page closing), it leaves the screen and the mode to that screen.
+    if (closingPages)
+        return;
     restoreSetupSelector();
     processor->currentMode = multiMode;
     processor->setParameterValue (ParameterTable::modeRow, multiMode);

@@ -362,6 +362,22 @@ TEST_F (MainCompEditorsTest, TheSetupEditorClosesIntoMultiMode)
     EXPECT_EQ (state.screenCode, 123);
 }
 
+TEST_F (MainCompEditorsTest, ProgramChosenWithTheSetupEditorOpenEndsInProgramMode)
+{
+    // Only the setup editor's own EXIT chooses multi mode: closing it on the way to another
+    // screen leaves the mode to that screen.
+    screen.selectMode (2);
+    screen.showSetupEditor (true, 3);
+    ASSERT_TRUE (screen.isSetupEditorShown());
+    screen.handleAppBarCommand (301);
+    EXPECT_FALSE (screen.isSetupEditorShown());
+    EXPECT_EQ (processor.currentMode, 1);
+    EXPECT_EQ (state.parameterTable.value (ParameterTable::modeRow), 1);
+    EXPECT_TRUE (screen.isProgramSelectorShown());
+    EXPECT_FALSE (screen.isSetupSelectorShown());
+    EXPECT_EQ (state.screenCode, 122);
+}
+
 TEST_F (MainCompEditorsTest, TheFxFrameIsDeletedOnCloseAndTheScreenBeforeItReturns)
 {
     loadLayered (3);
