@@ -109,18 +109,22 @@ TEST_F (MainScreenTabsWindowTest, EachTabShowsItsScreen)
                                    });
 
     // MULTI: its tab lit, the program selector gone.
-    clickTab (multiTab, "MULTI",
+    const auto multi = clickTab (multiTab, "MULTI",
               [&] (const juce::Image& i)
               {
                   return mainScreenTabLit (i, multiTab) && ! mainScreenTabLit (i, programTab) &&
                          i.getPixelAt (150, 200) != program.getPixelAt (150, 200);
               });
 
-    // MIXER: the 16 strips down to the footer.
-    const auto mixer =
-        clickTab (mixerTab, "MIXER",
-                  [&] (const juce::Image& i)
-                  { return mainScreenTabsDrawn (i, band) > 5000 && mainScreenTabsDrawn (i, low) > 20000; });
+    // MIXER: the 16 strips down to the footer, in place of the setup selector's list and page.
+    const auto mixer = clickTab (mixerTab, "MIXER",
+                                 [&] (const juce::Image& i)
+                                 {
+                                     return mainScreenTabsDrawn (i, band) > 5000 &&
+                                            mainScreenTabsDrawn (i, low) > 20000 &&
+                                            i.getPixelAt (150, 200) != multi.getPixelAt (150, 200) &&
+                                            i.getPixelAt (500, 400) != multi.getPixelAt (500, 400);
+                                 });
 
     // CONTROLS: the knobs over the same area.
     clickTab (controlsTab, "CONTROLS",
