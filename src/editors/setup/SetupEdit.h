@@ -85,7 +85,7 @@ public:
         PageRequests requests;
     };
     static const PageSpec pageSpecs[];
-    /** The spec of a page id, or nullptr for an id that opens no page. */
+    /** The table row of a page id, or nullptr for an id that opens no page. */
     static const PageSpec* findPage (int pageId);
 
     static constexpr int tabCount = 10;
