@@ -323,30 +323,7 @@ void FxcSelClass::buttonClicked (QelBut* button, int)
 
 void FxcSelClass::keypadClicked (QelBut* button)
 {
-    switch (button->buttonId)
-    {
-    case KeypadEntry::clearId:
-        lcd->signedValue = 0;
-        lcd->showSignedValue = false;
-        lcd->repaint();
-        return;
-    case KeypadEntry::enterId:
-        if (list != nullptr)
-        {
-            list->fillFromBank (fxcSelAllUsedMode, 0);
-            list->selectById (lcd->signedValue, true);
-        }
-        return;
-    case KeypadEntry::stepBackId:
-    case KeypadEntry::stepForwardId:
-        if (list != nullptr)
-            list->selectByOffset (button->buttonId == KeypadEntry::stepBackId ? -1 : 1);
-        return;
-    default:
-        if (const auto typed = KeypadEntry::afterDigit (lcd->signedValue, button->buttonId))
-            lcd->setSignedValue (*typed);
-        return;
-    }
+    KeypadEntry::press (button->buttonId, *lcd, list.get(), [this] { list->fillFromBank (fxcSelAllUsedMode, 0); });
 }
 
 void FxcSelClass::categoryClicked (int index)

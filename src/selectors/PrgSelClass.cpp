@@ -601,28 +601,8 @@ void PrgSelClass::buttonClicked (QelBut* source, int)
     }
     if (p.keypad.contains (source))
     {
-        switch (source->buttonId)
-        {
-        case KeypadEntry::clearId:
-            lcd.signedValue = 0;
-            lcd.showSignedValue = false;
-            lcd.repaint();
-            return;
-        case KeypadEntry::enterId:
-            p.list.fillFromBank (ProgPanel::allMode, 0);
-            p.list.selectById (lcd.signedValue, true);
-            return;
-        case KeypadEntry::stepBackId:
-            p.list.selectByOffset (-1);
-            return;
-        case KeypadEntry::stepForwardId:
-            p.list.selectByOffset (1);
-            return;
-        default:
-            if (const auto typed = KeypadEntry::afterDigit (lcd.signedValue, source->buttonId))
-                lcd.setSignedValue (*typed);
-            return;
-        }
+        KeypadEntry::press (source->buttonId, lcd, &p.list, [&p] { p.list.fillFromBank (ProgPanel::allMode, 0); });
+        return;
     }
     if (source == &p.exitButton)
         exitPanel();

@@ -3,6 +3,7 @@
 #include "link/FeelAndLook.h"
 #include "link/MidiCntrState.h"
 #include "link/ScreenCodes.h"
+#include "selectors/KeypadEntry.h"
 #include "widgets/BigKnob.h"
 #include "widgets/LCD_Comp.h"
 #include "widgets/QelGrid.h"
@@ -40,17 +41,6 @@ constexpr int keypadRows[] = {28, 64, 100, 136};
 constexpr int keyWidth = 44;
 constexpr int keyHeight = 34;
 
-/** The number of decimal digits of a positive value. */
-int digitCount (int v)
-{
-    int n = 1;
-    while (v >= 10)
-    {
-        v /= 10;
-        ++n;
-    }
-    return n;
-}
 } // namespace
 
 juce::Rectangle<int> SimpleSelClass::keypadBase (int index)
@@ -269,32 +259,9 @@ void SimpleSelClass::changeListenerCallback (juce::ChangeBroadcaster* source)
 
 void SimpleSelClass::buttonClicked (QelBut* button, int)
 {
-    const int key = keypadButtons.indexOf (button);
-    if (key >= 0)
+    if (keypadButtons.contains (button))
     {
-        if (key == clearIndex)
-        {
-            lcd->signedValue = 0;
-            lcd->showSignedValue = false;
-            lcd->repaint();
-        }
-        else if (key == enterIndex)
-        {
-            if (list != nullptr)
-            {
-                list->fillFromBank (allUsedSlotsMode, 0);
-                list->selectById (lcd->signedValue, true);
-            }
-        }
-        else if (key == stepBackIndex || key == stepForwardIndex)
-        {
-            if (list != nullptr)
-                list->selectByOffset (key == stepBackIndex ? -1 : 1);
-        }
-        else
-        {
-            typeDigit (key == 10 ? 0 : key + 1);
-        }
+        KeypadEntry::press (button->buttonId, *lcd, list.get(), [this] { list->fillFromBank (allUsedSlotsMode, 0); });
         return;
     }
 
@@ -308,20 +275,6 @@ void SimpleSelClass::buttonClicked (QelBut* button, int)
     if (filter >= 0)
         chooseFilter (filter);
     // EDIT: nothing.
-}
-
-void SimpleSelClass::typeDigit (int digit)
-{
-    const int v = lcd->signedValue;
-    if (v > 0)
-    {
-        // A fifth digit is ignored: the number is set again unchanged.
-        lcd->setSignedValue (digitCount (v) <= 3 ? v * 10 + digit : v);
-    }
-    else if (digit > 0)
-    {
-        lcd->setSignedValue (digit); // no leading zero
-    }
 }
 
 void SimpleSelClass::chooseFilter (int index)

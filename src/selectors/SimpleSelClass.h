@@ -107,7 +107,6 @@ protected:
 
 private:
     void placeChildren();
-    void typeDigit (int digit);
     void chooseFilter (int index);
     QelBut* makeButton (const juce::String& caption, int id, float fontSize);
 

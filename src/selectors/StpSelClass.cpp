@@ -298,28 +298,7 @@ void StpSelClass::bankClicked (int index)
 
 void StpSelClass::keypadClicked (int id)
 {
-    switch (id)
-    {
-    case KeypadEntry::clearId:
-        display.signedValue = 0;
-        display.showSignedValue = false;
-        display.repaint();
-        return;
-    case KeypadEntry::enterId:
-        fillList (allMode, 0);
-        list.selectById (display.signedValue, true);
-        return;
-    case KeypadEntry::stepBackId:
-        list.selectByOffset (-1);
-        return;
-    case KeypadEntry::stepForwardId:
-        list.selectByOffset (1);
-        return;
-    default:
-        if (const auto typed = KeypadEntry::afterDigit (display.signedValue, id))
-            display.setSignedValue (*typed);
-        return;
-    }
+    KeypadEntry::press (id, display, &list, [this] { fillList (allMode, 0); });
 }
 
 //==============================================================================
