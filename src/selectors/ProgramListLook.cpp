@@ -1,13 +1,13 @@
 #include "selectors/ProgramListLook.h"
 
-#include "widgets/QelGrid_Prg.h"
+#include "widgets/QelGridBase.h"
 
-void applyProgramListLook (QelGrid_Prg& list)
+void applySelectorListLook (QelGridBase& list, int nameColumnWidth)
 {
     list.listWidth = 290;
     list.highlightedRow = -1;
     list.topRow = 0;
-    list.setColumnWidths ({40, 232, 0, 0});
+    list.setColumnWidths ({40, nameColumnWidth, 0, 0});
     list.rowHeight = 58;
     list.numberFontSize = 14;
     list.nameFontSize = 15;
@@ -20,4 +20,9 @@ void applyProgramListLook (QelGrid_Prg& list)
     list.selectedNumberColour = 0xffeeeeee;
     list.selectedNameColour = 0xffffffff;
     list.selectedInfoColour = 0xffffffff;
+}
+
+void applyProgramListLook (QelGridBase& list)
+{
+    applySelectorListLook (list, 232);
 }

@@ -2,28 +2,17 @@
 
 #include "editors/setup/ZonesArray.h"
 #include "link/MidiCntrState.h"
-#include "selectors/FavoriteCont.h"
-#include "selectors/KeypadEntry.h"
+#include "selectors/ProgramListLook.h"
 
 namespace
 {
-// A button of the selector: label, id, style, font size, size and base position.
-struct StpSelButtonRow
-{
-    const char* label;
-    int id;
-    int style;
-    float font;
-    int w, h, x, y;
-};
-
-constexpr StpSelButtonRow stpSelBankRows[] = {
+constexpr SelectorButtonRow stpSelBankRows[] = {
     {"FACTORY", 0, 23, 11.0f, 84, 34, 550, 190},
     {"USER", 1, 23, 11.0f, 84, 34, 450, 190},
     {"ALL", 200, 23, 11.0f, 84, 34, 350, 190},
 };
 
-constexpr StpSelButtonRow stpSelKeypadRows[] = {
+constexpr SelectorButtonRow stpSelKeypadRows[] = {
     {"1", 1, 24, 12.0f, 48, 34, 779, 17},
     {"2", 2, 24, 12.0f, 48, 34, 839, 17},
     {"3", 3, 24, 12.0f, 48, 34, 899, 17},
@@ -40,12 +29,11 @@ constexpr StpSelButtonRow stpSelKeypadRows[] = {
     {"-", KeypadEntry::stepBackId, 25, 15.0f, 48, 34, 653, 125},
 };
 
-constexpr StpSelButtonRow stpSelCommandRows[] = {
+constexpr SelectorButtonRow stpSelCommandRows[] = {
     {"EDIT", 6, 23, 12.0f, 84, 36, 650, 190},
     {"FAVORITES", 0, 23, 12.0f, 100, 36, 750, 190},
 };
 
-constexpr int stpSelAllId = 200;
 constexpr int stpSelLitVariant = 2;
 
 // Children without a button row: base rectangles.
@@ -58,45 +46,24 @@ constexpr int stpSelDesignWidth = 1000, stpSelSmallestOffset = 2;
 constexpr int stpSelListMargin = 36, stpSelSmallestList = 115;
 constexpr int stpSelTop = 64;
 
-// The list's look: row width and column widths.
-constexpr int stpSelRowWidth = 290;
-constexpr int stpSelColumnWidths[] = {40, 160, 0, 0};
-
-constexpr int stpSelPressed = 501, stpSelHeld = 504;
-
-void stpSelLight (QelBut* button, bool lit)
-{
-    if (button == nullptr)
-        return;
-    button->lit = lit;
-    button->repaint();
-}
+constexpr int stpSelNameWidth = 160;
+constexpr int stpSelParkX = -3800;
 } // namespace
 
-StpSelClass::StpSelClass (MidiCntrState* s) : state (s), list (s)
+StpSelClass::StpSelClass (MidiCntrState* s)
+    : ListSelectorBase (s, s, 1, eventGroup, FavoriteCont::multiMode, stpSelParkX)
 {
     setOpaque (true);
 
-    const auto build = [this] (ButtonGroup& group, const StpSelButtonRow& row)
-    {
-        auto* b = group.buttons.add (new QelBut (row.label, row.id, row.style, false, 20, row.font));
-        b->textColour = juce::Colours::white;
-        b->addListener (this);
-        b->setLayoutBounds (row.x, row.y, row.w, row.h);
-        group.bases.add ({row.x, row.y, row.w, row.h});
-        addAndMakeVisible (b);
-        return b;
-    };
-
     for (const auto& row : stpSelKeypadRows)
-        build (keypadButtons, row);
+        addButton (keypadButtons, row);
 
     knob.setBounds (stpSelKnobBase);
     addAndMakeVisible (knob);
     knob.addChangeListener (this);
 
     for (const auto& row : stpSelBankRows)
-        build (bankButtons, row)->litVariant = stpSelLitVariant;
+        addButton (bankButtons, row)->litVariant = stpSelLitVariant;
 
     display.setContent (0, 0, 0, "", "", "", "");
     display.setBounds (stpSelDisplayBase);
@@ -107,113 +74,35 @@ StpSelClass::StpSelClass (MidiCntrState* s) : state (s), list (s)
     zones->refreshRows();
     zones->setBounds (display.getX(), stpSelFirstZonesTop, zonesWidth, stpSelFirstZonesHeight);
 
-    list.listWidth = stpSelRowWidth;
-    list.highlightedRow = -1;
-    list.topRow = 0;
-    list.setColumnWidths ({stpSelColumnWidths[0], stpSelColumnWidths[1], stpSelColumnWidths[2], stpSelColumnWidths[3]});
-    list.rowHeight = rowHeight;
-    list.numberFontSize = 14;
-    list.nameFontSize = 15;
-    list.infoFontSize = 11;
-    list.rowColour = 0x00000000;
-    list.selectedRowColour = 0x22606060;
-    list.numberColour = 0xffaaaaaa;
-    list.nameColour = 0xffcccccc;
-    list.infoColour = 0xffbbbbbb;
-    list.selectedNumberColour = 0xffeeeeee;
-    list.selectedNameColour = 0xffffffff;
-    list.selectedInfoColour = 0xffffffff;
+    applySelectorListLook (list, stpSelNameWidth);
     addAndMakeVisible (list);
     list.addChangeListener (this);
 
     for (const auto& row : stpSelCommandRows)
-        build (commandButtons, row);
+        addButton (commandButtons, row);
 
     setVisible (false);
 }
 
-StpSelClass::~StpSelClass()
-{
-    list.removeChangeListener (this);
-    knob.removeChangeListener (this);
-    if (favourites != nullptr)
-    {
-        favourites->exitButton.removeListener (this);
-        for (auto* slot : favourites->slots)
-            slot->removeChangeListener (this);
-        favourites->assignControl.removeChangeListener (this);
-    }
-    for (auto* group : {&bankButtons, &keypadButtons, &commandButtons})
-        for (auto* b : group->buttons)
-            b->removeListener (this);
-}
-
-void StpSelClass::addListener (StpSelListener* listener)
-{
-    listeners.add (listener);
-}
-
-void StpSelClass::removeListener (StpSelListener* listener)
-{
-    listeners.remove (listener);
-}
+StpSelClass::~StpSelClass() = default;
 
 //==============================================================================
 void StpSelClass::open (int channel, int multi, int width, int height)
 {
-    list.channel = channel;
-    list.objectKind = eventGroup;
-    fillList (allMode, 0);
-    for (int row = 0; row < list.rowCount; ++row)
-        if (list.ids[row] == multi)
-            list.selectIndex (row);
-
-    shown = true;
-    setAlwaysOnTop (false);
-    setAlwaysOnTop (true);
+    showList (channel, multi);
     setVisible (true);
     setBounds (0, stpSelTop, width, height - stpSelTop);
     repaint();
 }
 
-void StpSelClass::close()
-{
-    savedBounds = getBounds();
-    shown = false;
-    setVisible (false);
-    setBounds (-3800, -3000, 50, 50);
-}
-
 void StpSelClass::openFavorites()
 {
-    if (favourites != nullptr)
-        return;
-    favourites = std::make_unique<FavoriteCont> (state, FavoriteCont::multiMode);
-    addChildComponent (*favourites);
-    favourites->setBounds (-100, -100, 0, 0);
-    favourites->exitButton.addListener (this);
-    for (auto* slot : favourites->slots)
-        slot->addChangeListener (this);
-    favourites->assignControl.addChangeListener (this);
+    makeFavourites();
 }
 
-void StpSelClass::send (int kind, int controlId, int value)
+bool StpSelClass::favouriteLeaves (int kind) const
 {
-    const ControlEvent word{kind, controlId, eventGroup, list.channel, value};
-    listeners.call ([word] (StpSelListener& l) { l.setupSelectorEvent (word); });
-}
-
-void StpSelClass::notifyListeners (int group, int slot, int channel, int value)
-{
-    const ControlEvent word{favouriteProgramKind, slot, group, channel, value};
-    listeners.call ([word] (StpSelListener& l) { l.setupSelectorEvent (word); });
-}
-
-void StpSelClass::fillList (int mode, int argument)
-{
-    listMode = mode;
-    listArgument = argument;
-    list.fillFromBank (mode, argument);
+    return kind == FavoriteCont::programMode;
 }
 
 //==============================================================================
@@ -225,11 +114,7 @@ void StpSelClass::resized()
     display.setBounds (stpSelDisplayBase.translated (offset, 0));
 
     for (auto* group : {&commandButtons, &bankButtons, &keypadButtons})
-        for (int i = 0; i < group->buttons.size(); ++i)
-        {
-            const auto base = group->bases[i];
-            group->buttons[i]->setLayoutBounds (base.getX() + offset, base.getY(), base.getWidth(), base.getHeight());
-        }
+        group->place (offset);
 
     knob.setBounds (stpSelKnobBase.translated (offset, 0));
 
@@ -240,8 +125,7 @@ void StpSelClass::resized()
 
     zones->setBounds (display.getX(), stpSelZonesTop, zonesWidth, juce::jmax (0, listHeight - stpSelZonesBelowList));
 
-    if (favourites != nullptr && favourites->isVisible())
-        favourites->setBounds (0, 0, getWidth(), getHeight());
+    coverWithFavourites();
 }
 
 void StpSelClass::paint (juce::Graphics& g)
@@ -277,97 +161,5 @@ void StpSelClass::buttonClicked (QelBut* source, int)
         break;
     }
 
-    if (favourites != nullptr && source == &favourites->exitButton)
-    {
-        favourites->setVisible (false);
-        favourites->setBounds (-100, -100, 0, 0);
-    }
-}
-
-void StpSelClass::bankClicked (int index)
-{
-    stpSelLight (bankButtons[litBank], false);
-    litBank = index;
-    auto* b = bankButtons[index];
-    stpSelLight (b, true);
-    if (b->buttonId == stpSelAllId)
-        fillList (allMode, 0);
-    else
-        fillList (rangeMode, b->buttonId);
-}
-
-void StpSelClass::keypadClicked (int id)
-{
-    KeypadEntry::press (id, display, &list, [this] { fillList (allMode, 0); });
-}
-
-//==============================================================================
-void StpSelClass::changeListenerCallback (juce::ChangeBroadcaster* source)
-{
-    if (source == &list)
-    {
-        for (const auto word : list.events.drain())
-        {
-            const auto event = ControlEvent::unpack (word);
-            listeners.call ([event] (StpSelListener& l) { l.setupSelectorEvent (event); });
-        }
-        return;
-    }
-    if (source == &knob)
-        return list.selectByOffset (knob.direction);
-
-    if (favourites == nullptr)
-        return;
-    for (int i = 0; i < favourites->slots.size(); ++i)
-        if (source == favourites->slots[i])
-            return favouriteSlotChanged (i);
-    if (source == &favourites->assignControl)
-        assignControlChanged();
-}
-
-void StpSelClass::selectMulti (int multi)
-{
-    if (listMode != allMode)
-        fillList (allMode, 0);
-    list.selectById (multi, true);
-}
-
-void StpSelClass::favouriteSlotChanged (int slot)
-{
-    auto* button = favourites->slots[slot];
-    if (button->stateCode == stpSelPressed)
-    {
-        if (button->number >= 1)
-        {
-            if (button->kind == FavoriteCont::programMode)
-                return notifyListeners (eventGroup, slot, list.channel, button->number);
-            fillList (allMode, 0);
-            list.selectById (button->number, true);
-        }
-        favourites->highlightSlot (slot);
-    }
-    else if (button->stateCode == stpSelHeld)
-    {
-        favourites->reassignSlot = slot;
-        send (reassignKind, 0, 0);
-        favourites->clearHighlight (slot);
-    }
-}
-
-void StpSelClass::assignControlChanged()
-{
-    auto& control = favourites->assignControl;
-    for (const auto word : control.events.drain())
-    {
-        const auto kind = ControlEvent::unpack (word).kind;
-        if (kind == TavCont::valueChangedKind)
-        {
-            favourites->assignSlot (favourites->reassignSlot, FavoriteCont::multiMode, control.value);
-            if (control.value >= 1)
-                selectMulti (control.value);
-            return;
-        }
-        if (kind == TavCont::valueListKind)
-            return;
-    }
+    favouritesExitClicked (source);
 }

@@ -4,36 +4,24 @@
 #include "link/ScreenCodes.h"
 #include "model/ObjProgramBankClass.h"
 #include "model/ProgramTexts.h"
-#include "selectors/FavoriteCont.h"
-#include "selectors/KeypadEntry.h"
 #include "selectors/ProgramListLook.h"
 #include "selectors/ProgramSlotCategory.h"
 
 namespace
 {
-// A button of the selector: label, id, style, font size, size and base position.
-struct iPrgSelButtonRow
-{
-    const char* label;
-    int id;
-    int style;
-    float font;
-    int w, h, x, y;
-};
-
-constexpr iPrgSelButtonRow iPrgSelBankRows[] = {
+constexpr SelectorButtonRow iPrgSelBankRows[] = {
     {"FACTORY", 0, 23, 11.0f, 70, 34, 400, 334},
     {"USER", 1, 23, 11.0f, 70, 34, 400, 380},
     {"ALL", 200, 23, 11.0f, 70, 34, 400, 288},
 };
 
-constexpr iPrgSelButtonRow iPrgSelCommandRows[] = {
+constexpr SelectorButtonRow iPrgSelCommandRows[] = {
     {"EDIT", 6, 23, 12.0f, 86, 36, 392, 200},       {"INFO", 6, 23, 12.0f, 86, 36, 516, 200},
     {"EXIT", 0, 23, 12.0f, 86, 36, 500, 530},       {"FAVORITES", 0, 23, 12.0f, 86, 36, 720, 200},
     {"PARAMETERS", 6, 23, 12.0f, 86, 36, 618, 200},
 };
 
-constexpr iPrgSelButtonRow iPrgSelKeypadRows[] = {
+constexpr SelectorButtonRow iPrgSelKeypadRows[] = {
     {"1", 1, 24, 12.0f, 50, 34, 806, 28},
     {"2", 2, 24, 12.0f, 50, 34, 868, 28},
     {"3", 3, 24, 12.0f, 50, 34, 930, 28},
@@ -61,9 +49,8 @@ constexpr juce::Point<int> iPrgSelCategoryBases[] = {
 constexpr int iPrgSelOrganCategory = 4;
 constexpr juce::uint32 iPrgSelOrganTextColour = 0xff00abdf;
 
-// Bank button ids and the list filters they give.
-constexpr int iPrgSelAllId = 200;
-constexpr int iPrgSelRangeMode = 1, iPrgSelCategoryMode = 2, iPrgSelAllMode = 4;
+// The list filter of the category buttons.
+constexpr int iPrgSelCategoryMode = 2;
 constexpr int iPrgSelLitVariant = 2;
 
 // Children without a button row: base rectangles.
@@ -74,46 +61,28 @@ constexpr int iPrgSelLayoutWidth = 664, iPrgSelSmallestOffset = 10;
 constexpr int iPrgSelSmallestListHeight = 146, iPrgSelListMargin = 30;
 
 constexpr int iPrgSelHeldPayload = 20; // a slot of more bytes holds a program
-constexpr int iPrgSelPressed = 501, iPrgSelHeld = 504;
-
-void iPrgSelLight (QelBut* button, bool lit)
-{
-    if (button == nullptr)
-        return;
-    button->lit = lit;
-    button->repaint();
-}
+constexpr int iPrgSelParkX = -3600;
 } // namespace
 
 iPrgSelClass::iPrgSelClass (MidiCntrState* s)
-    : state (s), list (s->objectStore.programBank != nullptr ? &s->objectStore.programBank->bankData : nullptr)
+    : ListSelectorBase (s, s->objectStore.programBank != nullptr ? &s->objectStore.programBank->bankData : nullptr, 0,
+                        eventGroup, FavoriteCont::programMode, iPrgSelParkX)
 {
     setOpaque (true);
 
-    const auto build = [this] (ButtonGroup& group, const iPrgSelButtonRow& row)
-    {
-        auto* b = group.buttons.add (new QelBut (row.label, row.id, row.style, false, 20, row.font));
-        b->textColour = juce::Colours::white;
-        b->addListener (this);
-        b->setLayoutBounds (row.x, row.y, row.w, row.h);
-        group.bases.add ({row.x, row.y, row.w, row.h});
-        addAndMakeVisible (b);
-        return b;
-    };
-
     for (const auto& row : iPrgSelBankRows)
-        build (bankButtons, row)->litVariant = iPrgSelLitVariant;
+        addButton (bankButtons, row)->litVariant = iPrgSelLitVariant;
     for (const auto& row : iPrgSelCommandRows)
-        build (commandButtons, row);
+        addButton (commandButtons, row);
     commandButtons[exitCommand]->setVisible (false);
     for (const auto& row : iPrgSelKeypadRows)
-        build (keypadButtons, row);
+        addButton (keypadButtons, row);
 
     for (int n = 0; n < iPrgSelCategoryCount; ++n)
     {
         const auto base = n <= iPrgSelShownCategories ? iPrgSelCategoryBases[n] : iPrgSelCategoryBases[0];
         const auto label = n == 0 ? juce::String ("- - - - -") : categoryShortName (n);
-        auto* b = build (categoryButtons, {"", iPrgSelFirstCategoryId + n, 23, 11.0f, 86, 34, base.x, base.y});
+        auto* b = addButton (categoryButtons, {"", iPrgSelFirstCategoryId + n, 23, 11.0f, 86, 34, base.x, base.y});
         b->text = label;
         if (n == iPrgSelOrganCategory)
             b->textColour = juce::Colour (iPrgSelOrganTextColour);
@@ -147,58 +116,21 @@ iPrgSelClass::iPrgSelClass (MidiCntrState* s)
 iPrgSelClass::~iPrgSelClass()
 {
     list.removeListener (this);
-    list.removeChangeListener (this);
-    knob.removeChangeListener (this);
     display.removeChangeListener (this);
-    if (favourites != nullptr)
-    {
-        favourites->exitButton.removeListener (this);
-        for (auto* slot : favourites->slots)
-            slot->removeChangeListener (this);
-        favourites->assignControl.removeChangeListener (this);
-    }
-    for (auto* group : {&bankButtons, &commandButtons, &keypadButtons, &categoryButtons})
-        for (auto* b : group->buttons)
-            b->removeListener (this);
-}
-
-void iPrgSelClass::addListener (iPrgSelListener* listener)
-{
-    listeners.add (listener);
-}
-
-void iPrgSelClass::removeListener (iPrgSelListener* listener)
-{
-    listeners.remove (listener);
+    for (auto* b : categoryButtons.buttons)
+        b->removeListener (this);
 }
 
 //==============================================================================
 void iPrgSelClass::open (int newChannel, int program, int width, int height)
 {
-    list.channel = newChannel;
-    list.objectKind = eventGroup;
-    fillList (iPrgSelAllMode, 0);
-    for (int row = 0; row < list.rowCount; ++row)
-        if (list.ids[row] == program)
-            list.selectIndex (row);
-
+    showList (newChannel, program);
     channel = newChannel;
-    shown = true;
-    setAlwaysOnTop (false);
-    setAlwaysOnTop (true);
     storeScreenCode (*state, screenCode);
     setBounds (0, 152, width, height - 152);
     setVisible (true);
     repaint();
     resized();
-}
-
-void iPrgSelClass::close()
-{
-    savedBounds = getBounds();
-    shown = false;
-    setVisible (false);
-    setBounds (-3600, -3000, 50, 50);
 }
 
 void iPrgSelClass::programChanged (int forChannel, int program)
@@ -226,37 +158,9 @@ bool iPrgSelClass::currentProgramHeld() const
 }
 
 //==============================================================================
-void iPrgSelClass::send (int kind, int controlId, int value)
-{
-    const ControlEvent word{kind, controlId, eventGroup, list.channel, value};
-    listeners.call ([word] (iPrgSelListener& l) { l.programSelectorEvent (word); });
-}
-
-void iPrgSelClass::notifyListeners (int group, int slot, int forChannel, int value)
-{
-    const ControlEvent word{favouriteMultiKind, slot, group, forChannel, value};
-    listeners.call ([word] (iPrgSelListener& l) { l.programSelectorEvent (word); });
-}
-
-void iPrgSelClass::fillList (int mode, int argument)
-{
-    listMode = mode;
-    listArgument = argument;
-    list.fillFromBank (mode, argument);
-}
-
 void iPrgSelClass::openFavorites()
 {
-    if (favourites == nullptr)
-    {
-        favourites = std::make_unique<FavoriteCont> (state, FavoriteCont::programMode);
-        addChildComponent (*favourites);
-        favourites->setBounds (-100, -100, 0, 0);
-        favourites->exitButton.addListener (this);
-        for (auto* slot : favourites->slots)
-            slot->addChangeListener (this);
-        favourites->assignControl.addChangeListener (this);
-    }
+    makeFavourites();
     favourites->showAt (getWidth(), getHeight());
 }
 
@@ -264,12 +168,7 @@ void iPrgSelClass::assignFavorite (int slot, int program)
 {
     if (favourites == nullptr)
         return;
-    favourites->assignSlot (slot, FavoriteCont::programMode, program);
-    if (program < 1)
-        return;
-    if (listMode != iPrgSelAllMode)
-        fillList (iPrgSelAllMode, 0);
-    list.selectById (program, true);
+    assignOwnFavourite (slot, program);
 }
 
 //==============================================================================
@@ -281,11 +180,7 @@ void iPrgSelClass::layout()
     knob.setBounds (iPrgSelKnobBase.translated (offset, 0));
 
     for (auto* group : {&commandButtons, &bankButtons, &categoryButtons, &keypadButtons})
-        for (int i = 0; i < group->buttons.size(); ++i)
-        {
-            const auto base = group->bases[i];
-            group->buttons[i]->setLayoutBounds (base.getX() + offset, base.getY(), base.getWidth(), base.getHeight());
-        }
+        group->place (offset);
 
     if (getHeight() >= iPrgSelSmallestListHeight)
     {
@@ -297,8 +192,7 @@ void iPrgSelClass::layout()
 void iPrgSelClass::resized()
 {
     layout();
-    if (favourites != nullptr && favourites->isVisible())
-        favourites->setBounds (0, 0, getWidth(), getHeight());
+    coverWithFavourites();
 }
 
 void iPrgSelClass::paint (juce::Graphics& g)
@@ -328,7 +222,10 @@ void iPrgSelClass::gridEvent (QelGrid_Prg*, int code, int)
 void iPrgSelClass::buttonClicked (QelBut* source, int)
 {
     if (const int i = bankButtons.indexOf (source); i >= 0)
+    {
+        light (categoryButtons[litCategory], false);
         return bankClicked (i);
+    }
     if (const int i = categoryButtons.indexOf (source); i >= 0)
         return categoryClicked (i);
     if (keypadButtons.indexOf (source) >= 0)
@@ -354,98 +251,28 @@ void iPrgSelClass::buttonClicked (QelBut* source, int)
         break;
     }
 
-    if (favourites != nullptr && source == &favourites->exitButton)
-    {
-        favourites->setVisible (false);
-        favourites->setBounds (-100, -100, 0, 0);
-    }
-}
-
-void iPrgSelClass::bankClicked (int index)
-{
-    iPrgSelLight (categoryButtons[litCategory], false);
-    iPrgSelLight (bankButtons[litBank], false);
-    litBank = index;
-    auto* b = bankButtons[index];
-    iPrgSelLight (b, true);
-    if (b->buttonId == iPrgSelAllId)
-        fillList (iPrgSelAllMode, 0);
-    else
-        fillList (iPrgSelRangeMode, b->buttonId);
+    favouritesExitClicked (source);
 }
 
 void iPrgSelClass::categoryClicked (int index)
 {
-    iPrgSelLight (bankButtons[litBank], false);
-    iPrgSelLight (categoryButtons[litCategory], false);
+    light (bankButtons[litBank], false);
+    light (categoryButtons[litCategory], false);
     litCategory = index;
     auto* b = categoryButtons[index];
-    iPrgSelLight (b, true);
+    light (b, true);
     fillList (iPrgSelCategoryMode, b->buttonId - iPrgSelFirstCategoryId);
-}
-
-void iPrgSelClass::keypadClicked (int id)
-{
-    KeypadEntry::press (id, display, &list, [this] { fillList (iPrgSelAllMode, 0); });
 }
 
 //==============================================================================
 void iPrgSelClass::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
-    if (source == &list)
-    {
-        for (const auto word : list.events.drain())
-        {
-            const auto event = ControlEvent::unpack (word);
-            listeners.call ([event] (iPrgSelListener& l) { l.programSelectorEvent (event); });
-        }
-        return;
-    }
     if (source == &display)
         return send (stripKind, 0, 0);
-    if (source == &knob)
-        return list.selectByOffset (knob.direction);
-
-    if (favourites == nullptr)
-        return;
-    for (int i = 0; i < favourites->slots.size(); ++i)
-        if (source == favourites->slots[i])
-            return favouriteSlotChanged (i);
-    if (source == &favourites->assignControl)
-        assignControlChanged();
+    ListSelectorBase::changeListenerCallback (source);
 }
 
-void iPrgSelClass::favouriteSlotChanged (int slot)
+bool iPrgSelClass::favouriteLeaves (int kind) const
 {
-    auto* button = favourites->slots[slot];
-    if (button->stateCode == iPrgSelPressed)
-    {
-        if (button->number >= 1)
-        {
-            if (button->kind != FavoriteCont::programMode)
-                return notifyListeners (eventGroup, slot, list.channel, button->number);
-            fillList (iPrgSelAllMode, 0);
-            list.selectById (button->number, true);
-        }
-        favourites->highlightSlot (slot);
-    }
-    else if (button->stateCode == iPrgSelHeld)
-    {
-        favourites->reassignSlot = slot;
-        send (reassignKind, 0, 0);
-        favourites->clearHighlight (slot);
-    }
-}
-
-void iPrgSelClass::assignControlChanged()
-{
-    auto& control = favourites->assignControl;
-    for (const auto word : control.events.drain())
-    {
-        const auto kind = ControlEvent::unpack (word).kind;
-        if (kind == TavCont::valueChangedKind)
-            return assignFavorite (favourites->reassignSlot, control.value);
-        if (kind == TavCont::valueListKind)
-            return;
-    }
+    return kind != FavoriteCont::programMode;
 }
