@@ -23,6 +23,13 @@ struct SelectorButtonRow
     int w, h, x, y;
 };
 
+/** Where a selector's keypad goes: the first key, the key width and the pitch of the keys, and
+    the x of "+" and of "-". */
+struct SelectorKeypadPlace
+{
+    int x, y, width, pitch, plusX, minusX;
+};
+
 /** What the program selector and the setup selector have in common: a bank list with FACTORY,
     USER and ALL filters, a keypad, a knob that steps through the list, a display, command
     buttons and the favourites panel. Every word leaves as a ControlEvent (the selector's group,
@@ -151,6 +158,27 @@ protected:
         group.bases.add ({row.x, row.y, row.w, row.h});
         addAndMakeVisible (b);
         return b;
+    }
+
+    /** Makes the keypad: "1".."9" in three rows of three from (x, y), CLEAR, "0" and ENTER
+        below them, every key width wide and pitch apart, then "+" at plusX and "-" at minusX on
+        the bottom row. */
+    void addKeypad (const SelectorKeypadPlace& place)
+    {
+        const int x = place.x, y = place.y, width = place.width, pitch = place.pitch;
+        constexpr int keyHeight = 34, rowPitch = 36;
+        const auto key = [&] (const char* label, int id, int column, int row) {
+            addButton (keypadButtons, {label, id, 24, 12.0f, width, keyHeight, x + column * pitch, y + row * rowPitch});
+        };
+        static const char* const digits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+        for (int digit = 1; digit <= 9; ++digit)
+            key (digits[digit], digit, (digit - 1) % 3, (digit - 1) / 3);
+        key ("CLEAR", KeypadEntry::clearId, 0, 3);
+        key ("0", 0, 1, 3);
+        key ("ENTER", KeypadEntry::enterId, 2, 3);
+        const int bottom = y + 3 * rowPitch;
+        addButton (keypadButtons, {"+", KeypadEntry::stepForwardId, 25, 15.0f, width, keyHeight, place.plusX, bottom});
+        addButton (keypadButtons, {"-", KeypadEntry::stepBackId, 25, 15.0f, width, keyHeight, place.minusX, bottom});
     }
 
     /** Fills the list with every used slot for a channel, selects id (its kind-14 words

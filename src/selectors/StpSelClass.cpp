@@ -12,22 +12,8 @@ constexpr SelectorButtonRow stpSelBankRows[] = {
     {"ALL", 200, 23, 11.0f, 84, 34, 350, 190},
 };
 
-constexpr SelectorButtonRow stpSelKeypadRows[] = {
-    {"1", 1, 24, 12.0f, 48, 34, 779, 17},
-    {"2", 2, 24, 12.0f, 48, 34, 839, 17},
-    {"3", 3, 24, 12.0f, 48, 34, 899, 17},
-    {"4", 4, 24, 12.0f, 48, 34, 779, 53},
-    {"5", 5, 24, 12.0f, 48, 34, 839, 53},
-    {"6", 6, 24, 12.0f, 48, 34, 899, 53},
-    {"7", 7, 24, 12.0f, 48, 34, 779, 89},
-    {"8", 8, 24, 12.0f, 48, 34, 839, 89},
-    {"9", 9, 24, 12.0f, 48, 34, 899, 89},
-    {"CLEAR", KeypadEntry::clearId, 24, 12.0f, 48, 34, 779, 125},
-    {"0", 0, 24, 12.0f, 48, 34, 839, 125},
-    {"ENTER", KeypadEntry::enterId, 24, 12.0f, 48, 34, 899, 125},
-    {"+", KeypadEntry::stepForwardId, 25, 15.0f, 48, 34, 709, 125},
-    {"-", KeypadEntry::stepBackId, 25, 15.0f, 48, 34, 653, 125},
-};
+// The keypad: first key, key width and pitch, "+" and "-".
+constexpr SelectorKeypadPlace stpSelKeypad{779, 17, 48, 60, 709, 653};
 
 constexpr SelectorButtonRow stpSelCommandRows[] = {
     {"EDIT", 6, 23, 12.0f, 84, 36, 650, 190},
@@ -55,8 +41,7 @@ StpSelClass::StpSelClass (MidiCntrState* s)
 {
     setOpaque (true);
 
-    for (const auto& row : stpSelKeypadRows)
-        addButton (keypadButtons, row);
+    addKeypad (stpSelKeypad);
 
     knob.setBounds (stpSelKnobBase);
     addAndMakeVisible (knob);

@@ -21,22 +21,8 @@ constexpr SelectorButtonRow iPrgSelCommandRows[] = {
     {"PARAMETERS", 6, 23, 12.0f, 86, 36, 618, 200},
 };
 
-constexpr SelectorButtonRow iPrgSelKeypadRows[] = {
-    {"1", 1, 24, 12.0f, 50, 34, 806, 28},
-    {"2", 2, 24, 12.0f, 50, 34, 868, 28},
-    {"3", 3, 24, 12.0f, 50, 34, 930, 28},
-    {"4", 4, 24, 12.0f, 50, 34, 806, 64},
-    {"5", 5, 24, 12.0f, 50, 34, 868, 64},
-    {"6", 6, 24, 12.0f, 50, 34, 930, 64},
-    {"7", 7, 24, 12.0f, 50, 34, 806, 100},
-    {"8", 8, 24, 12.0f, 50, 34, 868, 100},
-    {"9", 9, 24, 12.0f, 50, 34, 930, 100},
-    {"CLEAR", KeypadEntry::clearId, 24, 12.0f, 50, 34, 806, 136},
-    {"0", 0, 24, 12.0f, 50, 34, 868, 136},
-    {"ENTER", KeypadEntry::enterId, 24, 12.0f, 50, 34, 930, 136},
-    {"+", KeypadEntry::stepForwardId, 25, 15.0f, 50, 34, 736, 136},
-    {"-", KeypadEntry::stepBackId, 25, 15.0f, 50, 34, 680, 136},
-};
+// The keypad: first key, key width and pitch, "+" and "-".
+constexpr SelectorKeypadPlace iPrgSelKeypad{806, 28, 50, 62, 736, 680};
 
 // The category buttons: n = 0..16, id 100 + n, 86 x 34; n = 0 and 11..16 stay out of sight.
 constexpr int iPrgSelCategoryCount = 17;
@@ -75,8 +61,7 @@ iPrgSelClass::iPrgSelClass (MidiCntrState* s)
     for (const auto& row : iPrgSelCommandRows)
         addButton (commandButtons, row);
     commandButtons[exitCommand]->setVisible (false);
-    for (const auto& row : iPrgSelKeypadRows)
-        addButton (keypadButtons, row);
+    addKeypad (iPrgSelKeypad);
 
     for (int n = 0; n < iPrgSelCategoryCount; ++n)
     {
