@@ -37,6 +37,9 @@ Mixer_Channel::Mixer_Channel (QuessaAudioProcessor* processor, int channelIn, co
     : channel (channelIn), background (backgroundIn)
 {
     setSize (stripWidth, stripHeight);
+    // A background without alpha covers the whole strip: what lies beneath need not be painted.
+    setOpaque (background.isValid() && ! background.hasAlphaChannel() && background.getWidth() >= stripWidth
+               && background.getHeight() >= stripHeight);
 
     meter = std::make_unique<Vu_Meter>();
     meter->setBounds (meterBounds);
