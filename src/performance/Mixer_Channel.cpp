@@ -38,6 +38,20 @@ Mixer_Channel::Mixer_Channel (QuessaAudioProcessor* processor, int channelIn, co
 {
     setSize (stripWidth, stripHeight);
 
+    // The fader's caption is drawn once into the strip's own copy of the background.
+    background.duplicateIfShared();
+    if (background.isValid())
+    {
+        juce::Graphics g (background);
+        g.setColour (juce::Colour (textColour));
+        g.setFont (WidgetPaint::arial (12.0f));
+        g.drawText ("Level", 0, controlSpecs[levelControl].y - levelCaptionHeight, stripWidth, levelCaptionHeight,
+                    juce::Justification::centred, false);
+    }
+    // A background without alpha covers the whole strip: what lies beneath need not be painted.
+    setOpaque (background.isValid() && ! background.hasAlphaChannel() && background.getWidth() >= stripWidth &&
+               background.getHeight() >= stripHeight);
+
     meter = std::make_unique<Vu_Meter>();
     meter->setBounds (meterBounds);
     addAndMakeVisible (*meter);
@@ -70,8 +84,4 @@ void Mixer_Channel::controlEvent (QelCont*, ControlEvent event)
 void Mixer_Channel::paint (juce::Graphics& g)
 {
     g.drawImageAt (background, 0, 0);
-    g.setColour (juce::Colour (textColour));
-    g.setFont (WidgetPaint::arial (12.0f));
-    g.drawText ("Level", 0, controlSpecs[levelControl].y - levelCaptionHeight, getWidth(), levelCaptionHeight,
-                juce::Justification::centred, false);
 }

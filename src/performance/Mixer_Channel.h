@@ -14,8 +14,9 @@ class Vu_Meter;
 
 /** One channel's strip of the mixer: 14 value controls bound to the channel's strip rows
     (control k to row 16 x channel + k, whose sub-id is k), the level meter and the category
-    label under the fader. It paints one stored background, cut from the page image, and the
-    fader's caption. Message thread only. */
+    label under the fader. It paints one stored background, cut from the page image with the
+    fader's caption drawn into it; an opaque background marks the strip opaque. Message thread
+    only. */
 class Mixer_Channel : public juce::Component, public QelContListener, public juce::ChangeBroadcaster
 {
 public:
