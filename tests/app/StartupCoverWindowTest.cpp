@@ -110,3 +110,14 @@ TEST_F (StartupCoverWindowTest, ShowsTheVersionThenTheNoticeAClickClosesItAndThe
     ASSERT_TRUE (code.has_value());
     EXPECT_EQ (*code, 0);
 }
+
+TEST_F (StartupCoverWindowTest, ClosingTheWindowWhileTheCoverSearchesQuits)
+{
+    // The cover is modal and, with no instrument answering, searches the ports after a second.
+    grabUntil ([] (const juce::Image& i) { return i.getPixelAt (900, 62).getARGB() != 0xff191919u; });
+    juce::Thread::sleep (1500);
+    probe.requestClose (window);
+    const auto code = app.waitForExit (10000);
+    ASSERT_TRUE (code.has_value()) << "the application is still running";
+    EXPECT_EQ (*code, 0);
+}
