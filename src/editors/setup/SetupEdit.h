@@ -34,7 +34,10 @@ class progBarSM;
     in step with the multi's change codes, relays the pages' value-list requests and its own
     commands as ControlEvent words, and carries the zone duplicate and delete with their message
     boxes, waits and progress overlay. The pages send their own edits; the frame sends only
-    requests and zone commands. Message thread only. */
+    requests and zone commands. Message thread only.
+
+    Files: SetupEdit.cpp (zone choice, pages, commands, painting), SetupEditZones.cpp (zone
+    delete and duplicate, the progress overlay, the instrument's notifications). */
 class SetupEdit : public juce::Component,
                   public MSGBListener,
                   public juce::ChangeListener,
