@@ -1,7 +1,6 @@
 #include "app/LoomdaleApplication.h"
 
-#include "app/ApplicationShutdown.h"
-#include "app/ArrangementRestore.h"
+#include "app/ApplicationSession.h"
 #include "app/MainComp.h"
 #include "app/QuessaAudioProcessorEditor.h"
 #include "link/QuessaAudioProcessor.h"
@@ -18,10 +17,7 @@ constexpr int kWindowHeight = 768;
 
 LoomdaleApplication::LoomdaleApplication() = default;
 
-LoomdaleApplication::~LoomdaleApplication()
-{
-    mainWindow = nullptr;
-}
+LoomdaleApplication::~LoomdaleApplication() = default;
 
 const juce::String LoomdaleApplication::getApplicationName()
 {
@@ -49,15 +45,7 @@ void LoomdaleApplication::initialise (const juce::String&)
     juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
     QuessaAudioProcessorEditor::registerWithProcessor();
 
-    auto window = std::make_unique<MainWindow> (getApplicationName());
-
-    // The processor builds the whole run-time state and lives as long as the application runs;
-    // the window only points at it. The arrangements are restored before the main screen exists.
-    processor = std::make_unique<QuessaAudioProcessor>();
-    ArrangementRestore::restore (*processor);
-
-    showMainScreen (*window, *processor);
-    mainWindow = std::move (window);
+    session = std::make_unique<ApplicationSession> (getApplicationName());
 
     quitSignals.start (
         []
@@ -92,12 +80,8 @@ void LoomdaleApplication::shutdown()
 {
     quitSignals.stop();
 
-    // The main screen goes with its window: its pages close and it stops listening to the
-    // state object. Then the application saves the settings, writes the banks and closes
-    // the ports.
-    mainWindow = nullptr;
-    if (processor != nullptr)
-        ApplicationShutdown::saveAndClose (processor->state);
+    // The window and its main screen go, then the settings, the banks and the ports.
+    session = nullptr;
 
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
 }

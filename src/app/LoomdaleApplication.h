@@ -7,11 +7,12 @@
 
 class QuessaAudioProcessor;
 class MainComp;
+class ApplicationSession;
 
-/** The application object: builds the processor, restores the arrangements, builds the main
-    window and its main screen, and quits the normal way on a close request or on
-    SIGTERM/SIGINT. At shutdown the window (and with it the main screen) goes first; then the
-    application saves the settings, writes the banks and closes the ports (ApplicationShutdown). */
+/** The application object: runs one ApplicationSession from start to quit (the processor, the
+    restored arrangements, the main window and its main screen; at quit the window goes first,
+    then the settings, the banks and the ports) and quits the normal way on a close request or
+    on SIGTERM/SIGINT. */
 class LoomdaleApplication : public juce::JUCEApplication
 {
 public:
@@ -58,7 +59,6 @@ public:
 
 private:
     AppLookAndFeel lookAndFeel;
-    std::unique_ptr<QuessaAudioProcessor> processor;
-    std::unique_ptr<MainWindow> mainWindow;
+    std::unique_ptr<ApplicationSession> session;
     QuitSignalWatcher quitSignals;
 };

@@ -1,0 +1,107 @@
+#pragma once
+
+// The fixture of the end-to-end scenarios: the real application in this process (its session:
+// processor, restored arrangements, main window and main screen, and at quit the settings, the
+// banks and the ports), the simulated VX7 behind the loopback ports, and a fresh
+// application-data folder per test that lives across quits and starts. The screens are driven
+// by mouse and key events sent to the component under a point, as the window would send them.
+#include "app/ApplicationSession.h"
+#include "app/MainComp.h"
+#include "link/QuessaAudioProcessor.h"
+#include "support/AppDataSandbox.h"
+#include "support/MessagePump.h"
+#include "support/WidgetTestSupport.h"
+#include "support/sim/SimulatedVx7.h"
+
+#include <gtest/gtest.h>
+
+class EndToEndSession : public AppDataTest
+{
+protected:
+    using Bytes = LoopbackMidiPorts::Bytes;
+
+    void SetUp() override
+    {
+        ASSERT_NE (std::getenv ("DISPLAY"), nullptr) << "the end-to-end scenarios need an X display (Xvfb)";
+    }
+
+    void TearDown() override
+    {
+        quit();
+        EXPECT_TRUE (sim.waitUntilIdle());
+        EXPECT_TRUE (sim.unexpected().empty()) << sim.unexpected().size() << " unexpected messages";
+    }
+
+    /** Starts the application as its executable does; its window is shown at once. */
+    void start()
+    {
+        session = std::make_unique<ApplicationSession> ("VX 7 Controller");
+        pumpFor (20);
+    }
+
+    /** Quits as the application does: the window goes, then the settings, the banks and the
+        ports are saved and closed. */
+    void quit() { session = nullptr; }
+
+    MainComp& screen() const { return session->getMainScreen(); }
+    QuessaAudioProcessor& processor() const { return session->getProcessor(); }
+    MidiCntrState& state() const { return session->getProcessor().state; }
+
+    /** Waits until the footer shows the instrument on-line. */
+    bool waitOnline (int timeoutMs = 10000)
+    {
+        return pumpUntil ([this] { return screen().getFooterStatus().endsWith ("ON-LINE"); }, timeoutMs);
+    }
+
+    /** Waits until the instrument has handled everything sent and the replies were taken. */
+    void settle (int pumpMs = 50)
+    {
+        EXPECT_TRUE (sim.waitUntilIdle());
+        EXPECT_TRUE (ports.waitUntilDelivered());
+        pumpFor (pumpMs);
+    }
+
+    /** A left click at a point of a component (its own coordinates), sent to the component the
+        window would send it to: the deepest one there that takes clicks. */
+    static void clickAt (juce::Component& c, juce::Point<int> p)
+    {
+        auto* target = c.getComponentAt (p);
+        ASSERT_NE (target, nullptr) << "nothing takes a click at " << p.toString();
+        const auto local = target->getLocalPoint (&c, p).toFloat();
+        press (*target, local.x, local.y);
+        release (*target, local.x, local.y);
+        pumpFor (20);
+    }
+
+    /** A click in the middle of a component, sent as the window would send it. */
+    static void click (juce::Component& c)
+    {
+        auto* top = c.getTopLevelComponent();
+        clickAt (*top, top->getLocalPoint (&c, c.getLocalBounds().getCentre()));
+    }
+
+    /** The first child (at any depth) of a type that passes the test. */
+    template <typename T> static T* findChild (juce::Component& root, const std::function<bool (T&)>& test = {})
+    {
+        for (auto* child : root.getChildren())
+        {
+            if (auto* t = dynamic_cast<T*> (child); t != nullptr && (! test || test (*t)))
+                return t;
+            if (auto* found = findChild<T> (*child, test))
+                return found;
+        }
+        return nullptr;
+    }
+
+    /** Types a text into the component with the keyboard focus, one key at a time. */
+    static void typeText (juce::Component& c, const juce::String& text)
+    {
+        for (auto ch : text)
+            c.keyPressed (juce::KeyPress (ch, 0, ch));
+        pumpFor (10);
+    }
+
+    LoopbackMidiPorts ports;
+    SimulatedVx7 sim{ports};
+    std::unique_ptr<ApplicationSession> session;
+};

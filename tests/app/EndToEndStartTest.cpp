@@ -1,0 +1,48 @@
+// Start in an empty application-data folder: the start-up cover searches the ports, the
+// instrument answers its identity request, the footer shows it on-line and the cover closes.
+#include "EndToEndSession.h"
+#include "link/PortsFile.h"
+#include "model/BankFilePaths.h"
+
+namespace
+{
+struct EndToEndStartTest : EndToEndSession
+{
+    static bool isIdentityRequest (const Bytes& m)
+    {
+        return m.size() == 6 && m[0] == 0xf0 && m[1] == 0x7e && m[3] == 0x06 && m[4] == 0x01 && m[5] == 0xf7;
+    }
+};
+} // namespace
+
+TEST_F (EndToEndStartTest, TheCoverFindsTheInstrumentInAnEmptyFolderAndTheFooterShowsItOnLine)
+{
+    ASSERT_FALSE (sandbox.vx7Folder().exists());
+
+    start();
+    ASSERT_TRUE (screen().isAboutShown()) << "the start-up cover first";
+    ASSERT_TRUE (waitOnline());
+    // Once the instrument answered, the cover closes by itself.
+    ASSERT_TRUE (pumpUntil ([this] { return ! screen().isAboutShown(); }, 10000));
+    settle();
+
+    // The instrument was asked who it is, and answered.
+    const auto received = sim.received();
+    EXPECT_TRUE (std::any_of (received.begin(), received.end(), isIdentityRequest));
+    EXPECT_TRUE (screen().getFooterStatus().endsWith ("ON-LINE")) << screen().getFooterStatus();
+
+    // The pair it answered on stays open and its names are the state's; the search leaves the
+    // ports file as the start wrote it (no names yet) until the MIDI setup closes.
+    EXPECT_EQ (state().portNames[0], SimulatedVx7::defaultName);
+    EXPECT_EQ (state().portNames[1], SimulatedVx7::defaultName);
+    EXPECT_EQ (ports.openInputCount(), 1);
+    EXPECT_EQ (ports.openOutputCount(), 1);
+    const auto portsFile = applicationFolderFile (PortsFile::fileName);
+    ASSERT_TRUE (portsFile.existsAsFile());
+    juce::MemoryBlock bytes;
+    ASSERT_TRUE (portsFile.loadFileAsData (bytes));
+    juce::StringArray remembered{"", ""};
+    ASSERT_TRUE (PortsFile::decode (bytes, remembered));
+    EXPECT_EQ (remembered[0], "NONE");
+    EXPECT_EQ (remembered[1], "NONE");
+}
