@@ -1,13 +1,15 @@
 // Receive a range of programs and a range of multis through the transfer page, as a user does:
 // the MIDI tab, RECEIVE DATA, a type button, the ids typed into From and To, START; each range
-// meets one refusal and one lost reply on the way. The store, the bank files written at quit
-// and the requests the instrument got are checked at the end.
+// meets one refusal and one lost reply on the way (the programs' reply comes when asked once
+// more; the multi's never does, and the dialog then stays open naming it). The store, the bank
+// files written at quit and the requests the instrument got are checked at the end.
 #include "EndToEndSession.h"
 #include "app/AppBar.h"
 #include "librarian/ProgBar.h"
 #include "librarian/RecTrn.h"
 #include "librarian/TransferRequestBytes.h"
 #include "link/PortsFile.h"
+#include "model/FIFO_Class.h"
 #include "model/MR2Class.h"
 #include "model/ObjBankData.h"
 #include "support/Snapshot.h"
@@ -267,8 +269,18 @@ TEST_F (EndToEndReceiveTest, AProgramRangeAndAMultiRangeArriveThroughTheTransfer
     EXPECT_EQ (dialog()->getFailedIds(), juce::Array<int> ({4202}));
     saveTestImage (snapshotOf (*page()), "end-to-end-receive-multis-no-reply");
     sim.releaseHeldReplies();
+
+    // The range ends, but the dialog does not close as after a complete one: it names the id
+    // it got nothing for until the user presses CANCEL.
+    ASSERT_TRUE (pumpUntil ([this] { return ! dialog()->isTransferRunning(); }, rangeTimeoutMs));
+    settle (RecTrn::closeDelayMs * 2);
+    ASSERT_NE (dialog(), nullptr);
+    EXPECT_EQ (dialog()->statusLabel.getText(), "No reply for ID#: 4202");
+    EXPECT_EQ (state().objectStore.transferMailbox->copyTransferState().active, 0);
+    saveTestImage (snapshotOf (*page()), "end-to-end-receive-multis-ended-with-no-reply");
+    click (dialog()->cancelButton);
     ASSERT_TRUE (waitUntilDialogClosed());
-    settle();
+    EXPECT_TRUE (page()->exitButton->isVisible());
 
     const std::vector<Bytes> multiRequests{
         infoRequest (multiType, 4200),
