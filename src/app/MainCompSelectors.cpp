@@ -157,6 +157,8 @@ void MainComp::applyMulti (int multi, bool send)
 
     if (setupSelector == nullptr || ! setupSelectorShown || bank == nullptr)
         return;
+    // The multi shown is the one the write dialog of a multi proposes to store.
+    s.objectStore.currentMulti = multi;
     // The preview: the multi's number, category, variant and name, and its zones.
     int category = 0, variant = 0;
     if (const auto* p = ObjBankData::parametersOf (setupBankType))

@@ -446,3 +446,20 @@ TEST_F (MainCompEditorsTest, AWrittenMultiIsChosenOnTheSetupSelectorsUserBank)
     EXPECT_EQ (screen.getSetupSelector()->list.selectedId, 4097);
     EXPECT_EQ (state.parameterTable.value (ParameterTable::currentMultiRow), 4097) << "the chosen multi is applied";
 }
+
+TEST_F (MainCompEditorsTest, TheWriteDialogOfAMultiShowsTheMultiLastChosenOnTheSetupSelector)
+{
+    auto& multis = state.objectStore.setupBank->bankData;
+    ASSERT_NE (multis.getRecordName (3).trim(), multis.getRecordName (1).trim());
+    screen.selectMode (2); // multi mode, on the setup selector
+    ASSERT_NE (screen.getSetupSelector(), nullptr);
+    pumpFor (50);
+
+    screen.applyMulti (3, false);
+    EXPECT_EQ (state.objectStore.currentMulti, 3);
+    screen.showWriteDialog (true, WriteSnd::multiKind, 0, 3, WriteSnd::writeMode);
+    auto* dialog = screen.getWriteDialog();
+    ASSERT_NE (dialog, nullptr);
+    EXPECT_EQ (dialog->lcd.name.trim(), multis.getRecordName (3).trim());
+    screen.showWriteDialog (false, WriteSnd::multiKind, 0, 3, 0);
+}

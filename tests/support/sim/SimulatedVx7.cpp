@@ -662,8 +662,9 @@ bool SimulatedVx7::handleEditBufferMessage (const Bytes& m, bool isRequest)
         Bytes wholeMulti;
         if (! isProgram && editMulti.empty() && holdsMulti)
         {
-            // The multi edited part by part: its common block and its zones, as one image.
-            wholeMulti = multiCommon;
+            // The multi edited part by part, as the transfer exchange carries it: its common
+            // block after the name (the info reply carries the name), then its zones.
+            wholeMulti.assign (multiCommon.begin() + (long)std::min (nameSize, multiCommon.size()), multiCommon.end());
             for (const auto& z : multiZones)
                 wholeMulti.insert (wholeMulti.end(), z.begin(), z.end());
             buffer = &wholeMulti;

@@ -141,7 +141,9 @@ public:
     // each one after it; a duplicate: the new last zone), as it does when its own zones change.
 
     /** Puts a multi into the edit buffer: the 462-byte common block (zone count at byte 67) and
-        its zones (byte 3 of each its own index). */
+        its zones (byte 3 of each its own index). Unless a whole multi was set with setEditMulti
+        (id, multi), the name message of a multi stores this one: the common block after its
+        20-byte name, then the zones. */
     void setEditMulti (const Bytes& common, const std::vector<Bytes>& zones);
     Bytes editMultiCommon() const;
     std::vector<Bytes> editMultiZones() const;
