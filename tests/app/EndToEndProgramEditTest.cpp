@@ -180,7 +180,7 @@ TEST_F (EndToEndProgramEditTest, AProgramEditedWithTheMouseIsWrittenToAUserSlotA
     mark = sim.received().size();
     click (*selector->commandButtons[iPrgSelClass::editCommand]);
     ASSERT_TRUE (pumpUntil ([this] { return screen().isLayeredEditorShown(); }, 5000));
-    settle();
+    settleQuietly();
     auto* editor = screen().getLayeredEditor();
     ASSERT_NE (editor, nullptr);
     EXPECT_TRUE (editor->isVisible());
@@ -227,7 +227,7 @@ TEST_F (EndToEndProgramEditTest, AProgramEditedWithTheMouseIsWrittenToAUserSlotA
     mark = sim.received().size();
     click (editor->button (ProgramEdit::writeButton));
     ASSERT_TRUE (pumpUntil ([this] { return screen().getWriteDialog() != nullptr; }, 5000));
-    settle();
+    settleQuietly();
     auto* dialog = screen().getWriteDialog();
     EXPECT_EQ (dialog->channel, channel);
     EXPECT_EQ (receivedSince (mark), (std::vector<Bytes>{partRequest (channel, 4)}));
@@ -253,7 +253,7 @@ TEST_F (EndToEndProgramEditTest, AProgramEditedWithTheMouseIsWrittenToAUserSlotA
     mark = sim.received().size();
     click (*dialog->buttonOf (WriteSnd::writeId));
     ASSERT_TRUE (pumpUntil ([this] { return screen().getWriteDialog() == nullptr; }, 15000));
-    settle();
+    settleQuietly();
     {
         const auto sent = receivedSince (mark);
         ASSERT_FALSE (sent.empty());

@@ -122,4 +122,16 @@ protected:
         clickAt (*top, top->getLocalPoint (&list, row));
         return true;
     }
+
+    /** Settles until the exchange with the instrument has gone quiet: nothing new received
+        over a few rounds in a row (replies that lead to more requests included). */
+    void settleQuietly (int quietRounds = 3)
+    {
+        for (int quiet = 0, rounds = 0; quiet < quietRounds && rounds < 200; ++rounds)
+        {
+            const auto before = sim.received().size();
+            settle();
+            quiet = sim.received().size() == before ? quiet + 1 : 0;
+        }
+    }
 };

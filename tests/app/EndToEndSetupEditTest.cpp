@@ -151,7 +151,7 @@ TEST_F (EndToEndSetupEditTest, AZoneChangedWithTheMouseIsWrittenWithItsMultiToAU
     mark = sim.received().size();
     click (*selector->commandButtons[StpSelClass::editCommand]);
     ASSERT_TRUE (pumpUntil ([this] { return screen().isSetupEditorShown(); }, 5000));
-    settle (200);
+    settleQuietly();
     auto* editor = screen().getSetupEditor();
     ASSERT_NE (editor, nullptr);
     ASSERT_NE (editor->zonePage, nullptr);
@@ -214,7 +214,7 @@ TEST_F (EndToEndSetupEditTest, AZoneChangedWithTheMouseIsWrittenWithItsMultiToAU
     mark = sim.received().size();
     click (*editor->commandButtons[SetupEdit::writeButton]);
     ASSERT_TRUE (pumpUntil ([this] { return screen().getWriteDialog() != nullptr; }, 5000));
-    settle (200);
+    settleQuietly();
     auto* dialog = screen().getWriteDialog();
     EXPECT_FALSE (dialog->isProgram());
     EXPECT_TRUE (contains (receivedSince (mark), multiRequest (0x33, 0)));
@@ -240,7 +240,7 @@ TEST_F (EndToEndSetupEditTest, AZoneChangedWithTheMouseIsWrittenWithItsMultiToAU
     mark = sim.received().size();
     click (*dialog->buttonOf (WriteSnd::writeId));
     ASSERT_TRUE (pumpUntil ([this] { return screen().getWriteDialog() == nullptr; }, 15000));
-    settle (200);
+    settleQuietly();
     {
         const auto sent = receivedSince (mark);
         ASSERT_FALSE (sent.empty());
@@ -256,9 +256,13 @@ TEST_F (EndToEndSetupEditTest, AZoneChangedWithTheMouseIsWrittenWithItsMultiToAU
     EXPECT_EQ (juce::String (heldName), name.paddedRight (' ', 16).substring (0, 16));
     EXPECT_EQ (sim.editMultiZones()[0][keyLowByte], newLow);
 
-    // The store: the user slot holds the read-back with its name.
+    // The store: the user slot holds the read-back with its name; the setup selector is back
+    // with the written multi chosen.
     EXPECT_EQ (bytesOf (bank.getRecord (destination), recordPrefix), edited);
     EXPECT_EQ (bank.getRecordName (destination).trim(), name.trim());
+    EXPECT_TRUE (screen().isSetupSelectorShown());
+    EXPECT_EQ (screen().getSetupSelector()->list.selectedId, destination);
+    EXPECT_EQ (state().parameterTable.value (ParameterTable::currentMultiRow), destination);
 
     // The file: quitting writes the multi bank, which holds the slot as it was read back.
     quit();
