@@ -7,7 +7,9 @@
 // by mouse and key events sent to the component under a point, as the window would send them.
 #include "app/ApplicationSession.h"
 #include "app/MainComp.h"
+#include "librarian/WriteSnd.h"
 #include "link/QuessaAudioProcessor.h"
+#include "model/ObjBankData.h"
 #include "support/AppDataSandbox.h"
 #include "support/MessagePump.h"
 #include "support/WidgetTestSupport.h"
@@ -192,6 +194,33 @@ protected:
             settle();
             quiet = sim.received().size() == before ? quiet + 1 : 0;
         }
+    }
+
+    /** In the open write dialog: checks that it proposes the first empty user slot, clicks the
+        first empty user slot more than `after` slots past it, presses WRITE and waits until the
+        dialog closed and the exchange went quiet. Returns the chosen slot (0 when there is
+        none) and the first message the instrument received after WRITE. */
+    std::pair<int, Bytes> writeToEmptyUserSlot (WriteSnd& dialog, const ObjBankData& bank, int after)
+    {
+        const int proposed = dialog.lcd.number;
+        EXPECT_EQ (proposed, WriteSnd::firstFreeUserSlot (bank));
+        int destination = 0;
+        for (const int slot : dialog.grid.ids)
+            if (slot > proposed + after && bank.getPayloadSize (slot) <= 20)
+            {
+                destination = slot;
+                break;
+            }
+        if (destination < WriteSnd::firstUserSlot || ! clickListRow (dialog.grid, destination))
+            return {0, {}};
+        EXPECT_EQ (dialog.lcd.number, destination);
+
+        const auto mark = sim.received().size();
+        click (*dialog.buttonOf (WriteSnd::writeId));
+        EXPECT_TRUE (pumpUntil ([this] { return screen().getWriteDialog() == nullptr; }, 15000));
+        settleQuietly();
+        const auto sent = receivedSince (mark);
+        return {destination, sent.empty() ? Bytes{} : sent.front()};
     }
 
     LoopbackMidiPorts ports;

@@ -178,30 +178,11 @@ TEST_F (EndToEndSetupEditTest, AZoneChangedWithTheMouseIsWrittenWithItsMultiToAU
     EXPECT_EQ (name.trim(), bank.getRecordName (multi).trim());
 
     // A click in its list picks an empty user slot (not the one it proposed).
-    const int proposed = dialog->lcd.number;
-    EXPECT_EQ (proposed, WriteSnd::firstFreeUserSlot (bank));
-    int destination = 0;
-    for (const int slot : dialog->grid.ids)
-        if (slot > proposed + 1 && bank.getPayloadSize (slot) <= 20)
-        {
-            destination = slot;
-            break;
-        }
-    ASSERT_GE (destination, WriteSnd::firstUserSlot);
-    ASSERT_TRUE (clickListRow (dialog->grid, destination));
-    EXPECT_EQ (dialog->lcd.number, destination);
-
     // Its WRITE has the instrument store the multi under the slot with the name; the read-back
     // brings it into the multi bank and the dialog closes.
-    mark = sim.received().size();
-    click (*dialog->buttonOf (WriteSnd::writeId));
-    ASSERT_TRUE (pumpUntil ([this] { return screen().getWriteDialog() == nullptr; }, 15000));
-    settleQuietly();
-    {
-        const auto sent = receivedSince (mark);
-        ASSERT_FALSE (sent.empty());
-        EXPECT_EQ (sent.front(), nameMessage (multiNameType, destination, 0, name));
-    }
+    const auto [destination, firstSent] = writeToEmptyUserSlot (*dialog, bank, 1);
+    ASSERT_GE (destination, WriteSnd::firstUserSlot);
+    EXPECT_EQ (firstSent, nameMessage (multiNameType, destination, 0, name));
 
     // The instrument holds the edited multi under the slot.
     auto edited = original;
