@@ -1,6 +1,7 @@
 #include "skins/SkinImages.h"
 
 #include "skins/SkinPixels.h"
+#include "skins/SkinPrefetch.h"
 
 extern const SkinBlob skinBlobs[];
 
@@ -22,7 +23,9 @@ juce::Image skinImage (SkinId id)
     auto image = juce::ImageCache::getFromHashCode (hash);
     if (! image.isValid())
     {
-        image = SkinPixels::unpack (blob.data, (size_t)blob.size);
+        image = SkinPrefetch::take (id);
+        if (! image.isValid())
+            image = SkinPixels::unpack (blob.data, (size_t)blob.size);
         juce::ImageCache::addImageToCache (image, hash);
     }
     return image;

@@ -1,6 +1,7 @@
 #include "skins/SkinImages.h"
 
 #include "skins/SkinPixels.h"
+#include "skins/SkinPrefetch.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -101,6 +102,27 @@ TEST (SkinImages, PackedPixelsComeBackExactlyAndDamagedOnesGiveNothing)
     }
     EXPECT_TRUE (SkinPixels::pack (juce::Image (juce::Image::SingleChannel, 4, 4, true)).isEmpty());
     EXPECT_FALSE (SkinPixels::unpack (nullptr, 0).isValid());
+}
+
+TEST (SkinImages, PrefetchedImagesAreTheSameImagesAndTakenOnce)
+{
+    juce::ImageCache::releaseUnusedImages();
+    {
+        const SkinPrefetch prefetch{SkinId::wheelStrip, SkinId::lcdCompact};
+        const auto wheel = skinImage (SkinId::wheelStrip);
+        const auto direct =
+            SkinPixels::unpack (skinBlob (SkinId::wheelStrip).data, (size_t)skinBlob (SkinId::wheelStrip).size);
+        ASSERT_EQ (wheel.getBounds(), direct.getBounds());
+        for (int y = 0; y < direct.getHeight(); y += 7)
+            for (int x = 0; x < direct.getWidth(); x += 5)
+                ASSERT_EQ (wheel.getPixelAt (x, y).getARGB(), direct.getPixelAt (x, y).getARGB());
+        EXPECT_FALSE (SkinPrefetch::take (SkinId::wheelStrip).isValid()) << "taken by the first request";
+        EXPECT_TRUE (skinImage (SkinId::wheelStrip) == wheel) << "then shared through the cache";
+        EXPECT_FALSE (SkinPrefetch::take (SkinId::knobBack).isValid()) << "never prefetched";
+        // lcdCompact is never asked for: it goes with the prefetch
+    }
+    EXPECT_FALSE (SkinPrefetch::take (SkinId::lcdCompact).isValid());
+    EXPECT_EQ (skinImage (SkinId::lcdCompact).getWidth(), skinSpec (SkinId::lcdCompact).width);
 }
 
 TEST (SkinImages, UnknownIdsGiveNothing)
