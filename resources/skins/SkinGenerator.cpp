@@ -13,6 +13,19 @@
 
 namespace
 {
+// Images made from other images the way the application once made them at run time: stored
+// exactly as drawn (the others are stored as their PNG reads back, which is how the
+// application has always had them).
+constexpr SkinId skinsStoredAsDrawn[] = {SkinId::aboutPictureShown};
+
+constexpr bool skinIsStoredAsDrawn (SkinId id)
+{
+    for (auto drawn : skinsStoredAsDrawn)
+        if (drawn == id)
+            return true;
+    return false;
+}
+
 juce::MemoryBlock encodePng (const juce::Image& image)
 {
     juce::MemoryOutputStream out;
@@ -81,9 +94,10 @@ int main (int argc, char** argv)
             std::fprintf (stderr, "image %s was not drawn at its size\n", spec.name);
             return 1;
         }
-        // the pixels the PNG decodes to (alpha premultiplied; RGB when the image is opaque)
+        // the pixels the PNG decodes to (alpha premultiplied; RGB when the image is opaque), or
+        // for an image made from others, the pixels as drawn
         juce::MemoryInputStream pngIn (png, false);
-        const auto decoded = juce::PNGImageFormat().decodeImage (pngIn);
+        const auto decoded = skinIsStoredAsDrawn (spec.id) ? image : juce::PNGImageFormat().decodeImage (pngIn);
         const auto packed = SkinPixels::pack (decoded);
         const auto unpacked = SkinPixels::unpack (packed.getData(), packed.getSize());
         if (packed.isEmpty() || ! samePixels (decoded, unpacked))
