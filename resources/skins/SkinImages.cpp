@@ -26,7 +26,8 @@ juce::Image skinImage (SkinId id)
         image = SkinPrefetch::take (id);
         if (! image.isValid())
             image = SkinPixels::unpack (blob.data, (size_t)blob.size);
-        juce::ImageCache::addImageToCache (image, hash);
+        if (image.isValid())
+            juce::ImageCache::addImageToCache (image, hash);
     }
     return image;
 }
