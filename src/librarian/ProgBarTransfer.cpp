@@ -1,13 +1,17 @@
 // The transfer engine of the progress dialog: requests, replies, storing and the end of a
-// transfer. One request is outstanding at a time; a reply is taken only when it answers it.
+// transfer. One request is outstanding at a time; a reply is taken only when it answers it,
+// on the thread it arrives on, under the engine's lock.
 #include "librarian/ProgBar.h"
 #include "librarian/TransferObjectTypes.h"
 #include "link/MidiCntrState.h"
+#include "link/MillisecondClock.h"
 #include "model/FIFO_Class.h"
 #include "model/RequestBodies.h"
 #include "model/SevenBitPacking.h"
 
+#include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace
 {
@@ -18,6 +22,9 @@ using H = InstrumentSysexHeader;
 constexpr int infoReplyBytes = Message::nameOffset + Message::nameLength + 1;
 /** A multi-by-id reply: the multi, its info record and the message head. */
 constexpr int multiInfoExtraBytes = 256;
+/** A running time-out timer due later than the outstanding request's deadline by less than
+    this is left running: it is not worth waking the timer thread for every request. */
+constexpr double timerSlackMs = 20.0;
 
 /** The leading decimal number of an editor's text; 0 without one. */
 int leadingNumber (const juce::String& text)
@@ -27,10 +34,116 @@ int leadingNumber (const juce::String& text)
 }
 } // namespace
 
+//==============================================================================
+ProgBar::EngineStep::EngineStep (ProgBar& b) : bar (b)
+{
+    bar.engineLock.enter();
+    ++bar.stepDepth;
+}
+
+ProgBar::EngineStep::~EngineStep()
+{
+    const bool update = --bar.stepDepth == 0 && bar.faceNeedsUpdate();
+    bar.engineLock.exit();
+    if (! update)
+        return;
+    if (juce::MessageManager::existsAndIsCurrentThread())
+        bar.updateFace();
+    else
+        bar.triggerAsyncUpdate();
+}
+
+bool ProgBar::faceNeedsUpdate() const
+{
+    const bool timerWanted = awaiting != Awaiting::nothing && (! timerArmed || deadlineMs < timerDueMs - timerSlackMs);
+    return statusChanged || barChanged || endPending || timerWanted;
+}
+
+void ProgBar::handleAsyncUpdate()
+{
+    updateFace();
+}
+
+void ProgBar::updateFace()
+{
+    juce::String status;
+    int width = 0;
+    bool showStatus = false, showBar = false, ended = false;
+    {
+        const juce::ScopedLock sl (engineLock);
+        status = shownStatus;
+        width = shownBarWidth;
+        showStatus = std::exchange (statusChanged, false);
+        showBar = std::exchange (barChanged, false);
+        ended = std::exchange (endPending, false);
+
+        // The timer is touched on the message thread only (here and in its callback).
+        if (awaiting != Awaiting::nothing)
+        {
+            if (! timerArmed || deadlineMs < timerDueMs - timerSlackMs)
+            {
+                const double now = millisecondClock();
+                const int ms = juce::jmax (1, (int)std::ceil (deadlineMs - now));
+                timerArmed = true;
+                timerDueMs = now + ms;
+                startTimer (ms);
+            }
+        }
+        else if (timerArmed)
+        {
+            timerArmed = false;
+            stopTimer();
+        }
+    }
+
+    if (showStatus)
+        statusLabel.setText (status, juce::dontSendNotification);
+    if (showBar)
+        barFill.setBounds (fillBounds (width));
+    // The CANCEL listeners, last registered first, as a click would call them.
+    if (ended)
+        cancelButton.buttonClicked (cancelButton.textButton.get());
+}
+
+void ProgBar::setStatus (const juce::String& text)
+{
+    shownStatus = text;
+    statusChanged = true;
+}
+
+void ProgBar::setBarWidth (int width)
+{
+    shownBarWidth = width;
+    barChanged = true;
+}
+
+void ProgBar::setReplyTimeout (int milliseconds)
+{
+    const juce::ScopedLock sl (engineLock);
+    timeoutMs = juce::jmax (1, milliseconds);
+}
+
+juce::Array<int> ProgBar::getFailedIds() const
+{
+    const juce::ScopedLock sl (engineLock);
+    return failedIds;
+}
+
+bool ProgBar::isTransferRunning() const
+{
+    const juce::ScopedLock sl (engineLock);
+    return awaiting != Awaiting::nothing;
+}
+
+bool ProgBar::singleFetchStored() const
+{
+    const juce::ScopedLock sl (engineLock);
+    return fetchStored;
+}
+
+//==============================================================================
 void ProgBar::startTransfer()
 {
-    barFill.setBounds (fillBounds (1));
-
     const int rangeType =
         preparedType == TransferObjectTypes::allObjects ? TransferObjectTypes::programType : preparedType;
     const auto [from, to] = TransferObjectTypes::clampRange (rangeType, leadingNumber (fromEditor.getText()),
@@ -40,14 +153,16 @@ void ProgBar::startTransfer()
     fromEditor.setEnabled (false);
     toEditor.setEnabled (false);
 
-    firstId = from;
-    lastId = to;
     const int type = TransferObjectTypes::transferredType (rangeType);
 
     startButton.setVisible (false);
     cancelButton.setLayoutBounds (startButton.getX(), startButton.getY(), startButton.getWidth(),
                                   startButton.getHeight());
 
+    const EngineStep step (*this);
+    setBarWidth (1);
+    firstId = from;
+    lastId = to;
     clearOutstanding();
     multiQueue.clear();
     failedIds.clear();
@@ -58,6 +173,9 @@ void ProgBar::startTransfer()
 
 void ProgBar::fetchSingleObject (int messageType, int id)
 {
+    // Held from the request on: its reply, on the MIDI input thread, waits until the
+    // engine follows the fetch.
+    const EngineStep step (*this);
     fetchStored = false;
     clearOutstanding();
     multiQueue.clear();
@@ -82,12 +200,13 @@ bool ProgBar::followSingleFetch()
     attempts = 0;
     outstandingRequest = Message::infoRequest (ts.objectType, ts.currentId);
     outstandingWaitMs = timeoutMs + Message::cableMilliseconds ((int)outstandingRequest.getSize() + infoReplyBytes);
-    startTimer (outstandingWaitMs);
+    deadlineMs = millisecondClock() + outstandingWaitMs;
     return true;
 }
 
 void ProgBar::stopTransfer()
 {
+    const EngineStep step (*this);
     if (awaiting == Awaiting::nothing)
         return;
     clearOutstanding();
@@ -95,20 +214,20 @@ void ProgBar::stopTransfer()
     mailbox.cancelTransfer (true);
 }
 
-void ProgBar::changeListenerCallback (juce::ChangeBroadcaster* source)
+void ProgBar::transferMessageKept (const juce::MemoryBlock& kept)
 {
-    if (source != &mailbox || mailbox.getStateCode() != FIFO_Class::messageKept)
+    const EngineStep step (*this);
+    if (kept.isEmpty() || mailbox.getStateCode() != FIFO_Class::messageKept)
         return;
     // The read-back strip also follows a single fetch that was started without it.
     if (singleMode && awaiting == Awaiting::nothing)
         followSingleFetch();
-    const auto kept = mailbox.copyKeptMessage();
-    if (! kept.isEmpty())
-        handleTransferMessage (kept);
+    handleTransferMessage (kept);
 }
 
 void ProgBar::handleTransferMessage (const juce::MemoryBlock& kept)
 {
+    const EngineStep step (*this);
     const auto h = H::readKept (kept);
     if (h.isObjectTransfer())
     {
@@ -120,13 +239,14 @@ void ProgBar::handleTransferMessage (const juce::MemoryBlock& kept)
             return; // not the multi asked for
         clearOutstanding();
         state.objectStore.multiInfoBank.storeReceivedObject (kept);
-        statusLabel.setText ("Receiving ID#: " + juce::String (h.objectId), juce::dontSendNotification);
+        setStatus ("Receiving ID#: " + juce::String (h.objectId));
         requestNextQueuedId();
     }
 }
 
 void ProgBar::handleObjectTransferReply (const juce::MemoryBlock& kept)
 {
+    const EngineStep step (*this);
     switch (H::readKept (kept).transferKind)
     {
     case H::infoReply:
@@ -145,6 +265,7 @@ void ProgBar::handleObjectTransferReply (const juce::MemoryBlock& kept)
 
 void ProgBar::requestObjectInfo (int type, int id)
 {
+    const EngineStep step (*this);
     const auto ts = mailbox.copyTransferState();
     if (ts.active == 0)
         return;
@@ -158,6 +279,7 @@ void ProgBar::requestObjectInfo (int type, int id)
 
 void ProgBar::requestChunk (int offset, int size)
 {
+    const EngineStep step (*this);
     const auto ts = mailbox.copyTransferState();
     mailbox.advanceTransfer (ts.objectType, ts.currentId, offset, ts.objectSize);
     showProgress();
@@ -167,6 +289,7 @@ void ProgBar::requestChunk (int offset, int size)
 
 void ProgBar::requestNextQueuedId()
 {
+    const EngineStep step (*this);
     while (! multiQueue.empty())
     {
         const int id = multiQueue.front();
@@ -185,12 +308,13 @@ void ProgBar::requestNextQueuedId()
 
 void ProgBar::finishObjectType()
 {
+    const EngineStep step (*this);
     clearOutstanding();
     multiQueue.clear();
     mailbox.cancelTransfer (true);
     mailbox.sendChangeMessage();
-    // The CANCEL listeners, last registered first, as a click would call them.
-    cancelButton.buttonClicked (cancelButton.textButton.get());
+    // The CANCEL listeners hear of the end on the message thread (updateFace).
+    endPending = true;
 }
 
 //==============================================================================
@@ -204,12 +328,12 @@ void ProgBar::send (const juce::MemoryBlock& payload, Awaiting what, int type, i
     outstandingRequest = payload;
     outstandingWaitMs = timeoutMs + Message::cableMilliseconds ((int)payload.getSize() + 1 + replyBytes);
     state.sendSysex (payload);
-    startTimer (outstandingWaitMs);
+    deadlineMs = millisecondClock() + outstandingWaitMs;
 }
 
 void ProgBar::clearOutstanding()
 {
-    stopTimer();
+    // The timer, if it runs, finds nothing outstanding and stops.
     awaiting = Awaiting::nothing;
     attempts = 0;
     outstandingRequest.reset();
@@ -217,14 +341,16 @@ void ProgBar::clearOutstanding()
 
 void ProgBar::timerCallback()
 {
+    const EngineStep step (*this);
     stopTimer();
-    if (awaiting == Awaiting::nothing)
-        return;
+    timerArmed = false; // the step's end starts it again for a request still outstanding
+    if (awaiting == Awaiting::nothing || millisecondClock() < deadlineMs)
+        return; // nothing outstanding, or a later request with a later deadline
     if (attempts == 0)
     {
         attempts = 1;
         state.sendSysex (outstandingRequest);
-        startTimer (outstandingWaitMs);
+        deadlineMs = millisecondClock() + outstandingWaitMs;
         return;
     }
     giveUpOutstanding();
@@ -237,7 +363,7 @@ void ProgBar::giveUpOutstanding()
     clearOutstanding();
     failedIds.add (id);
     nameText.clear();
-    statusLabel.setText ("No reply for ID#: " + juce::String (id), juce::dontSendNotification);
+    setStatus ("No reply for ID#: " + juce::String (id));
 
     if (what == Awaiting::multiInfo)
         requestNextQueuedId();
