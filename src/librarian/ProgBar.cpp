@@ -117,7 +117,10 @@ void ProgBar::prepare (int type, int mode, int single)
 {
     if (single == 1)
     {
-        singleMode = true;
+        {
+            const juce::ScopedLock sl (engineLock); // replies read it on the MIDI input thread
+            singleMode = true;
+        }
         for (juce::Component* c : std::initializer_list<juce::Component*>{&fromEditor, &toEditor, &fromLabel, &toLabel,
                                                                           &cancelButton, &startButton})
             c->setVisible (false);

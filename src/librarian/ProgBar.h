@@ -105,6 +105,7 @@ public:
     juce::TextButton focusHolder;
 
     int dialogMode = receiveMode;
+    /** Written under engineLock. */
     bool singleMode = false;
     int preparedType = 0;
     /** The range of the transfer and the name of the object being received: engine state,
