@@ -137,11 +137,20 @@ private:
     void transferMessageKept (const juce::MemoryBlock& kept) override;
     void timerCallback() override;
     void handleAsyncUpdate() override;
+    /** What the engine changed for the face since it was last shown. */
+    struct FaceChange
+    {
+        juce::String status;
+        int barWidth = 0;
+        bool showStatus = false, showBar = false, ended = false;
+    };
     /** Whether the message thread has something to show or do after a step. */
     bool faceNeedsUpdate() const;
-    /** Message thread: shows the status line and bar the engine set, starts or stops the
-        time-out timer for the outstanding request's deadline, and announces the end. */
-    void updateFace();
+    /** Message thread, under engineLock: takes the changes for the face and starts or stops
+        the time-out timer for the outstanding request's deadline. */
+    FaceChange takeFaceChange();
+    /** Message thread, without the lock: shows the status line and bar and announces the end. */
+    void showFaceChange (const FaceChange& change);
     void setStatus (const juce::String& text);
     void setBarWidth (int width);
     /** Follows the single fetch armed in the mailbox; false when none is armed. */
@@ -180,7 +189,7 @@ private:
     juce::Array<int> failedIds;
     bool fetchStored = false;
 
-    // What the message thread has yet to show or do.
+    // What the message thread has yet to show or do (takeFaceChange).
     juce::String shownStatus;
     int shownBarWidth = 0;
     bool statusChanged = false, barChanged = false, endPending = false;

@@ -43,14 +43,23 @@ ProgBar::EngineStep::EngineStep (ProgBar& b) : bar (b)
 
 ProgBar::EngineStep::~EngineStep()
 {
-    const bool update = --bar.stepDepth == 0 && bar.faceNeedsUpdate();
-    bar.engineLock.exit();
-    if (! update)
+    if (--bar.stepDepth != 0 || ! bar.faceNeedsUpdate())
+    {
+        bar.engineLock.exit();
         return;
-    if (juce::MessageManager::existsAndIsCurrentThread())
-        bar.updateFace();
-    else
+    }
+    if (! juce::MessageManager::existsAndIsCurrentThread())
+    {
+        bar.engineLock.exit();
         bar.triggerAsyncUpdate();
+        return;
+    }
+    // What this step changed, taken before the lock goes: what a reply changes after it is
+    // shown by the update that reply triggers, so an end never shows inside the step
+    // that began the transfer.
+    const auto change = bar.takeFaceChange();
+    bar.engineLock.exit();
+    bar.showFaceChange (change);
 }
 
 bool ProgBar::faceNeedsUpdate() const
@@ -61,47 +70,51 @@ bool ProgBar::faceNeedsUpdate() const
 
 void ProgBar::handleAsyncUpdate()
 {
-    updateFace();
-}
-
-void ProgBar::updateFace()
-{
-    juce::String status;
-    int width = 0;
-    bool showStatus = false, showBar = false, ended = false;
+    FaceChange change;
     {
         const juce::ScopedLock sl (engineLock);
-        status = shownStatus;
-        width = shownBarWidth;
-        showStatus = std::exchange (statusChanged, false);
-        showBar = std::exchange (barChanged, false);
-        ended = std::exchange (endPending, false);
+        change = takeFaceChange();
+    }
+    showFaceChange (change);
+}
 
-        // The timer is touched on the message thread only (here and in its callback).
-        if (awaiting != Awaiting::nothing)
+ProgBar::FaceChange ProgBar::takeFaceChange()
+{
+    FaceChange change;
+    change.status = shownStatus;
+    change.barWidth = shownBarWidth;
+    change.showStatus = std::exchange (statusChanged, false);
+    change.showBar = std::exchange (barChanged, false);
+    change.ended = std::exchange (endPending, false);
+
+    // The timer is touched on the message thread only (here and in its callback).
+    if (awaiting != Awaiting::nothing)
+    {
+        if (! timerArmed || deadlineMs < timerDueMs - timerSlackMs)
         {
-            if (! timerArmed || deadlineMs < timerDueMs - timerSlackMs)
-            {
-                const double now = millisecondClock();
-                const int ms = juce::jmax (1, (int)std::ceil (deadlineMs - now));
-                timerArmed = true;
-                timerDueMs = now + ms;
-                startTimer (ms);
-            }
-        }
-        else if (timerArmed)
-        {
-            timerArmed = false;
-            stopTimer();
+            const double now = millisecondClock();
+            const int ms = juce::jmax (1, (int)std::ceil (deadlineMs - now));
+            timerArmed = true;
+            timerDueMs = now + ms;
+            startTimer (ms);
         }
     }
+    else if (timerArmed)
+    {
+        timerArmed = false;
+        stopTimer();
+    }
+    return change;
+}
 
-    if (showStatus)
-        statusLabel.setText (status, juce::dontSendNotification);
-    if (showBar)
-        barFill.setBounds (fillBounds (width));
+void ProgBar::showFaceChange (const FaceChange& change)
+{
+    if (change.showStatus)
+        statusLabel.setText (change.status, juce::dontSendNotification);
+    if (change.showBar)
+        barFill.setBounds (fillBounds (change.barWidth));
     // The CANCEL listeners, last registered first, as a click would call them.
-    if (ended)
+    if (change.ended)
         cancelButton.buttonClicked (cancelButton.textButton.get());
 }
 
@@ -313,7 +326,7 @@ void ProgBar::finishObjectType()
     multiQueue.clear();
     mailbox.cancelTransfer (true);
     mailbox.sendChangeMessage();
-    // The CANCEL listeners hear of the end on the message thread (updateFace).
+    // The CANCEL listeners hear of the end on the message thread (showFaceChange).
     endPending = true;
 }
 
