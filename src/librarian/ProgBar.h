@@ -28,7 +28,9 @@ class MidiCntrState;
     (START, CANCEL, the time-out) and the MIDI input thread (replies) take turns on it.
     The face (status line, progress bar) and the end of a transfer belong to the message
     thread: the engine records what changed and the message thread shows it, at once when
-    the engine ran there, else through an asynchronous update.
+    the engine ran there, else through an asynchronous update; while replies keep changing
+    it, the dialog's timer shows it every few milliseconds instead, so that a reply does not
+    wake the message thread each time.
 
     One request is outstanding at a time, and only a reply that answers it (its kind, type,
     id and, for a chunk, offset) is taken; anything else (late replies of a cancelled
@@ -145,7 +147,7 @@ private:
         bool showStatus = false, showBar = false, ended = false;
     };
     /** Whether the message thread has something to show or do after a step. */
-    bool faceNeedsUpdate() const;
+    bool faceNeedsUpdate (bool onMessageThread) const;
     /** Message thread, under engineLock: takes the changes for the face and starts or stops
         the time-out timer for the outstanding request's deadline. */
     FaceChange takeFaceChange();
@@ -196,6 +198,8 @@ private:
     /** Whether the timer runs, and when it is due on millisecondClock. */
     bool timerArmed = false;
     double timerDueMs = 0;
+    /** The timer comes back soon to show the face: a change need not wake the message thread. */
+    bool faceWatched = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ProgBar)
 };

@@ -22,9 +22,12 @@ using H = InstrumentSysexHeader;
 constexpr int infoReplyBytes = Message::nameOffset + Message::nameLength + 1;
 /** A multi-by-id reply: the multi, its info record and the message head. */
 constexpr int multiInfoExtraBytes = 256;
-/** A running time-out timer due later than the outstanding request's deadline by less than
-    this is left running: it is not worth waking the timer thread for every request. */
-constexpr double timerSlackMs = 20.0;
+/** A running timer due later than wanted by less than this is left running: it is not
+    worth waking the timer thread for every request. */
+constexpr double timerSlackMs = 5.0;
+/** While replies keep changing the status line and bar, the message thread shows them at
+    this interval (its timer), not once per reply: a reply then need not wake it. */
+constexpr double faceIntervalMs = 10.0;
 
 /** The leading decimal number of an editor's text; 0 without one. */
 int leadingNumber (const juce::String& text)
@@ -43,12 +46,13 @@ ProgBar::EngineStep::EngineStep (ProgBar& b) : bar (b)
 
 ProgBar::EngineStep::~EngineStep()
 {
-    if (--bar.stepDepth != 0 || ! bar.faceNeedsUpdate())
+    const bool onMessageThread = juce::MessageManager::existsAndIsCurrentThread();
+    if (--bar.stepDepth != 0 || ! bar.faceNeedsUpdate (onMessageThread))
     {
         bar.engineLock.exit();
         return;
     }
-    if (! juce::MessageManager::existsAndIsCurrentThread())
+    if (! onMessageThread)
     {
         bar.engineLock.exit();
         bar.triggerAsyncUpdate();
@@ -62,10 +66,13 @@ ProgBar::EngineStep::~EngineStep()
     bar.showFaceChange (change);
 }
 
-bool ProgBar::faceNeedsUpdate() const
+bool ProgBar::faceNeedsUpdate (bool onMessageThread) const
 {
     const bool timerWanted = awaiting != Awaiting::nothing && (! timerArmed || deadlineMs < timerDueMs - timerSlackMs);
-    return statusChanged || barChanged || endPending || timerWanted;
+    // Off the message thread a changed status line or bar waits for the timer when the
+    // message thread is already watching the face.
+    const bool faceChanged = (statusChanged || barChanged) && (onMessageThread || ! faceWatched);
+    return faceChanged || endPending || timerWanted;
 }
 
 void ProgBar::handleAsyncUpdate()
@@ -87,22 +94,31 @@ ProgBar::FaceChange ProgBar::takeFaceChange()
     change.showBar = std::exchange (barChanged, false);
     change.ended = std::exchange (endPending, false);
 
-    // The timer is touched on the message thread only (here and in its callback).
+    // The timer is touched on the message thread only (here and in its callback). While a
+    // request is outstanding it runs for its deadline; when the face has just changed it
+    // also comes back after faceIntervalMs to show what later replies change meanwhile,
+    // until a look finds nothing new.
     if (awaiting != Awaiting::nothing)
     {
-        if (! timerArmed || deadlineMs < timerDueMs - timerSlackMs)
+        const double now = millisecondClock();
+        faceWatched = change.showStatus || change.showBar;
+        const double due = faceWatched ? juce::jmin (deadlineMs, now + faceIntervalMs) : deadlineMs;
+        if (! timerArmed || due < timerDueMs - timerSlackMs)
         {
-            const double now = millisecondClock();
-            const int ms = juce::jmax (1, (int)std::ceil (deadlineMs - now));
+            const int ms = juce::jmax (1, (int)std::ceil (due - now));
             timerArmed = true;
             timerDueMs = now + ms;
             startTimer (ms);
         }
     }
-    else if (timerArmed)
+    else
     {
-        timerArmed = false;
-        stopTimer();
+        faceWatched = false;
+        if (timerArmed)
+        {
+            timerArmed = false;
+            stopTimer();
+        }
     }
     return change;
 }
@@ -356,9 +372,10 @@ void ProgBar::timerCallback()
 {
     const EngineStep step (*this);
     stopTimer();
-    timerArmed = false; // the step's end starts it again for a request still outstanding
+    timerArmed = false; // the step's end shows the face and starts it again as needed
+    faceWatched = false;
     if (awaiting == Awaiting::nothing || millisecondClock() < deadlineMs)
-        return; // nothing outstanding, or a later request with a later deadline
+        return; // nothing outstanding, a later request with a later deadline, or a look at the face
     if (attempts == 0)
     {
         attempts = 1;
