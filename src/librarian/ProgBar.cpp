@@ -118,13 +118,13 @@ void ProgBar::prepare (int type, int mode, int single)
     if (single == 1)
     {
         {
-            const juce::ScopedLock sl (engineLock); // replies read it on the MIDI input thread
+            const juce::ScopedLock sl (engineLock); // replies read them on the MIDI input thread
             singleMode = true;
+            firstId = lastId = 1;
         }
         for (juce::Component* c : std::initializer_list<juce::Component*>{&fromEditor, &toEditor, &fromLabel, &toLabel,
                                                                           &cancelButton, &startButton})
             c->setVisible (false);
-        firstId = lastId = 1;
         return;
     }
 
