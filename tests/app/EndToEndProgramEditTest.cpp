@@ -5,6 +5,7 @@
 // picks a user slot and its WRITE has the instrument store the program there; the read-back
 // brings the stored program into the bank, and quitting writes the bank file.
 #include "EndToEndSession.h"
+#include "app/AppBar.h"
 #include "editors/program/ButtonLayerClass.h"
 #include "editors/program/LayerSumCont.h"
 #include "editors/program/ProgComm_CommonCont.h"
