@@ -68,11 +68,10 @@ struct Engine
         for (int type : bankTypes)
             if (auto* bank = state.objectStore.bankDataOf (type))
                 loaded[type] = bank->bytes;
+        // Both engines take every reply the mailbox keeps; the one that asked for nothing
+        // ignores it.
         for (auto* bar : {&range, &single})
-        {
             bar->setReplyTimeout (1 << 28); // no time-out within an input
-            state.objectStore.transferMailbox->removeChangeListener (bar);
-        }
         single.prepare (TransferObjectTypes::programType, ProgBar::receiveMode, 1);
     }
 
@@ -84,7 +83,6 @@ struct Engine
         fuzzsupport::require (! bar.isTransferRunning() && mailbox.copyTransferState().active == 0,
                               "a stopped transfer asks for nothing more");
         fuzzsupport::drainMessages();
-        mailbox.removeChangeListener (&bar);
         {
             const juce::ScopedLock lock (mailbox.mailboxLock);
             static_cast<TransferState&> (mailbox) = TransferState();
@@ -216,7 +214,6 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     const int count = in.byte() % 4 + 1;
     auto& bar = singleFetch ? e.single : e.range;
     e.state.receiveMode.store (1); // as while a progress dialog is open
-    e.state.objectStore.transferMailbox->addChangeListener (&bar);
 
     if (singleFetch)
         bar.fetchSingleObject (typeIndex & 1 ? 0x0b : 0x02, firstId);
