@@ -986,3 +986,9 @@ void SimulatedVx7::runZoneCommand (int command, int zone)
     for (const auto& n : notifications)
         send (n);
 }
+
+int SimulatedVx7::channelProgram (int channel) const
+{
+    const std::lock_guard<std::mutex> guard (mutex);
+    return channel >= 0 && channel < 16 ? channelPrograms[(size_t)channel] : 0;
+}
