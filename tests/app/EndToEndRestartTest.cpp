@@ -165,13 +165,10 @@ TEST_F (EndToEndRestartTest, WhatWasReceivedWrittenKeptAndSetIsThereAfterAStartI
                    juce::MemoryBlock (heldBytes.data(), heldBytes.size()));
     }
 
-    // Another channel's program, and the arrangement kept in the library.
+    // Another channel's program, and the arrangement kept in the library; the library window
+    // stays open until the application quits.
     chooseProgram (1, programs.back());
-    {
-        auto& manager = openLibrary();
-        addCurrentArrangement (manager, "Before quit");
-        closeLibrary (manager);
-    }
+    addCurrentArrangement (openLibrary(), "Before quit");
     const auto programsLeft = channelPrograms();
     const auto stateLeft = currentState();
     const auto settingsLeft = state().settings;
@@ -180,8 +177,12 @@ TEST_F (EndToEndRestartTest, WhatWasReceivedWrittenKeptAndSetIsThereAfterAStartI
         slotsLeft[slot] = programBank().getRecord (slot);
     EXPECT_EQ (sim.channelProgram (0), written);
 
-    // Quit: the banks, the settings and the ports are saved and the ports closed.
+    // Quit: the library window goes with the main window (its LIBRARY tab saves the working
+    // library); the banks, the settings and the ports are saved and the ports closed.
+    ASSERT_FALSE (getLibraryFilePath().exists());
     quit();
+    ASSERT_EQ (libraryFileEntries().size(), 6u);
+    EXPECT_EQ (getLibraryEntryName (libraryFileEntries()[5]), "Before quit");
     EXPECT_EQ (ports.openInputCount(), 0);
     EXPECT_EQ (ports.openOutputCount(), 0);
     const auto bankFile = applicationFolderFile ("VX7_Program Data.dat");
