@@ -131,6 +131,23 @@ protected:
         return programs;
     }
 
+    /** The programs the mixer's program slots show, channel 1 first. */
+    std::array<juce::String, 16> mixerProgramTexts() const
+    {
+        std::array<juce::String, 16> texts;
+        for (int c = 0; c < 16; ++c)
+            texts[(size_t)c] = screen().getMixer()->getHeader().slots[(size_t)c]->numberText;
+        return texts;
+    }
+
+    static std::array<juce::String, 16> programTexts (const std::array<int, 16>& programs)
+    {
+        std::array<juce::String, 16> texts;
+        for (int c = 0; c < 16; ++c)
+            texts[(size_t)c] = ChMixerComp::programNumberText (programs[(size_t)c]);
+        return texts;
+    }
+
     /** The 16 program numbers of a program state (big-endian at record bytes 24-55). */
     static std::array<int, 16> programsOfState (const juce::MemoryBlock& blob)
     {

@@ -103,6 +103,8 @@ TEST_F (EndToEndArrangementTest, TheArrangementGoesToTheLibraryAndToAFileAndCome
         ASSERT_TRUE (pumpUntil ([this, kept1] { return channelProgram (0) == kept1; }, 10000));
         settle();
         EXPECT_EQ (channelPrograms(), kept);
+        EXPECT_TRUE (pumpUntil ([this, &kept] { return mixerProgramTexts() == programTexts (kept); }))
+            << "the mixer shows the kept programs";
         EXPECT_EQ (sim.received(), arrangementApplied (kept));
         closeLibrary (manager);
     }
@@ -139,6 +141,7 @@ TEST_F (EndToEndArrangementTest, TheArrangementGoesToTheLibraryAndToAFileAndCome
     ASSERT_TRUE (pumpUntil ([this, kept1] { return channelProgram (0) == kept1; }, 10000));
     settle();
     EXPECT_EQ (channelPrograms(), kept);
+    EXPECT_TRUE (pumpUntil ([this, &kept] { return mixerProgramTexts() == programTexts (kept); }));
     EXPECT_EQ (sim.received(), arrangementApplied (kept));
     EXPECT_EQ (sim.channelProgram (0), kept1);
     EXPECT_EQ (sim.channelProgram (1), kept2);

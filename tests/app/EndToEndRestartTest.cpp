@@ -213,6 +213,11 @@ TEST_F (EndToEndRestartTest, WhatWasReceivedWrittenKeptAndSetIsThereAfterAStartI
     // The channels follow what the instrument plays once it answered.
     ASSERT_TRUE (pumpUntil ([this, &programsLeft] { return channelPrograms() == programsLeft; }, 10000));
     settle();
+    // The screen follows: the mixer's slots and the program selector on channel 1.
+    EXPECT_TRUE (pumpUntil ([this, &programsLeft] { return mixerProgramTexts() == programTexts (programsLeft); }));
+    ASSERT_TRUE (screen().isProgramSelectorShown());
+    EXPECT_TRUE (pumpUntil ([this, written] { return screen().getProgramSelector()->display.number == written; }))
+        << "channel 1 plays the written program";
 
     // The store: the received and the written programs, with their names, from the bank file.
     for (const auto& [slot, record] : slotsLeft)
