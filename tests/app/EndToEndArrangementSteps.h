@@ -87,14 +87,9 @@ protected:
         FAIL() << "no keypad key " << text;
     }
 
-    /** The program selects (message type 20) among messages. */
-    static std::vector<Bytes> programSelectsIn (const std::vector<Bytes>& messages)
+    static Bytes channelSelect (int channel)
     {
-        std::vector<Bytes> selects;
-        for (const auto& m : messages)
-            if (m.size() == 10 && m[0] == 0xf0 && m[5] == 0x20)
-                selects.push_back (m);
-        return selects;
+        return {0xf0, 0x07, 0x46, 0x08, 0x00, 0x40, (std::uint8_t)channel, 0xf7};
     }
 
     static Bytes programSelect (int channel, int program)

@@ -52,8 +52,10 @@ TEST_F (EndToEndArrangementTest, TheArrangementGoesToTheLibraryAndToAFileAndCome
     sim.clearReceived();
     chooseProgram (0, kept1);
     chooseProgram (1, kept2);
-    EXPECT_EQ (programSelectsIn (sim.received()),
-               (std::vector<Bytes>{programSelect (0, kept1), programSelect (1, kept2)}));
+    // A click on a channel's program slot selects the channel (40 <channel>) in program mode;
+    // the program entered is selected on it.
+    EXPECT_EQ (sim.received(), (std::vector<Bytes>{channelSelect (0), programSelect (0, kept1), channelSelect (1),
+                                                   programSelect (1, kept2)}));
     EXPECT_EQ (sim.channelProgram (0), kept1);
     EXPECT_EQ (sim.channelProgram (1), kept2);
     const auto kept = channelPrograms();
