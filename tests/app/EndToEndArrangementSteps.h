@@ -239,62 +239,10 @@ protected:
         return entries;
     }
 
-    //==============================================================================
-    // Popup menus.
-
-    /** The popup menu's window: the modal component on the desktop that is not one of the
-        application's own windows. */
-    static juce::Component* popupMenuWindow()
-    {
-        auto& desktop = juce::Desktop::getInstance();
-        for (int i = desktop.getNumComponents(); --i >= 0;)
-            if (auto* c = desktop.getComponent (i);
-                c != nullptr && c->isCurrentlyModal (false) && dynamic_cast<juce::DocumentWindow*> (c) == nullptr)
-                return c;
-        return nullptr;
-    }
-
-    /** Gives the main window the keyboard focus, as the user's click on it would: a popup menu
-        stays open only while a window of the application has the focus. */
-    void focusMainWindow()
-    {
-        auto& window = session->getWindow();
-        window.toFront (true);
-        ASSERT_TRUE (pumpUntil ([] { return juce::Process::isForegroundProcess(); }, 10000));
-    }
-
-    /** Chooses the item at a position (0 = the first) of the next popup menu that opens, with
-        the keys the user presses: the down arrow once per item, then return. Armed before the
-        menu opens, it also serves menus that run their own modal loop. */
-    struct MenuKeys : private juce::Timer
-    {
-        explicit MenuKeys (int positionIn) : position (positionIn) { startTimer (10); }
-        ~MenuKeys() override { stopTimer(); }
-
-        void timerCallback() override
-        {
-            auto* menu = popupMenuWindow();
-            if (menu == nullptr)
-                return;
-            stopTimer();
-            sent = true;
-            for (int i = 0; i <= position; ++i)
-                menu->keyPressed (juce::KeyPress (juce::KeyPress::downKey));
-            menu->keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
-        }
-
-        const int position;
-        bool sent = false;
-    };
-
-    /** Opens a popup menu with an action and chooses the item at a position with the keys. */
+    /** Opens a popup menu with an action and chooses the item at a position (0 = the first)
+        with the keys. */
     void chooseMenuItem (int position, const std::function<void()>& openMenu)
     {
-        focusMainWindow();
-        MenuKeys keys (position);
-        openMenu();
-        ASSERT_TRUE (pumpUntil ([&keys] { return keys.sent; }, 10000)) << "the menu opens";
-        ASSERT_TRUE (pumpUntil ([] { return popupMenuWindow() == nullptr; }, 10000)) << "the menu closes";
-        pumpFor (20);
+        EndToEndPopupMenu::choose (session->getWindow(), position, openMenu);
     }
 };
