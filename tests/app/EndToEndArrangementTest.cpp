@@ -88,6 +88,19 @@ TEST_F (EndToEndArrangementTest, TheArrangementGoesToTheLibraryAndToAFileAndCome
         EXPECT_EQ (getLibraryEntryName (entries[0]), "Starters");
         EXPECT_EQ (getLibraryEntryName (entries[5]), "Live set A");
         EXPECT_EQ (entries[5], LibraryEntry::make ("Live set A", keptState));
+
+        // On disk: the count 6 and, last, the length 630 (118 + 4 x 128) in 7-bit groups, the
+        // name in a 300-byte header and the program state.
+        juce::MemoryBlock image;
+        ASSERT_TRUE (getLibraryFilePath().loadFileAsData (image));
+        const auto* bytes = static_cast<const juce::uint8*> (image.getData());
+        EXPECT_EQ (Bytes (bytes, bytes + 10), (Bytes{6, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+        ASSERT_GE (image.getSize(), 640u);
+        const auto* last = bytes + image.getSize() - 640;
+        EXPECT_EQ (Bytes (last, last + 10), (Bytes{118, 4, 0, 0, 0, 0, 0, 0, 0, 0}));
+        EXPECT_EQ (juce::String::fromUTF8 (reinterpret_cast<const char*> (last + 10)), "Live set A");
+        EXPECT_EQ (Bytes (last + 20, last + 310), Bytes (290, 0));
+        EXPECT_EQ (juce::MemoryBlock (last + 310, 330), keptState);
     }
 
     // Other programs, then the library entry applied: the channels take the kept programs
