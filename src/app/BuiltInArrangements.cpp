@@ -102,19 +102,24 @@ juce::MemoryBlock BuiltInArrangements::blankRecord()
 
 juce::MemoryBlock BuiltInArrangements::recordBlock()
 {
-    juce::MemoryBlock block;
-    for (int slot = 0; slot < slotCount; ++slot)
+    // The records depend on nothing but the presets built into the program: made once.
+    static const juce::MemoryBlock records = []
     {
-        if (slot < presetCount)
+        juce::MemoryBlock block;
+        for (int slot = 0; slot < slotCount; ++slot)
         {
-            const auto file = presetFile (slot);
-            block.append (static_cast<const char*> (file.getData()) + recordOffset, (size_t)recordSize);
+            if (slot < presetCount)
+            {
+                const auto file = presetFile (slot);
+                block.append (static_cast<const char*> (file.getData()) + recordOffset, (size_t)recordSize);
+            }
+            else
+            {
+                const auto blank = blankRecord();
+                block.append (blank.getData(), blank.getSize());
+            }
         }
-        else
-        {
-            const auto blank = blankRecord();
-            block.append (blank.getData(), blank.getSize());
-        }
-    }
-    return block;
+        return block;
+    }();
+    return records;
 }

@@ -157,6 +157,8 @@ void MainComp::applyMulti (int multi, bool send)
 
     if (setupSelector == nullptr || ! setupSelectorShown || bank == nullptr)
         return;
+    // The multi shown in the preview is the one the multi write dialog shows.
+    s.objectStore.currentMulti = multi;
     // The preview: the multi's number, category, variant and name, and its zones.
     int category = 0, variant = 0;
     if (const auto* p = ObjBankData::parametersOf (setupBankType))

@@ -28,7 +28,9 @@ class FIFO_Class;
     its reply is sent once more after the reply time-out, and then the id is given up as
     failed and the transfer goes on, so a transfer always ends: completed, cancelled or
     failed. At its end the engine calls the CANCEL button's listeners as a click would;
-    the owner closes the dialog in answer. */
+    the owner closes the dialog in answer. A range that gave ids up does not close by
+    itself: its status line names them until the user presses CANCEL, so that it never
+    looks like a complete one. */
 class ProgBar : public juce::Component, public juce::ChangeListener, public qelbutListener, private juce::Timer
 {
 public:

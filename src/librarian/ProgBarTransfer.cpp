@@ -19,6 +19,19 @@ constexpr int infoReplyBytes = Message::nameOffset + Message::nameLength + 1;
 /** A multi-by-id reply: the multi, its info record and the message head. */
 constexpr int multiInfoExtraBytes = 256;
 
+/** The ids given up, for the status line: the first few, then how many more. */
+juce::String noReplyText (const juce::Array<int>& ids)
+{
+    constexpr int shown = 6;
+    juce::StringArray texts;
+    for (int i = 0; i < juce::jmin (shown, ids.size()); ++i)
+        texts.add (juce::String (ids[i]));
+    auto text = "No reply for ID#: " + texts.joinIntoString (", ");
+    if (ids.size() > shown)
+        text << " and " << (ids.size() - shown) << " more";
+    return text;
+}
+
 /** The leading decimal number of an editor's text; 0 without one. */
 int leadingNumber (const juce::String& text)
 {
@@ -185,10 +198,16 @@ void ProgBar::requestNextQueuedId()
 
 void ProgBar::finishObjectType()
 {
+    const bool range = mailbox.copyTransferState().transferMode == TransferState::rangeTransfer;
     clearOutstanding();
     multiQueue.clear();
     mailbox.cancelTransfer (true);
     mailbox.sendChangeMessage();
+    if (range && ! singleMode && ! failedIds.isEmpty())
+    {
+        statusLabel.setText (noReplyText (failedIds), juce::dontSendNotification);
+        return; // the user closes the dialog with CANCEL once told
+    }
     // The CANCEL listeners, last registered first, as a click would call them.
     cancelButton.buttonClicked (cancelButton.textButton.get());
 }

@@ -12,6 +12,7 @@
 #include "support/MessagePump.h"
 #include "support/WidgetTestSupport.h"
 #include "support/sim/SimulatedVx7.h"
+#include "widgets/QelGridBase.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +105,35 @@ protected:
     LoopbackMidiPorts ports;
     SimulatedVx7 sim{ports};
     std::unique_ptr<ApplicationSession> session;
+
+    /** Clicks the row of a slot in an object list, first turning the wheel over the list
+        until the row is on view; false when the list does not hold the slot. */
+    static bool clickListRow (QelGridBase& list, int slot)
+    {
+        const int index = list.ids.indexOf (slot);
+        if (index < 0 || list.rowHeight < 1)
+            return false;
+        for (int turns = 0; turns < list.rowCount && ! list.shownIds().contains (slot); ++turns)
+            wheel (list, index < list.topRow ? 1.0f : -1.0f);
+        if (! list.shownIds().contains (slot))
+            return false;
+        auto* top = list.getTopLevelComponent();
+        const juce::Point<int> row{20, (index - list.topRow) * list.rowHeight + list.rowHeight / 2};
+        clickAt (*top, top->getLocalPoint (&list, row));
+        return true;
+    }
+
+    /** Settles until the exchange with the instrument has gone quiet: nothing new received
+        over a few rounds in a row (replies that lead to more requests included). */
+    void settleQuietly (int quietRounds = 3)
+    {
+        for (int quiet = 0, rounds = 0; quiet < quietRounds && rounds < 200; ++rounds)
+        {
+            const auto before = sim.received().size();
+            settle();
+            quiet = sim.received().size() == before ? quiet + 1 : 0;
+        }
+    }
 };
 
 /** Popup menus in the scenarios, driven with the keys the user presses: the down arrow once per

@@ -17,6 +17,9 @@
 #include "librarian/RecTrn.h"
 #include "librarian/WriteSnd.h"
 #include "link/ParameterTable.h"
+#include "link/PortsFile.h"
+#include "link/SettingsFile.h"
+#include "model/BankFilePaths.h"
 #include "model/ObjProgramBankClass.h"
 #include "model/ObjProgramEditClass.h"
 #include "selectors/StpSelClass.h"
@@ -445,4 +448,95 @@ TEST_F (MainCompEditorsTest, AWrittenMultiIsChosenOnTheSetupSelectorsUserBank)
     EXPECT_EQ (screen.getSetupSelector()->litBank, 1);
     EXPECT_EQ (screen.getSetupSelector()->list.selectedId, 4097);
     EXPECT_EQ (state.parameterTable.value (ParameterTable::currentMultiRow), 4097) << "the chosen multi is applied";
+}
+
+TEST_F (MainCompEditorsTest, TheMultiWriteDialogShowsTheMultiLastShownOnTheSetupSelector)
+{
+    auto& multis = state.objectStore.setupBank->bankData;
+    multis.replaceRecord (7, multis.getRecord (2), nullptr, 0);
+    screen.selectMode (2);
+    ASSERT_NE (screen.getSetupSelector(), nullptr);
+    pumpFor (50);
+    screen.applyMulti (7, false);
+    EXPECT_EQ (state.objectStore.currentMulti, 7);
+
+    screen.showWriteDialog (true, WriteSnd::multiKind, 0, 1, WriteSnd::writeMode);
+    auto* dialog = screen.getWriteDialog();
+    ASSERT_NE (dialog, nullptr);
+    // The display shows the shown multi's name and categories under the proposed destination.
+    ASSERT_NE (multis.getRecordName (7), multis.getRecordName (1));
+    EXPECT_EQ (dialog->lcd.name, multis.getRecordName (7));
+    screen.showWriteDialog (false, 0, 0, 0, 0);
+}
+
+TEST_F (MainCompEditorsTest, ThePortPanelsChoicesOpenThePortsWriteTheSettingsAndItsCloseWritesThePortsFile)
+{
+    const auto identity = Bytes{0xf0, 0x7e, 0x7f, 0x06, 0x01, 0xf7};
+    const auto settingsFile = applicationFolderFile (SettingsFile::fileName);
+    const auto portsFile = applicationFolderFile (PortsFile::fileName);
+    screen.showMidiSetup (true);
+    pumpFor (20);
+    (void)sent();
+    settingsFile.deleteFile();
+    portsFile.deleteFile();
+
+    // Input 1 (the instrument's), output 1, and the third menu: each opens its port, marks the
+    // panel, asks who is there and writes the settings.
+    struct Step
+    {
+        int code, value;
+        bool inputOpen, outputOpen;
+    };
+    for (const auto& step :
+         {Step{MIDI_Setup::inputChosen, 1, true, true}, Step{MIDI_Setup::outputChosen, 1, true, true},
+          Step{MIDI_Setup::thirdChosen, 0, true, true}, Step{MIDI_Setup::inputChosen, 0, false, true}})
+    {
+        screen.midiSetupEvent (step.code, step.value);
+        auto* panel = screen.getMidiSetup();
+        ASSERT_NE (panel, nullptr) << step.code;
+        EXPECT_EQ (manager.inputOpen != 0, step.inputOpen) << step.code << " " << step.value;
+        EXPECT_EQ (manager.outputOpen != 0, step.outputOpen) << step.code << " " << step.value;
+        if (step.code == MIDI_Setup::inputChosen)
+        {
+            EXPECT_EQ (panel->selectedInput, step.value);
+            EXPECT_EQ (panel->inputLamp, step.inputOpen ? 1 : 0);
+        }
+        if (step.code == MIDI_Setup::outputChosen)
+        {
+            EXPECT_EQ (panel->selectedOutput, step.value);
+            EXPECT_EQ (panel->outputLamp, 1);
+        }
+        pumpFor (10);
+        const auto out = sent();
+        EXPECT_NE (std::find (out.begin(), out.end(), identity), out.end()) << step.code;
+        EXPECT_TRUE (settingsFile.existsAsFile()) << step.code;
+        settingsFile.deleteFile();
+    }
+    EXPECT_FALSE (portsFile.existsAsFile()) << "choices alone leave the ports file";
+
+    // The close button: the panel goes, the ports file holds the chosen names, who is there.
+    screen.midiSetupEvent (MIDI_Setup::okPressed, 0);
+    EXPECT_EQ (screen.getMidiSetup(), nullptr);
+    EXPECT_FALSE (screen.isMidiSetupShown());
+    ASSERT_TRUE (portsFile.existsAsFile());
+    juce::MemoryBlock bytes;
+    ASSERT_TRUE (portsFile.loadFileAsData (bytes));
+    EXPECT_EQ (bytes, PortsFile::encode (state.portNames));
+    EXPECT_EQ (state.portNames[1], SimulatedVx7::defaultName);
+    pumpFor (10);
+    const auto out = sent();
+    EXPECT_NE (std::find (out.begin(), out.end(), identity), out.end());
+
+    // Codes the panel does not send change nothing.
+    screen.showMidiSetup (true);
+    pumpFor (10);
+    (void)sent();
+    settingsFile.deleteFile();
+    for (const int code : {206, 303, 204})
+        screen.midiSetupEvent (code, 1);
+    EXPECT_NE (screen.getMidiSetup(), nullptr);
+    EXPECT_FALSE (settingsFile.existsAsFile());
+    pumpFor (10);
+    EXPECT_TRUE (sent().empty());
+    screen.showMidiSetup (false);
 }

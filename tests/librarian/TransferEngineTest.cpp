@@ -183,9 +183,13 @@ TEST_F (TransferTest, AnIdThatNeverAnswersIsAskedOnceMoreThenGivenUpAndTheTransf
     const auto before = bank (programType).getRecord (4400);
 
     start (programType, 4399, 4401);
-    ASSERT_TRUE (runToEnd());
+    // The range ends, but the dialog stays open naming the ids given up: the user closes it.
+    ASSERT_TRUE (pumpUntil ([&] { return ! bar.isTransferRunning(); }, 20000));
+    EXPECT_TRUE (sim.waitUntilIdle());
+    pumpFor (20);
+    EXPECT_EQ (cancels.calls, 0);
     EXPECT_EQ (bar.getFailedIds(), juce::Array<int> ({4400, 4401}));
-    EXPECT_EQ (bar.statusLabel.getText(), "No reply for ID#: 4401");
+    EXPECT_EQ (bar.statusLabel.getText(), "No reply for ID#: 4400, 4401");
     EXPECT_EQ (bank (programType).getRecord (4399), record (objectBytes (300, 2), "Answers"));
     EXPECT_EQ (bank (programType).getRecord (4400), before); // left as it was
     EXPECT_EQ (
@@ -197,14 +201,33 @@ TEST_F (TransferTest, AnIdThatNeverAnswersIsAskedOnceMoreThenGivenUpAndTheTransf
     EXPECT_EQ (state.objectStore.transferMailbox->copyTransferState().active, 0);
 }
 
+TEST_F (TransferTest, ARangeThatGaveManyIdsUpNamesTheFirstSixAndCountsTheRest)
+{
+    for (int id = 4600; id <= 4607; ++id)
+    {
+        sim.setTransferObject (programType, id, objectBytes (100, id), "Silent");
+        sim.injectTransferFault (Fault::dropReply, programType, id, SimulatedVx7::infoReply, 2);
+    }
+    start (programType, 4600, 4607);
+    ASSERT_TRUE (pumpUntil ([&] { return ! bar.isTransferRunning(); }, 30000));
+    EXPECT_TRUE (sim.waitUntilIdle());
+    pumpFor (20);
+    EXPECT_EQ (cancels.calls, 0);
+    EXPECT_EQ (bar.statusLabel.getText(), "No reply for ID#: 4600, 4601, 4602, 4603, 4604, 4605 and 2 more");
+}
+
 TEST_F (TransferTest, AMultiInfoThatNeverComesIsGivenUpAndTheTransferStillEnds)
 {
     sim.setTransferObject (multiType, 4500, objectBytes (500, 1), "Quiet Multi");
     sim.setTransferObject (multiType, 4501, objectBytes (500, 2), "Loud Multi");
     sim.injectTransferFault (Fault::dropReply, multiType, 4500, SimulatedVx7::multiInfoReply, 2);
     start (multiType, 4500, 4501);
-    ASSERT_TRUE (runToEnd());
+    ASSERT_TRUE (pumpUntil ([&] { return ! bar.isTransferRunning(); }, 20000));
+    EXPECT_TRUE (sim.waitUntilIdle());
+    pumpFor (20);
+    EXPECT_EQ (cancels.calls, 0);
     EXPECT_EQ (bar.getFailedIds(), juce::Array<int> ({4500}));
+    EXPECT_EQ (bar.statusLabel.getText(), "No reply for ID#: 4500");
     EXPECT_EQ (multiInfoText (4501), "Info 4501");
 }
 

@@ -269,6 +269,8 @@ void SimulatedVx7::handle (const Bytes& m)
                     return reject (m, "a channel message with a data byte of 0x80 or more");
             if (m[0] == 0xb0)
                 takeChannelOneController (m);
+            if ((m[0] & 0xf0) == 0xb0)
+                takeParameterStream (m);
             return;
         }
         if (m[0] >= 0xf8 && m.size() == 1)
@@ -657,6 +659,16 @@ bool SimulatedVx7::handleEditBufferMessage (const Bytes& m, bool isRequest)
     {
         const std::lock_guard<std::mutex> guard (mutex);
         const Bytes* buffer = &editMulti;
+        Bytes wholeMulti;
+        if (! isProgram && editMulti.empty() && holdsMulti)
+        {
+            // The multi edited part by part, as the transfer exchange carries it: its common
+            // block after the name (the info reply carries the name), then its zones.
+            wholeMulti.assign (multiCommon.begin() + (long)std::min (nameSize, multiCommon.size()), multiCommon.end());
+            for (const auto& z : multiZones)
+                wholeMulti.insert (wholeMulti.end(), z.begin(), z.end());
+            buffer = &wholeMulti;
+        }
         if (isProgram)
         {
             const auto it = editPrograms.find (m[channelByte]);
@@ -985,6 +997,47 @@ void SimulatedVx7::runZoneCommand (int command, int zone)
     }
     for (const auto& n : notifications)
         send (n);
+}
+
+//==============================================================================
+void SimulatedVx7::keepParameterAt (std::array<int, 5> address, int byteOffset)
+{
+    const std::lock_guard<std::mutex> guard (mutex);
+    parameterBytes[address] = byteOffset;
+}
+
+void SimulatedVx7::takeParameterStream (const Bytes& m)
+{
+    static constexpr int streamOrder[] = {110, 111, 112, 113, 114, 118, 119};
+    const size_t channel = m[0] & 0x0f;
+    const std::lock_guard<std::mutex> guard (mutex);
+    auto& order = streamControllers[channel];
+    auto& values = streamValues[channel];
+    values[m[1]] = m[2];
+    order.push_back (m[1]);
+    if (order.size() > std::size (streamOrder))
+        order.erase (order.begin());
+    if (m[1] != 119 || ! std::equal (order.begin(), order.end(), std::begin (streamOrder), std::end (streamOrder)))
+        return;
+    order.clear();
+
+    const std::array<int, 5> address{values[110], values[111], values[112], values[113], values[114]};
+    const auto kept = parameterBytes.find (address);
+    if (kept == parameterBytes.end())
+        return;
+    const int value = values[118] * 128 + values[119] - 8192;
+    Bytes* buffer = nullptr;
+    if (address[0] == 1 || address[0] == 2)
+    {
+        const auto it = editPrograms.find ((int)channel);
+        buffer = it != editPrograms.end() ? &it->second.program : nullptr;
+    }
+    else if (address[0] == 5 && holdsMulti && address[1] < (int)multiZones.size())
+    {
+        buffer = &multiZones[(size_t)address[1]];
+    }
+    if (buffer != nullptr && kept->second >= 0 && kept->second < (int)buffer->size())
+        (*buffer)[(size_t)kept->second] = (std::uint8_t) (value & 0xff);
 }
 
 int SimulatedVx7::channelProgram (int channel) const

@@ -141,7 +141,9 @@ public:
     // each one after it; a duplicate: the new last zone), as it does when its own zones change.
 
     /** Puts a multi into the edit buffer: the 462-byte common block (zone count at byte 67) and
-        its zones (byte 3 of each its own index). */
+        its zones (byte 3 of each its own index). Unless a whole multi was set with setEditMulti
+        (id, multi), the name message of a multi stores this one: the common block after its
+        20-byte name, then the zones. */
     void setEditMulti (const Bytes& common, const std::vector<Bytes>& zones);
     Bytes editMultiCommon() const;
     std::vector<Bytes> editMultiZones() const;
@@ -171,6 +173,14 @@ public:
 
     // LoopbackMidiPorts::Device
     void receiveFromHost (const Bytes& message) override;
+
+    /** Where the instrument keeps the value of a parameter address in its edit buffers, so
+        that a parameter stream (controllers 110-114, 118, 119 in that order on one channel)
+        changes what it stores and reads back: kinds 1 and 2 (a program's common values and
+        its layers) the byte at byteOffset of the program on the stream's channel, kind 5 (a
+        zone, b the zone) the byte at byteOffset of that zone in the multi. The value's low
+        byte is kept; a stream of an address not named here changes nothing. */
+    void keepParameterAt (std::array<int, 5> address, int byteOffset);
 
 private:
     class Worker;
@@ -247,6 +257,11 @@ private:
     std::mutex outputMutex;
     std::array<int, 16> channelPrograms{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
     std::array<int, 16> bankSelects{};
+
+    void takeParameterStream (const Bytes& message);
+    std::map<std::array<int, 5>, int> parameterBytes;
+    std::array<std::vector<int>, 16> streamControllers;
+    std::array<std::array<int, 128>, 16> streamValues{};
 
     std::unique_ptr<Worker> worker;
 };
