@@ -6,7 +6,7 @@
 // under a typed name, an entry applied, the window closed with DONE, and an item of a popup
 // menu chosen with the keyboard. Beside them, what the scenarios compare: the program selects
 // on the wire and the arrangement of the processor as a program state.
-#include "EndToEndSession.h"
+#include "EndToEndTransferSteps.h"
 #include "app/AppBar.h"
 #include "app/AppSetBarBut.h"
 #include "librarian/LibClass.h"
@@ -22,7 +22,7 @@
 #include "performance/MixButt.h"
 #include "selectors/iPrgSelClass.h"
 
-class EndToEndArrangementSteps : public EndToEndSession
+class EndToEndArrangementSteps : public EndToEndTransferSteps
 {
 protected:
     /** Starts in the sandbox and waits until the instrument is on-line and the cover closed. */

@@ -6,8 +6,6 @@
 #include "EndToEndArrangementSteps.h"
 #include "editors/program/ProgComm_CommonCont.h"
 #include "editors/program/ProgramEdit.h"
-#include "librarian/ProgBar.h"
-#include "librarian/RecTrn.h"
 #include "librarian/WriteSnd.h"
 #include "link/PortsFile.h"
 #include "link/SettingsFile.h"
@@ -21,7 +19,8 @@ namespace
 struct EndToEndRestartTest : EndToEndArrangementSteps
 {
     static constexpr int programType = 138;
-    static constexpr int midiTabIndex = 2;
+    /** The pitch bend range (up) in a program's bank record (the name first). */
+    static constexpr int pitchBendUpByte = 62;
 
     static Bytes bytesOf (size_t length, int seed)
     {
@@ -36,9 +35,10 @@ struct EndToEndRestartTest : EndToEndArrangementSteps
     /** The MIDI tab opens the MIDI setup panel. */
     void openMidiSetup()
     {
-        click (*screen().getTopBar()->tab (midiTabIndex));
+        click (*screen().getTopBar()->tab (midiTab));
         ASSERT_TRUE (
             pumpUntil ([this] { return screen().isMidiSetupShown() && screen().getMidiSetup() != nullptr; }, 10000));
+        settle();
     }
 
     /** A port chosen in the panel: a click on its box opens the menu of the ports ("NONE"
@@ -57,36 +57,29 @@ struct EndToEndRestartTest : EndToEndArrangementSteps
         EXPECT_EQ (received[0], (Bytes{0xf0, 0x7e, 0x7f, 0x06, 0x01, 0xf7}));
     }
 
-    /** RECEIVE DATA, then the programs' button; the range typed; START; the dialog closes by
-        itself at the end of the transfer; EXIT closes the page. */
+    /** OK closes the panel. */
+    void closeMidiSetup()
+    {
+        click (*screen().getMidiSetup()->okButton);
+        ASSERT_TRUE (pumpUntil ([this] { return ! screen().isMidiSetupShown(); }, 10000));
+        settle();
+    }
+
+    /** The programs of a range received through the transfer page; EXIT closes it. */
     void receivePrograms (int from, int to)
     {
-        click (*screen().getMidiSetup()->receiveButton);
-        ASSERT_TRUE (pumpUntil ([this] { return screen().getTransferDialog() != nullptr; }, 10000));
-        auto& page = *screen().getTransferDialog();
-        click (*page.buttonOf (programType));
-        ASSERT_TRUE (pumpUntil ([&page] { return page.progBar != nullptr && page.progBar->isVisible(); }, 10000));
-        auto& dialog = *page.progBar;
-        typeRange (dialog.fromEditor, from);
-        typeRange (dialog.toEditor, to);
-        click (dialog.startButton);
-        ASSERT_TRUE (pumpUntil ([&page] { return page.progBar == nullptr && page.exitButton->isVisible(); }, 30000))
-            << "the transfer ends and its dialog closes";
-        click (*page.exitButton);
+        openReceivePage();
+        startRange (programType, from, to, "Receive Programs");
+        ASSERT_TRUE (waitUntilDialogClosed()) << "the transfer ends and its dialog closes";
+        click (*page()->exitButton);
         ASSERT_TRUE (pumpUntil ([this] { return screen().getTransferDialog() == nullptr; }, 10000));
         settle();
     }
 
-    static void typeRange (juce::TextEditor& editor, int id)
-    {
-        editor.keyPressed (juce::KeyPress ('a', juce::ModifierKeys::commandModifier, 'a'));
-        typeText (editor, juce::String (id));
-        EXPECT_EQ (editor.getText(), juce::String (id));
-    }
-
-    /** On the program selector of the channel: EDIT; one step of a common value with the
-        mouse wheel; WRITE; the write dialog's WRITE to the slot it proposes. Returns the slot. */
-    int editAndWrite (int channel)
+    /** On the program selector of the channel: EDIT; one step of the pitch bend range with the
+        mouse wheel (turned by turn); WRITE; the write dialog's WRITE to the slot it proposes.
+        Returns the slot. */
+    int editAndWrite (int channel, float turn)
     {
         auto* selector = screen().getProgramSelector();
         EXPECT_TRUE (screen().isProgramSelectorShown());
@@ -94,13 +87,13 @@ struct EndToEndRestartTest : EndToEndArrangementSteps
             return 0;
         click (*selector->commandButtons[iPrgSelClass::editCommand]);
         EXPECT_TRUE (pumpUntil ([this] { return screen().isLayeredEditorShown(); }, 10000));
-        settle();
+        settleQuietly();
         auto& editor = *screen().getLayeredEditor();
-        wheel (editor.commonPage->cell (ProgComm_CommonCont::pitchBendUp), 1.0f);
+        wheel (editor.commonPage->cell (ProgComm_CommonCont::pitchBendUp), turn);
         settle();
         click (editor.button (ProgramEdit::writeButton));
         EXPECT_TRUE (pumpUntil ([this] { return screen().getWriteDialog() != nullptr; }, 10000));
-        settle();
+        settleQuietly();
         auto* dialog = screen().getWriteDialog();
         if (dialog == nullptr)
             return 0;
@@ -135,6 +128,7 @@ TEST_F (EndToEndRestartTest, WhatWasReceivedWrittenKeptAndSetIsThereAfterAStartI
     choosePort (MIDI_Setup::outputChosen, 1);
     EXPECT_EQ (screen().getMidiSetup()->selectedInput, 1);
     EXPECT_EQ (screen().getMidiSetup()->selectedOutput, 1);
+    closeMidiSetup();
     receivePrograms (4096, 4097);
     EXPECT_EQ (programBank().getRecordName (4096).trim(), "Received One");
     EXPECT_EQ (programBank().getRecordName (4097).trim(), "Received Two");
@@ -149,14 +143,27 @@ TEST_F (EndToEndRestartTest, WhatWasReceivedWrittenKeptAndSetIsThereAfterAStartI
             break;
     }
     ASSERT_FALSE (screen().isOrganProgram (channel));
-    const auto virtualBlock = bytesOf (40, 9);
-    sim.setProgramPart (channel, 0, bytesOf (150, 0));
-    sim.setProgramPart (channel, 4, virtualBlock);
-    sim.setEditProgram (channel, bytesOf (1300, 3), virtualBlock);
-    const int written = editAndWrite (channel);
+    // The instrument plays that program on the channel and keeps the streamed pitch bend range
+    // in its edit buffer.
+    const int chosen = channelProgram (channel);
+    const auto chosenRecord = programBank().getRecord (chosen);
+    ASSERT_GT (chosenRecord.getSize(), (size_t)158);
+    const auto* chosenBytes = static_cast<const std::uint8_t*> (chosenRecord.getData());
+    juce::MemoryBlock virtualBlock;
+    state().objectStore.extractVirtualParameterBlock (chosen, virtualBlock);
+    const auto* virtualBytes = static_cast<const std::uint8_t*> (virtualBlock.getData());
+    auto edited = Bytes (chosenBytes + 20, chosenBytes + chosenRecord.getSize());
+    sim.setEditProgram (channel, edited, Bytes (virtualBytes, virtualBytes + virtualBlock.getSize()));
+    sim.setProgramPart (channel, 0, Bytes (chosenBytes + 25, chosenBytes + 158));
+    sim.keepParameterAt ({1, 0, 1, 0, 3}, pitchBendUpByte - 20);
+    const int oldBend = (std::int8_t)chosenBytes[pitchBendUpByte];
+    const float turn = oldBend < 12 ? 1.0f : -1.0f;
+    const int newBend = oldBend + (int)turn;
+    const int written = editAndWrite (channel, turn);
     ASSERT_GE (written, 4098) << "a user slot after the received ones";
     const auto [heldBytes, heldName] = sim.transferObject (programType, written);
-    ASSERT_FALSE (heldBytes.empty()) << "the instrument holds the written program";
+    edited[(size_t)(pitchBendUpByte - 20)] = (std::uint8_t)newBend;
+    EXPECT_EQ (heldBytes, edited) << "the instrument holds the edited program";
     {
         // Read back into the bank: the slot holds the name field, then the instrument's bytes.
         const auto record = programBank().getRecord (written);
