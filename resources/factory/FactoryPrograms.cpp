@@ -130,13 +130,25 @@ std::string programName (int slot)
     return name;
 }
 
+constexpr int layerNameStart = 290;
+constexpr int layerNameLength = 20;
+
 FactoryBytes layer (int slot, int index, int layers)
 {
     FactoryBytes l;
     const int span = 128 / layers;
-    l.u8 (index).u8 (index * span).u8 (index == layers - 1 ? 127 : (index + 1) * span - 1); // key range
-    l.u8 (1).u8 (127);                                                                      // velocity range
-    for (int i = 5; i < 318; ++i)
+    l.u8 (index).u8 (1);                                                         // velocity low
+    l.u8 (index * span).u8 (index == layers - 1 ? 127 : (index + 1) * span - 1); // key range
+    l.u8 (127);                                                                  // velocity high
+    // The sound data, then the layer's name (bytes 290-309): the program's name and the
+    // layer's number, padded with blanks.
+    for (int i = 5; i < layerNameStart; ++i)
+        l.u8 ((i * 13 + slot + index) % 128);
+    auto name = programName (slot).substr (0, layerNameLength - 3) + " " + std::to_string (index + 1);
+    name.resize ((size_t)layerNameLength, ' ');
+    for (char c : name)
+        l.u8 ((unsigned char)c);
+    for (int i = layerNameStart + layerNameLength; i < 318; ++i)
         l.u8 ((i * 13 + slot + index) % 128);
     return l;
 }

@@ -50,63 +50,6 @@ struct EndToEndProgramEditTest : EndToEndSession
                 0xf7};
     }
 
-    /** The parameter stream of a value at an address on a channel. */
-    static std::vector<Bytes> stream (int channel, std::array<int, 5> address, int value)
-    {
-        const auto status = (std::uint8_t) (0xb0 + channel);
-        const int v = value + 8192;
-        return {{status, 110, (std::uint8_t)address[0]}, {status, 111, (std::uint8_t)address[1]},
-                {status, 112, (std::uint8_t)address[2]}, {status, 113, (std::uint8_t)address[3]},
-                {status, 114, (std::uint8_t)address[4]}, {status, 118, (std::uint8_t) ((v >> 7) & 0x7f)},
-                {status, 119, (std::uint8_t) (v & 0x7f)}};
-    }
-
-    /** The name message of a program: its id, channel, format 11, 16 characters and two zeros. */
-    static Bytes nameMessage (int channel, int id, const juce::String& name)
-    {
-        Bytes m{0xf0,
-                0x07,
-                0x46,
-                0x08,
-                0x00,
-                0x02,
-                (std::uint8_t) (id / 128),
-                (std::uint8_t) (id % 128),
-                (std::uint8_t)channel,
-                0x00,
-                0x00,
-                0x11};
-        for (int i = 0; i < 16; ++i)
-            m.push_back ((std::uint8_t) (i < name.length() ? name[i] : ' '));
-        m.push_back (0);
-        m.push_back (0);
-        m.push_back (0xf7);
-        return m;
-    }
-
-    static Bytes bytesOf (const juce::MemoryBlock& block, size_t from = 0)
-    {
-        const auto* data = static_cast<const std::uint8_t*> (block.getData());
-        return from < block.getSize() ? Bytes (data + from, data + block.getSize()) : Bytes{};
-    }
-
-    std::vector<Bytes> receivedSince (size_t mark) const
-    {
-        const auto all = sim.received();
-        return std::vector<Bytes> (all.begin() + (std::ptrdiff_t)juce::jmin (mark, all.size()), all.end());
-    }
-
-    /** The channel messages received since a mark (the selector and the screens also send
-        SysEx on the way). */
-    std::vector<Bytes> channelMessagesSince (size_t mark) const
-    {
-        std::vector<Bytes> out;
-        for (auto& m : receivedSince (mark))
-            if (! m.empty() && m[0] < 0xf0)
-                out.push_back (m);
-        return out;
-    }
-
     /** A layered program (not an organ, one layer at least) of the rows on view, other than
         the one given. */
     static int layeredProgramOnView (const QelGridBase& list, const ObjBankData& bank, int other)
@@ -200,7 +143,7 @@ TEST_F (EndToEndProgramEditTest, AProgramEditedWithTheMouseIsWrittenToAUserSlotA
     pressKey ("ENTER");
     settle();
     EXPECT_EQ (bendUp.value, newBend);
-    EXPECT_EQ (channelMessagesSince (mark), stream (channel, {1, 0, 1, 0, 3}, newBend));
+    EXPECT_EQ (channelMessagesSince (mark), parameterStream (channel, {1, 0, 1, 0, 3}, newBend));
     // A click left of the entry's column closes it.
     clickAt (screen(), {20, screen().getHeight() / 2});
     ASSERT_TRUE (pumpUntil ([this] { return ! screen().getValueEntry()->isOpen; }, 5000));
@@ -220,7 +163,7 @@ TEST_F (EndToEndProgramEditTest, AProgramEditedWithTheMouseIsWrittenToAUserSlotA
     wheel (level, turn);
     settle();
     EXPECT_EQ (level.value, newLevel);
-    EXPECT_EQ (channelMessagesSince (mark), stream (channel, {2, 0, 11, 0, 1}, newLevel));
+    EXPECT_EQ (channelMessagesSince (mark), parameterStream (channel, {2, 0, 11, 0, 1}, newLevel));
     saveTestImage (snapshotOf (*editor), "EndToEndProgramEdit_editor");
 
     // WRITE opens the write dialog on the channel, which asks for the program's part 4.
@@ -235,30 +178,11 @@ TEST_F (EndToEndProgramEditTest, AProgramEditedWithTheMouseIsWrittenToAUserSlotA
     EXPECT_EQ (name.trim(), bank.getRecordName (program).trim());
 
     // A click in its list picks an empty user slot (not the one it proposed).
-    const int proposed = dialog->lcd.number;
-    EXPECT_EQ (proposed, WriteSnd::firstFreeUserSlot (bank));
-    int destination = 0;
-    for (const int slot : dialog->grid.ids)
-        if (slot > proposed && bank.getPayloadSize (slot) <= 20)
-        {
-            destination = slot;
-            break;
-        }
-    ASSERT_GE (destination, WriteSnd::firstUserSlot);
-    ASSERT_TRUE (clickListRow (dialog->grid, destination));
-    EXPECT_EQ (dialog->lcd.number, destination);
-
     // Its WRITE has the instrument store the edit buffer under the slot with the name; the
     // read-back brings the stored program into the bank and the dialog and the editor close.
-    mark = sim.received().size();
-    click (*dialog->buttonOf (WriteSnd::writeId));
-    ASSERT_TRUE (pumpUntil ([this] { return screen().getWriteDialog() == nullptr; }, 15000));
-    settleQuietly();
-    {
-        const auto sent = receivedSince (mark);
-        ASSERT_FALSE (sent.empty());
-        EXPECT_EQ (sent.front(), nameMessage (channel, destination, name));
-    }
+    const auto [destination, firstSent] = writeToEmptyUserSlot (*dialog, bank, 0);
+    ASSERT_GE (destination, WriteSnd::firstUserSlot);
+    EXPECT_EQ (firstSent, nameMessage (programNameType, destination, channel, name));
     EXPECT_FALSE (screen().isLayeredEditorShown());
 
     // The instrument holds the edited program under the slot.

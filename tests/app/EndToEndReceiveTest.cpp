@@ -42,20 +42,7 @@ struct EndToEndReceiveTest : EndToEndTransferSteps
 
     /** The requests of the transfer exchange (message type 5A) and the multi-by-id requests
         the instrument got, in order. */
-    std::vector<Bytes> receiveRequests() const
-    {
-        std::vector<Bytes> out;
-        for (const auto& m : sim.received())
-            if (m.size() > 5 && (m[5] == 0x5a || (m[5] == 0x0b && m.size() == 13)))
-                out.push_back (m);
-        return out;
-    }
-
-    static Bytes multiByIdRequest (int id)
-    {
-        return {0xf0, 0x07, 0x46, 0x08, 0x00, 0x0b, (std::uint8_t) (id / 128), (std::uint8_t) (id % 128),
-                0x20, 0x33, 0x00, 0x00, 0xf7};
-    }
+    std::vector<Bytes> receiveRequests() const { return transferbytes::transferRequestsAmong (sim.received()); }
 
     /** The requests without the one repeat that a reply held back for a look at the dialog may
         have cost on a slow machine (the time-out asks once more). */
@@ -180,6 +167,7 @@ TEST_F (EndToEndReceiveTest, AProgramRangeAndAMultiRangeArriveThroughTheTransfer
 
     using transferbytes::chunkRequest;
     using transferbytes::infoRequest;
+    using transferbytes::multiByIdRequest;
     const std::vector<Bytes> programRequests{
         infoRequest (programType, 4100),
         chunkRequest (programType, 4100, 0, 2048),

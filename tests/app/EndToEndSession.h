@@ -7,13 +7,16 @@
 // by mouse and key events sent to the component under a point, as the window would send them.
 #include "app/ApplicationSession.h"
 #include "app/MainComp.h"
+#include "librarian/WriteSnd.h"
 #include "link/QuessaAudioProcessor.h"
+#include "model/ObjBankData.h"
 #include "support/AppDataSandbox.h"
 #include "support/MessagePump.h"
 #include "support/WidgetTestSupport.h"
 #include "support/sim/SimulatedVx7.h"
 #include "widgets/QelGridBase.h"
 
+#include <array>
 #include <gtest/gtest.h>
 
 class EndToEndSession : public AppDataTest
@@ -102,9 +105,67 @@ protected:
         pumpFor (10);
     }
 
-    LoopbackMidiPorts ports;
-    SimulatedVx7 sim{ports};
-    std::unique_ptr<ApplicationSession> session;
+    /** The message types of the name messages: a program's and a multi's. */
+    static constexpr std::uint8_t programNameType = 0x02, multiNameType = 0x0b;
+
+    /** The parameter stream of a value at an address on a 0-based channel. */
+    static std::vector<Bytes> parameterStream (int channel, std::array<int, 5> address, int value)
+    {
+        const auto status = (std::uint8_t) (0xb0 + channel);
+        const int v = value + 8192;
+        return {{status, 110, (std::uint8_t)address[0]}, {status, 111, (std::uint8_t)address[1]},
+                {status, 112, (std::uint8_t)address[2]}, {status, 113, (std::uint8_t)address[3]},
+                {status, 114, (std::uint8_t)address[4]}, {status, 118, (std::uint8_t) ((v >> 7) & 0x7f)},
+                {status, 119, (std::uint8_t) (v & 0x7f)}};
+    }
+
+    /** The name message of an object: its message type, id and channel, format 11, 16
+        characters and two zeros. */
+    static Bytes nameMessage (std::uint8_t messageType, int id, int channel, const juce::String& name)
+    {
+        Bytes m{0xf0,
+                0x07,
+                0x46,
+                0x08,
+                0x00,
+                messageType,
+                (std::uint8_t) (id / 128),
+                (std::uint8_t) (id % 128),
+                (std::uint8_t)channel,
+                0x00,
+                0x00,
+                0x11};
+        for (int i = 0; i < 16; ++i)
+            m.push_back ((std::uint8_t) (i < name.length() ? name[i] : ' '));
+        m.push_back (0);
+        m.push_back (0);
+        m.push_back (0xf7);
+        return m;
+    }
+
+    /** The bytes of a block from an offset on. */
+    static Bytes bytesOf (const juce::MemoryBlock& block, size_t from = 0)
+    {
+        const auto* data = static_cast<const std::uint8_t*> (block.getData());
+        return from < block.getSize() ? Bytes (data + from, data + block.getSize()) : Bytes{};
+    }
+
+    /** What the instrument received since a mark (a count of messages). */
+    std::vector<Bytes> receivedSince (size_t mark) const
+    {
+        const auto all = sim.received();
+        return std::vector<Bytes> (all.begin() + (std::ptrdiff_t)juce::jmin (mark, all.size()), all.end());
+    }
+
+    /** The channel messages among them (pages also send SysEx on the way). */
+    std::vector<Bytes> channelMessagesSince (size_t mark) const
+    {
+        std::vector<Bytes> out;
+        for (auto& m : receivedSince (mark))
+            if (! m.empty() && m[0] < 0xf0)
+                out.push_back (m);
+        return out;
+    }
 
     /** Clicks the row of a slot in an object list, first turning the wheel over the list
         until the row is on view; false when the list does not hold the slot. */
@@ -134,6 +195,37 @@ protected:
             quiet = sim.received().size() == before ? quiet + 1 : 0;
         }
     }
+
+    /** In the open write dialog: checks that it proposes the first empty user slot, clicks the
+        first empty user slot more than `after` slots past it, presses WRITE and waits until the
+        dialog closed and the exchange went quiet. Returns the chosen slot (0 when there is
+        none) and the first message the instrument received after WRITE. */
+    std::pair<int, Bytes> writeToEmptyUserSlot (WriteSnd& dialog, const ObjBankData& bank, int after)
+    {
+        const int proposed = dialog.lcd.number;
+        EXPECT_EQ (proposed, WriteSnd::firstFreeUserSlot (bank));
+        int destination = 0;
+        for (const int slot : dialog.grid.ids)
+            if (slot > proposed + after && bank.getPayloadSize (slot) <= 20)
+            {
+                destination = slot;
+                break;
+            }
+        if (destination < WriteSnd::firstUserSlot || ! clickListRow (dialog.grid, destination))
+            return {0, {}};
+        EXPECT_EQ (dialog.lcd.number, destination);
+
+        const auto mark = sim.received().size();
+        click (*dialog.buttonOf (WriteSnd::writeId));
+        EXPECT_TRUE (pumpUntil ([this] { return screen().getWriteDialog() == nullptr; }, 15000));
+        settleQuietly();
+        const auto sent = receivedSince (mark);
+        return {destination, sent.empty() ? Bytes{} : sent.front()};
+    }
+
+    LoopbackMidiPorts ports;
+    SimulatedVx7 sim{ports};
+    std::unique_ptr<ApplicationSession> session;
 };
 
 /** Popup menus in the scenarios, driven with the keys the user presses: the down arrow once per

@@ -38,50 +38,6 @@ struct EndToEndSetupEditTest : EndToEndSession
         return {0xf0, 0x07, 0x46, 0x08, 0x00, 0x11, (std::uint8_t) (multi / 128), (std::uint8_t) (multi % 128), 0xf7};
     }
 
-    /** The parameter stream of a zone value on MIDI channel 1. */
-    static std::vector<Bytes> stream (std::array<int, 5> address, int value)
-    {
-        const int v = value + 8192;
-        return {{0xb0, 110, (std::uint8_t)address[0]}, {0xb0, 111, (std::uint8_t)address[1]},
-                {0xb0, 112, (std::uint8_t)address[2]}, {0xb0, 113, (std::uint8_t)address[3]},
-                {0xb0, 114, (std::uint8_t)address[4]}, {0xb0, 118, (std::uint8_t) ((v >> 7) & 0x7f)},
-                {0xb0, 119, (std::uint8_t) (v & 0x7f)}};
-    }
-
-    /** The name message of a multi: its id, part 0, format 11, 16 characters and two zeros. */
-    static Bytes nameMessage (int id, const juce::String& name)
-    {
-        Bytes m{0xf0, 0x07, 0x46, 0x08, 0x00, 0x0b, (std::uint8_t) (id / 128), (std::uint8_t) (id % 128),
-                0x00, 0x00, 0x00, 0x11};
-        for (int i = 0; i < 16; ++i)
-            m.push_back ((std::uint8_t) (i < name.length() ? name[i] : ' '));
-        m.push_back (0);
-        m.push_back (0);
-        m.push_back (0xf7);
-        return m;
-    }
-
-    static Bytes bytesOf (const juce::MemoryBlock& block, size_t from = 0)
-    {
-        const auto* data = static_cast<const std::uint8_t*> (block.getData());
-        return from < block.getSize() ? Bytes (data + from, data + block.getSize()) : Bytes{};
-    }
-
-    std::vector<Bytes> receivedSince (size_t mark) const
-    {
-        const auto all = sim.received();
-        return std::vector<Bytes> (all.begin() + (std::ptrdiff_t)juce::jmin (mark, all.size()), all.end());
-    }
-
-    std::vector<Bytes> channelMessagesSince (size_t mark) const
-    {
-        std::vector<Bytes> out;
-        for (auto& m : receivedSince (mark))
-            if (! m.empty() && m[0] < 0xf0)
-                out.push_back (m);
-        return out;
-    }
-
     static bool contains (const std::vector<Bytes>& messages, const Bytes& m)
     {
         return std::find (messages.begin(), messages.end(), m) != messages.end();
@@ -182,7 +138,7 @@ TEST_F (EndToEndSetupEditTest, AZoneChangedWithTheMouseIsWrittenWithItsMultiToAU
         click (status);
         settle();
         EXPECT_EQ (status.value, activeStatus);
-        EXPECT_EQ (channelMessagesSince (mark), stream ({5, 0, 0, 0, 0}, activeStatus));
+        EXPECT_EQ (channelMessagesSince (mark), parameterStream (0, {5, 0, 0, 0, 0}, activeStatus));
     }
     ASSERT_TRUE (low.isVisible());
 
@@ -203,8 +159,8 @@ TEST_F (EndToEndSetupEditTest, AZoneChangedWithTheMouseIsWrittenWithItsMultiToAU
     settle();
     const int newLow = oldLow - 5;
     EXPECT_EQ (low.value, newLow);
-    auto expected = stream ({5, 0, 0, 0, 15}, oldLow - 2);
-    for (const auto& m : stream ({5, 0, 0, 0, 15}, newLow))
+    auto expected = parameterStream (0, {5, 0, 0, 0, 15}, oldLow - 2);
+    for (const auto& m : parameterStream (0, {5, 0, 0, 0, 15}, newLow))
         expected.push_back (m);
     EXPECT_EQ (channelMessagesSince (mark), expected);
     EXPECT_EQ (sim.editMultiZones()[0][keyLowByte], newLow) << "the instrument keeps it in the zone";
@@ -222,30 +178,11 @@ TEST_F (EndToEndSetupEditTest, AZoneChangedWithTheMouseIsWrittenWithItsMultiToAU
     EXPECT_EQ (name.trim(), bank.getRecordName (multi).trim());
 
     // A click in its list picks an empty user slot (not the one it proposed).
-    const int proposed = dialog->lcd.number;
-    EXPECT_EQ (proposed, WriteSnd::firstFreeUserSlot (bank));
-    int destination = 0;
-    for (const int slot : dialog->grid.ids)
-        if (slot > proposed + 1 && bank.getPayloadSize (slot) <= 20)
-        {
-            destination = slot;
-            break;
-        }
-    ASSERT_GE (destination, WriteSnd::firstUserSlot);
-    ASSERT_TRUE (clickListRow (dialog->grid, destination));
-    EXPECT_EQ (dialog->lcd.number, destination);
-
     // Its WRITE has the instrument store the multi under the slot with the name; the read-back
     // brings it into the multi bank and the dialog closes.
-    mark = sim.received().size();
-    click (*dialog->buttonOf (WriteSnd::writeId));
-    ASSERT_TRUE (pumpUntil ([this] { return screen().getWriteDialog() == nullptr; }, 15000));
-    settleQuietly();
-    {
-        const auto sent = receivedSince (mark);
-        ASSERT_FALSE (sent.empty());
-        EXPECT_EQ (sent.front(), nameMessage (destination, name));
-    }
+    const auto [destination, firstSent] = writeToEmptyUserSlot (*dialog, bank, 1);
+    ASSERT_GE (destination, WriteSnd::firstUserSlot);
+    EXPECT_EQ (firstSent, nameMessage (multiNameType, destination, 0, name));
 
     // The instrument holds the edited multi under the slot.
     auto edited = original;

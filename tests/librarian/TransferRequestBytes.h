@@ -50,4 +50,20 @@ inline Bytes chunkRequest (int type, int id, int offset, int size)
     m.push_back (0xf7);
     return m;
 }
+/** The multi-by-id request: F0 07 46 08 00 0B, the id in 7-bit halves, 20 33 00 00 F7. */
+inline Bytes multiByIdRequest (int id)
+{
+    return {0xf0, 0x07, 0x46, 0x08, 0x00, 0x0b, (std::uint8_t) (id / 128), (std::uint8_t) (id % 128),
+            0x20, 0x33, 0x00, 0x00, 0xf7};
+}
+
+/** The transfer requests (message type 5A) and multi-by-id requests among messages, in order. */
+inline std::vector<Bytes> transferRequestsAmong (const std::vector<Bytes>& messages)
+{
+    std::vector<Bytes> out;
+    for (const auto& m : messages)
+        if (m.size() > 5 && (m[5] == 0x5a || (m[5] == 0x0b && m.size() == 13)))
+            out.push_back (m);
+    return out;
+}
 } // namespace transferbytes

@@ -31,6 +31,7 @@ class TransferTest : public AppDataTest
 protected:
     static constexpr auto infoRequest = &transferbytes::infoRequest;
     static constexpr auto chunkRequest = &transferbytes::chunkRequest;
+    static constexpr auto multiByIdRequest = &transferbytes::multiByIdRequest;
 
     using Bytes = SimulatedVx7::Bytes;
     using Fault = SimulatedVx7::TransferFault;
@@ -115,20 +116,7 @@ protected:
     }
 
     /** The transfer requests (message type 5A) and multi-by-id requests the instrument got. */
-    std::vector<Bytes> transferRequests() const
-    {
-        std::vector<Bytes> out;
-        for (const auto& m : sim.received())
-            if (m.size() > 5 && (m[5] == 0x5a || (m[5] == 0x0b && m.size() == 13)))
-                out.push_back (m);
-        return out;
-    }
-
-    static Bytes multiByIdRequest (int id)
-    {
-        return {0xf0, 0x07, 0x46, 0x08, 0x00, 0x0b, (std::uint8_t) (id / 128), (std::uint8_t) (id % 128),
-                0x20, 0x33, 0x00, 0x00, 0xf7};
-    }
+    std::vector<Bytes> transferRequests() const { return transferbytes::transferRequestsAmong (sim.received()); }
 
     // Declared so that the port manager (and its input) goes first, then the state object.
     LoopbackMidiPorts ports;
