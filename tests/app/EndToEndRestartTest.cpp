@@ -22,7 +22,7 @@ struct EndToEndRestartTest : EndToEndArrangementSteps
     /** The pitch bend range (up) in a program's bank record (the name first). */
     static constexpr int pitchBendUpByte = 62;
 
-    static Bytes bytesOf (size_t length, int seed)
+    static Bytes patternBytes (size_t length, int seed)
     {
         Bytes b (length);
         for (size_t i = 0; i < length; ++i)
@@ -77,9 +77,10 @@ struct EndToEndRestartTest : EndToEndArrangementSteps
     }
 
     /** On the program selector of the channel: EDIT; one step of the pitch bend range with the
-        mouse wheel (turned by turn); WRITE; the write dialog's WRITE to the slot it proposes.
-        Returns the slot. */
-    int editAndWrite (int channel, float turn)
+        mouse wheel (turned by turn), sent at once as its stream; WRITE; in the write dialog an
+        empty user slot clicked and WRITE, whose first message names the program under the slot.
+        Returns the slot (0 when the write did not happen). */
+    int editAndWrite (int channel, float turn, int newBend)
     {
         auto* selector = screen().getProgramSelector();
         EXPECT_TRUE (screen().isProgramSelectorShown());
@@ -89,8 +90,10 @@ struct EndToEndRestartTest : EndToEndArrangementSteps
         EXPECT_TRUE (pumpUntil ([this] { return screen().isLayeredEditorShown(); }, 10000));
         settleQuietly();
         auto& editor = *screen().getLayeredEditor();
+        const auto mark = sim.received().size();
         wheel (editor.commonPage->cell (ProgComm_CommonCont::pitchBendUp), turn);
         settle();
+        EXPECT_EQ (channelMessagesSince (mark), parameterStream (channel, {1, 0, 1, 0, 3}, newBend));
         click (editor.button (ProgramEdit::writeButton));
         EXPECT_TRUE (pumpUntil ([this] { return screen().getWriteDialog() != nullptr; }, 10000));
         settleQuietly();
@@ -98,11 +101,11 @@ struct EndToEndRestartTest : EndToEndArrangementSteps
         if (dialog == nullptr)
             return 0;
         EXPECT_EQ (dialog->channel, channel);
-        const int destination = dialog->lcd.number;
-        click (*dialog->buttonOf (WriteSnd::writeId));
-        EXPECT_TRUE (pumpUntil ([this] { return screen().getWriteDialog() == nullptr; }, 10000));
-        EXPECT_TRUE (
-            pumpUntil ([this, channel, destination] { return channelProgram (channel) == destination; }, 10000));
+        const juce::String name = dialog->lcd.name;
+        const auto [destination, first] = writeToEmptyUserSlot (*dialog, programBank(), 0);
+        EXPECT_EQ (first, nameMessage (programNameType, destination, channel, name));
+        EXPECT_TRUE (pumpUntil (
+            [this, channel, destination = destination] { return channelProgram (channel) == destination; }, 10000));
         settle();
         return destination;
     }
@@ -114,7 +117,7 @@ struct EndToEndRestartTest : EndToEndArrangementSteps
 TEST_F (EndToEndRestartTest, WhatWasReceivedWrittenKeptAndSetIsThereAfterAStartInTheSameFolder)
 {
     constexpr int channel = 0;
-    const auto received1 = bytesOf (1200, 1), received2 = bytesOf (900, 2);
+    const auto received1 = patternBytes (1200, 1), received2 = patternBytes (900, 2);
     sim.setTransferObject (programType, 4096, received1, "Received One");
     sim.setTransferObject (programType, 4097, received2, "Received Two");
 
@@ -146,21 +149,19 @@ TEST_F (EndToEndRestartTest, WhatWasReceivedWrittenKeptAndSetIsThereAfterAStartI
     // The instrument plays that program on the channel and keeps the streamed pitch bend range
     // in its edit buffer.
     const int chosen = channelProgram (channel);
-    const auto chosenRecord = programBank().getRecord (chosen);
-    ASSERT_GT (chosenRecord.getSize(), (size_t)158);
-    const auto* chosenBytes = static_cast<const std::uint8_t*> (chosenRecord.getData());
+    const auto chosenRecord = bytesOf (programBank().getRecord (chosen));
+    ASSERT_GT (chosenRecord.size(), (size_t)158);
     juce::MemoryBlock virtualBlock;
     state().objectStore.extractVirtualParameterBlock (chosen, virtualBlock);
-    const auto* virtualBytes = static_cast<const std::uint8_t*> (virtualBlock.getData());
-    auto edited = Bytes (chosenBytes + 20, chosenBytes + chosenRecord.getSize());
-    sim.setEditProgram (channel, edited, Bytes (virtualBytes, virtualBytes + virtualBlock.getSize()));
-    sim.setProgramPart (channel, 0, Bytes (chosenBytes + 25, chosenBytes + 158));
+    auto edited = Bytes (chosenRecord.begin() + 20, chosenRecord.end());
+    sim.setEditProgram (channel, edited, bytesOf (virtualBlock));
+    sim.setProgramPart (channel, 0, Bytes (chosenRecord.begin() + 25, chosenRecord.begin() + 158));
     sim.keepParameterAt ({1, 0, 1, 0, 3}, pitchBendUpByte - 20);
-    const int oldBend = (std::int8_t)chosenBytes[pitchBendUpByte];
+    const int oldBend = (std::int8_t)chosenRecord[pitchBendUpByte];
     const float turn = oldBend < 12 ? 1.0f : -1.0f;
     const int newBend = oldBend + (int)turn;
-    const int written = editAndWrite (channel, turn);
-    ASSERT_GE (written, 4098) << "a user slot after the received ones";
+    const int written = editAndWrite (channel, turn, newBend);
+    ASSERT_GT (written, 4098) << "an empty user slot after the received ones";
     const auto [heldBytes, heldName] = sim.transferObject (programType, written);
     edited[(size_t)(pitchBendUpByte - 20)] = (std::uint8_t)newBend;
     EXPECT_EQ (heldBytes, edited) << "the instrument holds the edited program";
