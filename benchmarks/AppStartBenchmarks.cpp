@@ -7,6 +7,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <csignal>
@@ -15,6 +16,7 @@
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 extern char** environ;
 
@@ -158,6 +160,7 @@ void BM_AppStartToWindowAndQuit (benchmark::State& bench)
         bankBytes += f.getSize();
 
     double quitMs = 0, worstStartMs = 0, residentMB = 0;
+    std::vector<double> startTimes, quitTimes;
     for (auto _ : bench)
     {
         const auto run = runApplicationOnce (display, app);
@@ -168,6 +171,8 @@ void BM_AppStartToWindowAndQuit (benchmark::State& bench)
         }
         bench.SetIterationTime (run.startToWindowMs / 1000.0);
         quitMs += run.quitToExitMs;
+        startTimes.push_back (run.startToWindowMs);
+        quitTimes.push_back (run.quitToExitMs);
         worstStartMs = std::max (worstStartMs, run.startToWindowMs);
         residentMB = std::max (residentMB, run.residentMB);
     }
@@ -178,6 +183,17 @@ void BM_AppStartToWindowAndQuit (benchmark::State& bench)
     bench.counters["worstStartMs"] = worstStartMs;
     bench.counters["quitToExitMs"] = quitMs / runs;
     bench.counters["residentMB"] = residentMB;
+    // On a shared machine the least disturbed run and the middle one say more than the mean.
+    const auto minAndMedian = [&bench] (std::vector<double> times, const char* minName, const char* medianName)
+    {
+        if (times.empty())
+            return;
+        std::sort (times.begin(), times.end());
+        bench.counters[minName] = times.front();
+        bench.counters[medianName] = times[times.size() / 2];
+    };
+    minAndMedian (startTimes, "startMinMs", "startMedianMs");
+    minAndMedian (quitTimes, "quitMinMs", "quitMedianMs");
     bench.counters["bankFilesMB"] = (double)bankBytes / (1024.0 * 1024.0);
 }
 BENCHMARK (BM_AppStartToWindowAndQuit)

@@ -2,6 +2,7 @@
 // that repaint often (meters, wheels, key strips, scroll bars).
 
 #include "skins/SkinImages.h"
+#include "skins/SkinPixels.h"
 #include "widgets/ControlEvent.h"
 #include "widgets/LscrollClass.h"
 #include "widgets/Vu_Meter.h"
@@ -19,9 +20,7 @@ void BM_DecodeAllSkins (benchmark::State& state)
         for (const auto& spec : skinTable)
         {
             const auto blob = skinBlob (spec.id);
-            juce::MemoryInputStream in (blob.data, (size_t)blob.size, false);
-            juce::PNGImageFormat png;
-            benchmark::DoNotOptimize (png.decodeImage (in));
+            benchmark::DoNotOptimize (SkinPixels::unpack (blob.data, (size_t)blob.size));
         }
     }
 }

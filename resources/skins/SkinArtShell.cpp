@@ -1,6 +1,7 @@
 // The application's chrome: the strip behind the main screen's footer, the window tools
 // of the top bar and the library window, and the about panel's picture.
 
+#include "skins/SkinArt.h"
 #include "skins/SkinDrawing.h"
 
 #include <cmath>
@@ -242,6 +243,16 @@ void paintAboutPicture (Graphics& g, int w, int h)
     g.drawText ("C O N T R O L L E R", Rectangle<float> (0.0f, fh * 0.37f, fw, fh * 0.06f),
                 juce::Justification::centred, false);
 }
+/** The picture at the size the about panel draws it: the whole picture as the application
+    holds it (read back from its PNG), scaled down once with the framework's default quality. */
+void paintAboutPictureShown (Graphics& g, int w, int h)
+{
+    juce::MemoryOutputStream png;
+    juce::PNGImageFormat().writeImageToStream (renderSkin (SkinId::aboutPicture), png);
+    juce::MemoryInputStream in (png.getData(), png.getDataSize(), false);
+    const auto picture = juce::PNGImageFormat().decodeImage (in);
+    g.drawImage (picture, 0, 0, w, h, 0, 0, picture.getWidth(), picture.getHeight());
+}
 } // namespace
 
 bool drawShellSkin (juce::Image& image, const SkinSpec& spec)
@@ -261,6 +272,9 @@ bool drawShellSkin (juce::Image& image, const SkinSpec& spec)
         break;
     case SkinId::aboutPicture:
         paintAboutPicture (g, w, h);
+        break;
+    case SkinId::aboutPictureShown:
+        paintAboutPictureShown (g, w, h);
         break;
     default:
         return false;

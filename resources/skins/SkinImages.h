@@ -4,14 +4,14 @@
 
 #include <juce_graphics/juce_graphics.h>
 
-/** The PNG bytes of one built-in image. */
+/** The stored bytes of one built-in image (packed pixels, SkinPixels.h). */
 struct SkinBlob
 {
     const unsigned char* data;
     int size;
 };
 
-/** The embedded PNG of an image (generated in the build). */
+/** The embedded bytes of an image (generated in the build). */
 SkinBlob skinBlob (SkinId id);
 
 /** The decoded image, shared through the framework's image cache; an image that cannot

@@ -119,6 +119,7 @@ enum class SkinId
     // the layered-program panel whose band row divides the strip.
     programStripOrganPanel,
     programStripLayerPanel,
+    aboutPictureShown, // about panel: the picture at the size it is drawn (1024 x 768)
     count
 };
 
@@ -242,6 +243,7 @@ inline constexpr SkinSpec skinTable[] = {
     {SkinId::mixerShade, "mixer_shade", 953, 253, 1, 0, 953, 953},
     {SkinId::programStripOrganPanel, "program_strip_organ_panel", 976, 221, 1, 0, 976, 976},
     {SkinId::programStripLayerPanel, "program_strip_layer_panel", 1006, 604, 1, 0, 1006, 1006},
+    {SkinId::aboutPictureShown, "about_picture_shown", 1024, 768, 1, 0, 1024, 1024},
 };
 
 // Images drawn without an alpha channel.

@@ -23,7 +23,7 @@ const char* const AboutPanel::creditLines[3] = {
 AboutPanel::AboutPanel (MidiCntrState* s, int timerMs)
     : webLink ("Visit Webpage", juce::URL (webPageAddress)), state (s)
 {
-    image = skinImage (SkinId::aboutPicture);
+    shownPicture = skinImage (SkinId::aboutPictureShown);
     setOpaque (true);
 
     versionLabel.setText (versionText, juce::dontSendNotification);
@@ -74,21 +74,17 @@ void AboutPanel::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colours::black);
     const int d = pictureOffset();
-    if (image.isValid() && g.getInternalContext().getPhysicalPixelScaleFactor() != 1.0f)
+    if (g.getInternalContext().getPhysicalPixelScaleFactor() != 1.0f)
     {
-        g.drawImage (image, d, 0, pictureWidth, pictureHeight, 0, 0, image.getWidth(), image.getHeight());
+        // On a scaled display the whole picture is scaled to the pixels there are.
+        if (! image.isValid())
+            image = skinImage (SkinId::aboutPicture);
+        if (image.isValid())
+            g.drawImage (image, d, 0, pictureWidth, pictureHeight, 0, 0, image.getWidth(), image.getHeight());
     }
-    else if (image.isValid())
+    else if (shownPicture.isValid())
     {
-        // Scaling the large picture is most of a repaint: it is scaled once, the same way, and
-        // copied from then on.
-        if (! shownPicture.isValid())
-        {
-            shownPicture =
-                juce::Image (juce::Image::ARGB, pictureWidth, pictureHeight, true, juce::SoftwareImageType());
-            juce::Graphics pg (shownPicture);
-            pg.drawImage (image, 0, 0, pictureWidth, pictureHeight, 0, 0, image.getWidth(), image.getHeight());
-        }
+        // The picture was scaled to its drawn size when the images were made: it is copied.
         g.drawImageAt (shownPicture, d, 0);
     }
 

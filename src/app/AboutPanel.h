@@ -54,8 +54,9 @@ private:
     void startPortSearch();
 
     MidiCntrState* state;
+    /** The whole picture, read only when a scaled display needs it. */
     juce::Image image;
-    /** The picture scaled to the size it is drawn at, made at the first paint. */
+    /** The picture at the size it is drawn at. */
     juce::Image shownPicture;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AboutPanel)

@@ -4,6 +4,7 @@
 #include "app/MainComp.h"
 #include "app/QuessaAudioProcessorEditor.h"
 #include "link/QuessaAudioProcessor.h"
+#include "skins/SkinPrefetch.h"
 
 namespace
 {
@@ -42,6 +43,13 @@ juce::Rectangle<int> LoomdaleApplication::startBounds()
 
 void LoomdaleApplication::initialise (const juce::String&)
 {
+    // The large images the start builds (the shared knob, the keyboard panel, the hidden mixer
+    // and the start-up cover) are read on worker threads while the state loads the banks.
+    const SkinPrefetch startImages{SkinId::knobStrip,        SkinId::texturePage,     SkinId::textureDeep,
+                                   SkinId::textureSlate,     SkinId::keyboardTexture, SkinId::wheelStrip,
+                                   SkinId::mixerTexture,     SkinId::mixerShade,      SkinId::categoryIcons,
+                                   SkinId::aboutPictureShown};
+
     juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
     QuessaAudioProcessorEditor::registerWithProcessor();
 

@@ -44,16 +44,21 @@ bool isFxChainBox (int k)
     return k == P::insertChain || k == P::aux1Chain || k == P::aux2Chain;
 }
 
-/** The image without its alpha channel when every pixel is opaque: drawn, it is then copied
-    rather than blended, with the same pixels. */
-juce::Image withoutAlphaWhenOpaque (const juce::Image& image)
+/** A copy of the image, without its alpha channel when every pixel is opaque: drawn, it is then
+    copied rather than blended, with the same pixels. */
+juce::Image copyWithoutAlphaWhenOpaque (const juce::Image& image)
 {
+    if (image.getFormat() != juce::Image::ARGB)
+        return image.createCopy();
     {
         const juce::Image::BitmapData data (image, juce::Image::BitmapData::readOnly);
         for (int y = 0; y < data.height; ++y)
+        {
+            const auto* pixel = reinterpret_cast<const juce::PixelARGB*> (data.getLinePointer (y));
             for (int x = 0; x < data.width; ++x)
-                if (data.getPixelColour (x, y).getAlpha() != 255)
-                    return image;
+                if (pixel[x].getAlpha() != 255)
+                    return image.createCopy();
+        }
     }
     return image.convertedToFormat (juce::Image::RGB);
 }
@@ -71,10 +76,8 @@ ChMixerComp::ChMixerComp (QuessaAudioProcessor* p) : processor (p)
 
     for (int j = 0; j < channelCount; ++j)
     {
-        const auto background = withoutAlphaWhenOpaque (
-            pageImage
-                .getClippedImage ({stripPitch * j, stripTop, Mixer_Channel::stripWidth, Mixer_Channel::stripHeight})
-                .createCopy());
+        const auto background = copyWithoutAlphaWhenOpaque (pageImage.getClippedImage (
+            {stripPitch * j, stripTop, Mixer_Channel::stripWidth, Mixer_Channel::stripHeight}));
         auto strip = std::make_unique<Mixer_Channel> (processor, j, background);
         addAndMakeVisible (*strip);
         header->slots[(size_t)j]->addChangeListener (this);

@@ -9,6 +9,7 @@
 #include "link/ParameterTable.h"
 #include "link/PortsFile.h"
 #include "link/QuessaAudioProcessor.h"
+#include "skins/SkinImages.h"
 #include "support/AppDataSandbox.h"
 #include "support/MessagePump.h"
 #include "support/Snapshot.h"
@@ -62,6 +63,31 @@ TEST_F (AboutPanelTest, TheVersionAndLinkFollowThePictureAcrossTheWidth)
     const auto wide = snapshotOf (panel);
     EXPECT_EQ (wide.getPixelAt (50, 400).getARGB(), 0xff000000u) << "black beside the picture";
     EXPECT_EQ (wide.getPixelAt (640, 850).getARGB(), 0xff000000u) << "black below it";
+}
+
+TEST_F (AboutPanelTest, ThePictureAtItsDrawnSizeIsTheWholePictureScaledDown)
+{
+    // made when the images are made, it must be what scaling the whole picture gives
+    const auto whole = skinImage (SkinId::aboutPicture);
+    juce::Image scaled (juce::Image::ARGB, AboutPanel::pictureWidth, AboutPanel::pictureHeight, true,
+                        juce::SoftwareImageType());
+    {
+        juce::Graphics g (scaled);
+        g.drawImage (whole, 0, 0, AboutPanel::pictureWidth, AboutPanel::pictureHeight, 0, 0, whole.getWidth(),
+                     whole.getHeight());
+    }
+    const auto shown = skinImage (SkinId::aboutPictureShown);
+    ASSERT_EQ (shown.getBounds(), scaled.getBounds());
+    int differing = 0;
+    for (int y = 0; y < scaled.getHeight(); ++y)
+        for (int x = 0; x < scaled.getWidth(); ++x)
+            differing += shown.getPixelAt (x, y).getARGB() != scaled.getPixelAt (x, y).getARGB() ? 1 : 0;
+    EXPECT_EQ (differing, 0);
+
+    AboutPanel panel (&state(), 0);
+    panel.setBounds (0, 0, 1024, 768);
+    const auto painted = snapshotOf (panel);
+    EXPECT_EQ (painted.getPixelAt (700, 500).getARGB(), scaled.getPixelAt (700, 500).getARGB());
 }
 
 TEST_F (AboutPanelTest, FromTheAboutTabItNeverSearchesNorClosesByItself)

@@ -143,7 +143,7 @@ TEST_F (EndToEndProgramEditTest, AProgramEditedWithTheMouseIsWrittenToAUserSlotA
     pressKey ("ENTER");
     settle();
     EXPECT_EQ (bendUp.value, newBend);
-    EXPECT_EQ (channelMessagesSince (mark), parameterStream (channel, {1, 0, 1, 0, 3}, newBend));
+    EXPECT_EQ (channelMessagesSince (mark), wireStream (channel, {1, 0, 1, 0, 3}, newBend));
     // A click left of the entry's column closes it.
     clickAt (screen(), {20, screen().getHeight() / 2});
     ASSERT_TRUE (pumpUntil ([this] { return ! screen().getValueEntry()->isOpen; }, 5000));
@@ -163,7 +163,7 @@ TEST_F (EndToEndProgramEditTest, AProgramEditedWithTheMouseIsWrittenToAUserSlotA
     wheel (level, turn);
     settle();
     EXPECT_EQ (level.value, newLevel);
-    EXPECT_EQ (channelMessagesSince (mark), parameterStream (channel, {2, 0, 11, 0, 1}, newLevel));
+    EXPECT_EQ (channelMessagesSince (mark), wireStream (channel, {2, 0, 11, 0, 1}, newLevel));
     saveTestImage (snapshotOf (*editor), "EndToEndProgramEdit_editor");
 
     // WRITE opens the write dialog on the channel, which asks for the program's part 4.

@@ -12,6 +12,7 @@
 #include "model/ObjBankData.h"
 #include "support/AppDataSandbox.h"
 #include "support/MessagePump.h"
+#include "support/ParameterStreamBytes.h"
 #include "support/WidgetTestSupport.h"
 #include "support/sim/SimulatedVx7.h"
 #include "widgets/QelGridBase.h"
@@ -107,17 +108,6 @@ protected:
 
     /** The message types of the name messages: a program's and a multi's. */
     static constexpr std::uint8_t programNameType = 0x02, multiNameType = 0x0b;
-
-    /** The parameter stream of a value at an address on a 0-based channel. */
-    static std::vector<Bytes> parameterStream (int channel, std::array<int, 5> address, int value)
-    {
-        const auto status = (std::uint8_t) (0xb0 + channel);
-        const int v = value + 8192;
-        return {{status, 110, (std::uint8_t)address[0]}, {status, 111, (std::uint8_t)address[1]},
-                {status, 112, (std::uint8_t)address[2]}, {status, 113, (std::uint8_t)address[3]},
-                {status, 114, (std::uint8_t)address[4]}, {status, 118, (std::uint8_t) ((v >> 7) & 0x7f)},
-                {status, 119, (std::uint8_t) (v & 0x7f)}};
-    }
 
     /** The name message of an object: its message type, id and channel, format 11, 16
         characters and two zeros. */

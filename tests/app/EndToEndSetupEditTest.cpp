@@ -138,7 +138,7 @@ TEST_F (EndToEndSetupEditTest, AZoneChangedWithTheMouseIsWrittenWithItsMultiToAU
         click (status);
         settle();
         EXPECT_EQ (status.value, activeStatus);
-        EXPECT_EQ (channelMessagesSince (mark), parameterStream (0, {5, 0, 0, 0, 0}, activeStatus));
+        EXPECT_EQ (channelMessagesSince (mark), wireStream (0, {5, 0, 0, 0, 0}, activeStatus));
     }
     ASSERT_TRUE (low.isVisible());
 
@@ -159,8 +159,8 @@ TEST_F (EndToEndSetupEditTest, AZoneChangedWithTheMouseIsWrittenWithItsMultiToAU
     settle();
     const int newLow = oldLow - 5;
     EXPECT_EQ (low.value, newLow);
-    auto expected = parameterStream (0, {5, 0, 0, 0, 15}, oldLow - 2);
-    for (const auto& m : parameterStream (0, {5, 0, 0, 0, 15}, newLow))
+    auto expected = wireStream (0, {5, 0, 0, 0, 15}, oldLow - 2);
+    for (const auto& m : wireStream (0, {5, 0, 0, 0, 15}, newLow))
         expected.push_back (m);
     EXPECT_EQ (channelMessagesSince (mark), expected);
     EXPECT_EQ (sim.editMultiZones()[0][keyLowByte], newLow) << "the instrument keeps it in the zone";

@@ -12,6 +12,7 @@
 #include "selectors/iPrgSelClass.h"
 #include "support/AppDataSandbox.h"
 #include "support/MessagePump.h"
+#include "support/ParameterStreamBytes.h"
 #include "support/sim/SimulatedVx7.h"
 #include "widgets/TavCont.h"
 
@@ -39,17 +40,6 @@ struct MainCompEditorsSimTest : AppDataTest
     {
         return {0xf0, 0x07, 0x46, 0x08, 0x00, 0x02, 0x00, 0x00, (std::uint8_t)channel, (std::uint8_t)part,
                 0x00, 0x00, 0xf7};
-    }
-
-    /** The parameter stream of a value at an address on a channel. */
-    static std::vector<Bytes> stream (int channel, std::array<int, 5> address, int value)
-    {
-        const auto status = (std::uint8_t) (0xb0 + channel);
-        const int v = value + 8192;
-        return {{status, 110, (std::uint8_t)address[0]}, {status, 111, (std::uint8_t)address[1]},
-                {status, 112, (std::uint8_t)address[2]}, {status, 113, (std::uint8_t)address[3]},
-                {status, 114, (std::uint8_t)address[4]}, {status, 118, (std::uint8_t) ((v >> 7) & 0x7f)},
-                {status, 119, (std::uint8_t) (v & 0x7f)}};
     }
 
     static Bytes bytesOf (size_t length, int seed)
@@ -132,7 +122,7 @@ TEST_F (MainCompEditorsSimTest, AnEditedProgramIsWrittenToAUserSlotAndChosenOnTh
     mark = sim.received().size();
     editor->commonPage->cell (ProgComm_CommonCont::pitchBendUp).setValueByUser (12);
     settle();
-    EXPECT_EQ (receivedSince (mark), stream (channel, {1, 0, 1, 0, 3}, 12));
+    EXPECT_EQ (receivedSince (mark), wireStream (channel, {1, 0, 1, 0, 3}, 12));
 
     // WRITE opens the write dialog for the channel, which asks for the program's part 4.
     mark = sim.received().size();

@@ -6,6 +6,7 @@
 
 #include "link/MidiCntrState.h"
 #include "support/ObjectImages.h"
+#include "support/ParameterStreamBytes.h"
 #include "support/SenderTestFixture.h"
 #include "support/WidgetTestSupport.h"
 #include "widgets/ControlEvent.h"
@@ -16,17 +17,7 @@ namespace programtest
 {
 using Bytes = LoopbackMidiPorts::Bytes;
 
-/** The seven controller messages of one parameter stream, written out byte by byte:
-    controllers 110-114 the address, 118 and 119 value + 8192 (high 7 bits first). */
-inline std::vector<Bytes> wireStream (int channel, std::array<int, 5> address, int value)
-{
-    const auto status = (std::uint8_t) (0xb0 + juce::jmin (channel, 15));
-    const int v = value + 8192;
-    return {{status, 110, (std::uint8_t)address[0]}, {status, 111, (std::uint8_t)address[1]},
-            {status, 112, (std::uint8_t)address[2]}, {status, 113, (std::uint8_t)address[3]},
-            {status, 114, (std::uint8_t)address[4]}, {status, 118, (std::uint8_t) ((v >> 7) & 0x7f)},
-            {status, 119, (std::uint8_t) (v & 0x7f)}};
-}
+using ::wireStream;
 
 /** A one-layer program image with the given header bytes set. */
 inline juce::MemoryBlock programWith (std::initializer_list<std::pair<int, int>> bytes, int layers = 1)
