@@ -111,8 +111,7 @@ protected:
         program select, channel 1 first. */
     static std::vector<Bytes> arrangementApplied (const std::array<int, 16>& programs)
     {
-        std::vector<Bytes> messages{{0xb0, 110, 12}, {0xb0, 111, 0},  {0xb0, 112, 0}, {0xb0, 113, 0},
-                                    {0xb0, 114, 11}, {0xb0, 118, 64}, {0xb0, 119, 1}};
+        auto messages = wireStream (0, {12, 0, 0, 0, 11}, 1);
         for (int c = 0; c < 16; ++c)
             messages.push_back (programSelect (c, programs[(size_t)c]));
         return messages;

@@ -93,7 +93,7 @@ struct EndToEndRestartTest : EndToEndArrangementSteps
         const auto mark = sim.received().size();
         wheel (editor.commonPage->cell (ProgComm_CommonCont::pitchBendUp), turn);
         settle();
-        EXPECT_EQ (channelMessagesSince (mark), parameterStream (channel, {1, 0, 1, 0, 3}, newBend));
+        EXPECT_EQ (channelMessagesSince (mark), wireStream (channel, {1, 0, 1, 0, 3}, newBend));
         click (editor.button (ProgramEdit::writeButton));
         EXPECT_TRUE (pumpUntil ([this] { return screen().getWriteDialog() != nullptr; }, 10000));
         settleQuietly();
