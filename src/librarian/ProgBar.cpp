@@ -92,18 +92,23 @@ ProgBar::ProgBar (MidiCntrState& s, int width, int height) : state (s), mailbox 
 
     cancelButton.addListener (this);
     startButton.addListener (this);
-    mailbox.addChangeListener (this);
     setSize (width, height);
+    mailbox.addReplyReceiver (this);
 }
 
 ProgBar::~ProgBar()
 {
-    // A dialog that goes while it waits for a reply takes its transfer with it, so that no
-    // later dialog can take the replies still on their way.
-    if (awaiting != Awaiting::nothing)
-        mailbox.cancelTransfer (true);
+    // First no reply reaches the engine any more (a reply being taken is finished first).
+    mailbox.removeReplyReceiver (this);
+    cancelPendingUpdate();
+    {
+        // A dialog that goes while it waits for a reply takes its transfer with it, so that
+        // no later dialog can take the replies still on their way.
+        const juce::ScopedLock sl (engineLock);
+        if (awaiting != Awaiting::nothing)
+            mailbox.cancelTransfer (true);
+    }
     stopTimer();
-    mailbox.removeChangeListener (this);
     cancelButton.removeListener (this);
     startButton.removeListener (this);
 }
@@ -112,11 +117,14 @@ void ProgBar::prepare (int type, int mode, int single)
 {
     if (single == 1)
     {
-        singleMode = true;
+        {
+            const juce::ScopedLock sl (engineLock); // replies read them on the MIDI input thread
+            singleMode = true;
+            firstId = lastId = 1;
+        }
         for (juce::Component* c : std::initializer_list<juce::Component*>{&fromEditor, &toEditor, &fromLabel, &toLabel,
                                                                           &cancelButton, &startButton})
             c->setVisible (false);
-        firstId = lastId = 1;
         return;
     }
 
@@ -124,8 +132,11 @@ void ProgBar::prepare (int type, int mode, int single)
     dialogMode = mode;
     const auto& range =
         TransferObjectTypes::of (type == TransferObjectTypes::allObjects ? TransferObjectTypes::programType : type);
-    firstId = range.firstId;
-    lastId = range.lastId;
+    {
+        const juce::ScopedLock sl (engineLock);
+        firstId = range.firstId;
+        lastId = range.lastId;
+    }
 
     if (type == TransferObjectTypes::allObjects)
         for (juce::Component* c : std::initializer_list<juce::Component*>{&fromEditor, &toEditor, &fromLabel, &toLabel})
@@ -137,8 +148,8 @@ void ProgBar::prepare (int type, int mode, int single)
     else if (mode == transmitMode)
         titleLabel.setText ("Transmit " + name, juce::dontSendNotification);
 
-    fromEditor.setText (juce::String (firstId), false);
-    toEditor.setText (juce::String (lastId), false);
+    fromEditor.setText (juce::String (range.firstId), false);
+    toEditor.setText (juce::String (range.lastId), false);
     statusLabel.setText ({}, juce::dontSendNotification);
     focusHolder.toFront (false);
     focusHolder.setVisible (true);
@@ -169,10 +180,10 @@ juce::Rectangle<int> ProgBar::fillBounds (int width) const
 
 void ProgBar::showProgress()
 {
+    const EngineStep step (*this);
     const int current = mailbox.copyTransferState().currentId;
-    statusLabel.setText (nameText.isNotEmpty() ? "Receiving ID#: " + juce::String (current) + " " + nameText
-                                               : "Checking...  ID#: " + juce::String (current),
-                         juce::dontSendNotification);
+    setStatus (nameText.isNotEmpty() ? "Receiving ID#: " + juce::String (current) + " " + nameText
+                                     : "Checking...  ID#: " + juce::String (current));
 
     int width = 0;
     if (lastId != firstId)
@@ -182,7 +193,7 @@ void ProgBar::showProgress()
             width = 1;
         width = juce::jmin (width, barWidth);
     }
-    barFill.setBounds (fillBounds (width));
+    setBarWidth (width);
 }
 
 void ProgBar::paint (juce::Graphics& g)

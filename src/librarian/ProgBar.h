@@ -1,6 +1,7 @@
 #pragma once
 
 #include "librarian/ObjectTransferMessage.h"
+#include "model/FIFO_Class.h"
 #include "widgets/QelBut.h"
 
 #include <deque>
@@ -8,7 +9,6 @@
 #include <memory>
 
 class MidiCntrState;
-class FIFO_Class;
 
 /** The progress dialog of the bulk receive and the transfer engine inside it.
 
@@ -21,17 +21,32 @@ class FIFO_Class;
     record of every multi stored, in the order received. The same reply handling completes
     a single fetch of one program or multi (the write dialog's read-back).
 
-    Replies arrive through the transfer mailbox (FIFO_Class), whose change message the
-    dialog handles on the message thread. One request is outstanding at a time, and only a
-    reply that answers it (its kind, type, id and, for a chunk, offset) is taken; anything
-    else (late replies of a cancelled transfer, duplicates) is ignored. A request without
-    its reply is sent once more after the reply time-out, and then the id is given up as
-    failed and the transfer goes on, so a transfer always ends: completed, cancelled or
-    failed. At its end the engine calls the CANCEL button's listeners as a click would;
-    the owner closes the dialog in answer. A range that gave ids up does not close by
-    itself: its status line names them until the user presses CANCEL, so that it never
-    looks like a complete one. */
-class ProgBar : public juce::Component, public juce::ChangeListener, public qelbutListener, private juce::Timer
+    Replies arrive through the transfer mailbox (FIFO_Class), which hands each one to the
+    engine as its reply receiver on the thread it arrives on (the MIDI input thread): the
+    engine takes it and sends the next request there and then, without waiting for the
+    message thread. The engine's state is guarded by engineLock, so the message thread
+    (START, CANCEL, the time-out) and the MIDI input thread (replies) take turns on it.
+    The face (status line, progress bar) and the end of a transfer belong to the message
+    thread: the engine records what changed and the message thread shows it, at once when
+    the engine ran there, else through an asynchronous update; while replies keep changing
+    it, the dialog's timer shows it every few milliseconds instead, so that a reply does not
+    wake the message thread each time.
+
+    One request is outstanding at a time, and only a reply that answers it (its kind, type,
+    id and, for a chunk, offset) is taken; anything else (late replies of a cancelled
+    transfer, duplicates) is ignored. A request without its reply is sent once more after
+    the reply time-out, and then the id is given up as failed and the transfer goes on, so a
+    transfer always ends: completed, cancelled or failed. The time-out is a deadline that
+    every request sets; the dialog's timer, on the message thread, acts on it. At its end
+    the engine calls the CANCEL button's listeners (on the message thread) as a click
+    would; the owner closes the dialog in answer. A range that gave ids up does not close by
+    itself: its status line names them until the user presses CANCEL, so that it never looks
+    like a complete one. */
+class ProgBar : public juce::Component,
+                public qelbutListener,
+                private FIFO_Class::ReplyReceiver,
+                private juce::Timer,
+                private juce::AsyncUpdater
 {
 public:
     /** Dialog modes. */
@@ -52,7 +67,6 @@ public:
     void prepare (int type, int mode, int single);
 
     void buttonClicked (QelBut* button, int id) override;
-    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
 
     /** START: reads and clamps the range from the editors and asks for the first id. */
     void startTransfer();
@@ -73,15 +87,15 @@ public:
     void showProgress();
 
     /** Tests shorten the reply time-out. */
-    void setReplyTimeout (int milliseconds) { timeoutMs = juce::jmax (1, milliseconds); }
+    void setReplyTimeout (int milliseconds);
     /** The ids given up for lack of a reply in the last transfer, in order. */
-    const juce::Array<int>& getFailedIds() const { return failedIds; }
+    juce::Array<int> getFailedIds() const;
     /** Whether a request is outstanding. */
-    bool isTransferRunning() const { return awaiting != Awaiting::nothing; }
+    bool isTransferRunning() const;
     /** Whether the last single fetch stored its object. A single fetch reads back what was
         just written: when the instrument refuses it, announces nothing under the id or does
         not answer, the local slot keeps what it held and this stays false. */
-    bool singleFetchStored() const { return fetchStored; }
+    bool singleFetchStored() const;
 
     void paint (juce::Graphics& g) override;
 
@@ -95,8 +109,11 @@ public:
     juce::TextButton focusHolder;
 
     int dialogMode = receiveMode;
+    /** Written under engineLock. */
     bool singleMode = false;
     int preparedType = 0;
+    /** The range of the transfer and the name of the object being received: engine state,
+        written under engineLock. */
     int firstId = 0, lastId = 0;
     juce::String nameText;
 
@@ -108,8 +125,38 @@ private:
         chunk,
         multiInfo
     };
+    /** One step of the engine: holds engineLock; when the outermost step ends, the face
+        is brought up to date on the message thread (at once when the step ran there). */
+    class EngineStep
+    {
+    public:
+        explicit EngineStep (ProgBar& b);
+        ~EngineStep();
 
+    private:
+        ProgBar& bar;
+        JUCE_DECLARE_NON_COPYABLE (EngineStep)
+    };
+
+    void transferMessageKept (const juce::MemoryBlock& kept) override;
     void timerCallback() override;
+    void handleAsyncUpdate() override;
+    /** What the engine changed for the face since it was last shown. */
+    struct FaceChange
+    {
+        juce::String status;
+        int barWidth = 0;
+        bool showStatus = false, showBar = false, ended = false;
+    };
+    /** Whether the message thread has something to show or do after a step. */
+    bool faceNeedsUpdate (bool onMessageThread) const;
+    /** Message thread, under engineLock: takes the changes for the face and starts or stops
+        the time-out timer for the outstanding request's deadline. */
+    FaceChange takeFaceChange();
+    /** Message thread, without the lock: shows the status line and bar and announces the end. */
+    void showFaceChange (const FaceChange& change);
+    void setStatus (const juce::String& text);
+    void setBarWidth (int width);
     /** Follows the single fetch armed in the mailbox; false when none is armed. */
     bool followSingleFetch();
     void send (const juce::MemoryBlock& payload, Awaiting what, int type, int id, int offset, int replyBytes);
@@ -128,6 +175,10 @@ private:
     MidiCntrState& state;
     FIFO_Class& mailbox;
 
+    /** Guards the engine's state below (and firstId, lastId, nameText). */
+    juce::CriticalSection engineLock;
+    int stepDepth = 0;
+
     char nameBuffer[ObjectTransferMessage::nameLength]{};
     std::deque<int> multiQueue;
 
@@ -135,10 +186,22 @@ private:
     int awaitedType = 0, awaitedId = 0, awaitedOffset = 0;
     juce::MemoryBlock outstandingRequest;
     int outstandingWaitMs = 0;
+    /** When the outstanding request is sent once more (or given up), on millisecondClock. */
+    double deadlineMs = 0;
     int attempts = 0;
     int timeoutMs = replyTimeoutMs;
     juce::Array<int> failedIds;
     bool fetchStored = false;
+
+    // What the message thread has yet to show or do (takeFaceChange).
+    juce::String shownStatus;
+    int shownBarWidth = 0;
+    bool statusChanged = false, barChanged = false, endPending = false;
+    /** Whether the timer runs, and when it is due on millisecondClock. */
+    bool timerArmed = false;
+    double timerDueMs = 0;
+    /** The timer comes back soon to show the face: a change need not wake the message thread. */
+    bool faceWatched = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ProgBar)
 };

@@ -1,13 +1,17 @@
 // The transfer engine of the progress dialog: requests, replies, storing and the end of a
-// transfer. One request is outstanding at a time; a reply is taken only when it answers it.
+// transfer. One request is outstanding at a time; a reply is taken only when it answers it,
+// on the thread it arrives on, under the engine's lock.
 #include "librarian/ProgBar.h"
 #include "librarian/TransferObjectTypes.h"
 #include "link/MidiCntrState.h"
+#include "link/MillisecondClock.h"
 #include "model/FIFO_Class.h"
 #include "model/RequestBodies.h"
 #include "model/SevenBitPacking.h"
 
+#include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace
 {
@@ -18,6 +22,12 @@ using H = InstrumentSysexHeader;
 constexpr int infoReplyBytes = Message::nameOffset + Message::nameLength + 1;
 /** A multi-by-id reply: the multi, its info record and the message head. */
 constexpr int multiInfoExtraBytes = 256;
+/** A running timer due later than wanted by less than this is left running: it is not
+    worth waking the timer thread for every request. */
+constexpr double timerSlackMs = 5.0;
+/** While replies keep changing the status line and bar, the message thread shows them at
+    this interval (its timer), not once per reply: a reply then need not wake it. */
+constexpr double faceIntervalMs = 10.0;
 
 /** The ids given up, for the status line: the first few, then how many more. */
 juce::String noReplyText (const juce::Array<int>& ids)
@@ -40,10 +50,142 @@ int leadingNumber (const juce::String& text)
 }
 } // namespace
 
+//==============================================================================
+ProgBar::EngineStep::EngineStep (ProgBar& b) : bar (b)
+{
+    bar.engineLock.enter();
+    ++bar.stepDepth;
+}
+
+ProgBar::EngineStep::~EngineStep()
+{
+    const bool onMessageThread = juce::MessageManager::existsAndIsCurrentThread();
+    if (--bar.stepDepth != 0 || ! bar.faceNeedsUpdate (onMessageThread))
+    {
+        bar.engineLock.exit();
+        return;
+    }
+    if (! onMessageThread)
+    {
+        bar.engineLock.exit();
+        bar.triggerAsyncUpdate();
+        return;
+    }
+    // What this step changed, taken before the lock goes: what a reply changes after it is
+    // shown by the update that reply triggers, so an end never shows inside the step
+    // that began the transfer.
+    const auto change = bar.takeFaceChange();
+    bar.engineLock.exit();
+    bar.showFaceChange (change);
+}
+
+bool ProgBar::faceNeedsUpdate (bool onMessageThread) const
+{
+    const bool timerWanted = awaiting != Awaiting::nothing && (! timerArmed || deadlineMs < timerDueMs - timerSlackMs);
+    // Off the message thread a changed status line or bar waits for the timer when the
+    // message thread is already watching the face.
+    const bool faceChanged = (statusChanged || barChanged) && (onMessageThread || ! faceWatched);
+    return faceChanged || endPending || timerWanted;
+}
+
+void ProgBar::handleAsyncUpdate()
+{
+    FaceChange change;
+    {
+        const juce::ScopedLock sl (engineLock);
+        change = takeFaceChange();
+    }
+    showFaceChange (change);
+}
+
+ProgBar::FaceChange ProgBar::takeFaceChange()
+{
+    FaceChange change;
+    change.status = shownStatus;
+    change.barWidth = shownBarWidth;
+    change.showStatus = std::exchange (statusChanged, false);
+    change.showBar = std::exchange (barChanged, false);
+    change.ended = std::exchange (endPending, false);
+
+    // The timer is touched on the message thread only (here and in its callback). While a
+    // request is outstanding it runs for its deadline; when the face has just changed it
+    // also comes back after faceIntervalMs to show what later replies change meanwhile,
+    // until a look finds nothing new.
+    if (awaiting != Awaiting::nothing)
+    {
+        const double now = millisecondClock();
+        faceWatched = change.showStatus || change.showBar;
+        const double due = faceWatched ? juce::jmin (deadlineMs, now + faceIntervalMs) : deadlineMs;
+        if (! timerArmed || due < timerDueMs - timerSlackMs)
+        {
+            const int ms = juce::jmax (1, (int)std::ceil (due - now));
+            timerArmed = true;
+            timerDueMs = now + ms;
+            startTimer (ms);
+        }
+    }
+    else
+    {
+        faceWatched = false;
+        if (timerArmed)
+        {
+            timerArmed = false;
+            stopTimer();
+        }
+    }
+    return change;
+}
+
+void ProgBar::showFaceChange (const FaceChange& change)
+{
+    if (change.showStatus)
+        statusLabel.setText (change.status, juce::dontSendNotification);
+    if (change.showBar)
+        barFill.setBounds (fillBounds (change.barWidth));
+    // The CANCEL listeners, last registered first, as a click would call them.
+    if (change.ended)
+        cancelButton.buttonClicked (cancelButton.textButton.get());
+}
+
+void ProgBar::setStatus (const juce::String& text)
+{
+    shownStatus = text;
+    statusChanged = true;
+}
+
+void ProgBar::setBarWidth (int width)
+{
+    shownBarWidth = width;
+    barChanged = true;
+}
+
+void ProgBar::setReplyTimeout (int milliseconds)
+{
+    const juce::ScopedLock sl (engineLock);
+    timeoutMs = juce::jmax (1, milliseconds);
+}
+
+juce::Array<int> ProgBar::getFailedIds() const
+{
+    const juce::ScopedLock sl (engineLock);
+    return failedIds;
+}
+
+bool ProgBar::isTransferRunning() const
+{
+    const juce::ScopedLock sl (engineLock);
+    return awaiting != Awaiting::nothing;
+}
+
+bool ProgBar::singleFetchStored() const
+{
+    const juce::ScopedLock sl (engineLock);
+    return fetchStored;
+}
+
+//==============================================================================
 void ProgBar::startTransfer()
 {
-    barFill.setBounds (fillBounds (1));
-
     const int rangeType =
         preparedType == TransferObjectTypes::allObjects ? TransferObjectTypes::programType : preparedType;
     const auto [from, to] = TransferObjectTypes::clampRange (rangeType, leadingNumber (fromEditor.getText()),
@@ -53,14 +195,16 @@ void ProgBar::startTransfer()
     fromEditor.setEnabled (false);
     toEditor.setEnabled (false);
 
-    firstId = from;
-    lastId = to;
     const int type = TransferObjectTypes::transferredType (rangeType);
 
     startButton.setVisible (false);
     cancelButton.setLayoutBounds (startButton.getX(), startButton.getY(), startButton.getWidth(),
                                   startButton.getHeight());
 
+    const EngineStep step (*this);
+    setBarWidth (1);
+    firstId = from;
+    lastId = to;
     clearOutstanding();
     multiQueue.clear();
     failedIds.clear();
@@ -71,6 +215,9 @@ void ProgBar::startTransfer()
 
 void ProgBar::fetchSingleObject (int messageType, int id)
 {
+    // Held from the request on: its reply, on the MIDI input thread, waits until the
+    // engine follows the fetch.
+    const EngineStep step (*this);
     fetchStored = false;
     clearOutstanding();
     multiQueue.clear();
@@ -95,12 +242,13 @@ bool ProgBar::followSingleFetch()
     attempts = 0;
     outstandingRequest = Message::infoRequest (ts.objectType, ts.currentId);
     outstandingWaitMs = timeoutMs + Message::cableMilliseconds ((int)outstandingRequest.getSize() + infoReplyBytes);
-    startTimer (outstandingWaitMs);
+    deadlineMs = millisecondClock() + outstandingWaitMs;
     return true;
 }
 
 void ProgBar::stopTransfer()
 {
+    const EngineStep step (*this);
     if (awaiting == Awaiting::nothing)
         return;
     clearOutstanding();
@@ -108,20 +256,20 @@ void ProgBar::stopTransfer()
     mailbox.cancelTransfer (true);
 }
 
-void ProgBar::changeListenerCallback (juce::ChangeBroadcaster* source)
+void ProgBar::transferMessageKept (const juce::MemoryBlock& kept)
 {
-    if (source != &mailbox || mailbox.getStateCode() != FIFO_Class::messageKept)
+    const EngineStep step (*this);
+    if (kept.isEmpty() || mailbox.getStateCode() != FIFO_Class::messageKept)
         return;
     // The read-back strip also follows a single fetch that was started without it.
     if (singleMode && awaiting == Awaiting::nothing)
         followSingleFetch();
-    const auto kept = mailbox.copyKeptMessage();
-    if (! kept.isEmpty())
-        handleTransferMessage (kept);
+    handleTransferMessage (kept);
 }
 
 void ProgBar::handleTransferMessage (const juce::MemoryBlock& kept)
 {
+    const EngineStep step (*this);
     const auto h = H::readKept (kept);
     if (h.isObjectTransfer())
     {
@@ -133,13 +281,14 @@ void ProgBar::handleTransferMessage (const juce::MemoryBlock& kept)
             return; // not the multi asked for
         clearOutstanding();
         state.objectStore.multiInfoBank.storeReceivedObject (kept);
-        statusLabel.setText ("Receiving ID#: " + juce::String (h.objectId), juce::dontSendNotification);
+        setStatus ("Receiving ID#: " + juce::String (h.objectId));
         requestNextQueuedId();
     }
 }
 
 void ProgBar::handleObjectTransferReply (const juce::MemoryBlock& kept)
 {
+    const EngineStep step (*this);
     switch (H::readKept (kept).transferKind)
     {
     case H::infoReply:
@@ -158,6 +307,7 @@ void ProgBar::handleObjectTransferReply (const juce::MemoryBlock& kept)
 
 void ProgBar::requestObjectInfo (int type, int id)
 {
+    const EngineStep step (*this);
     const auto ts = mailbox.copyTransferState();
     if (ts.active == 0)
         return;
@@ -171,6 +321,7 @@ void ProgBar::requestObjectInfo (int type, int id)
 
 void ProgBar::requestChunk (int offset, int size)
 {
+    const EngineStep step (*this);
     const auto ts = mailbox.copyTransferState();
     mailbox.advanceTransfer (ts.objectType, ts.currentId, offset, ts.objectSize);
     showProgress();
@@ -180,6 +331,7 @@ void ProgBar::requestChunk (int offset, int size)
 
 void ProgBar::requestNextQueuedId()
 {
+    const EngineStep step (*this);
     while (! multiQueue.empty())
     {
         const int id = multiQueue.front();
@@ -198,6 +350,7 @@ void ProgBar::requestNextQueuedId()
 
 void ProgBar::finishObjectType()
 {
+    const EngineStep step (*this);
     const bool range = mailbox.copyTransferState().transferMode == TransferState::rangeTransfer;
     clearOutstanding();
     multiQueue.clear();
@@ -205,11 +358,11 @@ void ProgBar::finishObjectType()
     mailbox.sendChangeMessage();
     if (range && ! singleMode && ! failedIds.isEmpty())
     {
-        statusLabel.setText (noReplyText (failedIds), juce::dontSendNotification);
+        setStatus (noReplyText (failedIds));
         return; // the user closes the dialog with CANCEL once told
     }
-    // The CANCEL listeners, last registered first, as a click would call them.
-    cancelButton.buttonClicked (cancelButton.textButton.get());
+    // The CANCEL listeners hear of the end on the message thread (showFaceChange).
+    endPending = true;
 }
 
 //==============================================================================
@@ -223,12 +376,12 @@ void ProgBar::send (const juce::MemoryBlock& payload, Awaiting what, int type, i
     outstandingRequest = payload;
     outstandingWaitMs = timeoutMs + Message::cableMilliseconds ((int)payload.getSize() + 1 + replyBytes);
     state.sendSysex (payload);
-    startTimer (outstandingWaitMs);
+    deadlineMs = millisecondClock() + outstandingWaitMs;
 }
 
 void ProgBar::clearOutstanding()
 {
-    stopTimer();
+    // The timer, if it runs, finds nothing outstanding and stops.
     awaiting = Awaiting::nothing;
     attempts = 0;
     outstandingRequest.reset();
@@ -236,14 +389,17 @@ void ProgBar::clearOutstanding()
 
 void ProgBar::timerCallback()
 {
+    const EngineStep step (*this);
     stopTimer();
-    if (awaiting == Awaiting::nothing)
-        return;
+    timerArmed = false; // the step's end shows the face and starts it again as needed
+    faceWatched = false;
+    if (awaiting == Awaiting::nothing || millisecondClock() < deadlineMs)
+        return; // nothing outstanding, a later request with a later deadline, or a look at the face
     if (attempts == 0)
     {
         attempts = 1;
         state.sendSysex (outstandingRequest);
-        startTimer (outstandingWaitMs);
+        deadlineMs = millisecondClock() + outstandingWaitMs;
         return;
     }
     giveUpOutstanding();
@@ -256,7 +412,7 @@ void ProgBar::giveUpOutstanding()
     clearOutstanding();
     failedIds.add (id);
     nameText.clear();
-    statusLabel.setText ("No reply for ID#: " + juce::String (id), juce::dontSendNotification);
+    setStatus ("No reply for ID#: " + juce::String (id));
 
     if (what == Awaiting::multiInfo)
         requestNextQueuedId();

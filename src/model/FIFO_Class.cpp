@@ -26,7 +26,25 @@ void FIFO_Class::storeIncomingMessage (const juce::MemoryBlock& kept)
         stateCode = messageKept;
     }
 
+    {
+        const juce::ScopedLock lock (receiverLock);
+        for (auto* receiver : receivers)
+            receiver->transferMessageKept (kept);
+    }
+
     sendChangeMessage();
+}
+
+void FIFO_Class::addReplyReceiver (ReplyReceiver* receiver)
+{
+    const juce::ScopedLock lock (receiverLock);
+    receivers.addIfNotAlreadyThere (receiver);
+}
+
+void FIFO_Class::removeReplyReceiver (ReplyReceiver* receiver)
+{
+    const juce::ScopedLock lock (receiverLock);
+    receivers.removeAllInstancesOf (receiver);
 }
 
 juce::MemoryBlock FIFO_Class::copyKeptMessage() const

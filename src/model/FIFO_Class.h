@@ -14,7 +14,12 @@
     TransferState fields are set and moved on only through the transfer operations below,
     which take the same lock, so that a transfer is armed, advanced, refused or cancelled
     in one step while the MIDI input thread keeps messages. The spool and the reply
-    handlers belong to the message thread. */
+    handlers belong to the message thread.
+
+    A transfer engine that must answer a reply at once registers a ReplyReceiver: it is
+    handed each kept message on the thread that keeps it (the MIDI input thread), before
+    the change message goes out, so that the next request need not wait for the message
+    thread. */
 class FIFO_Class : public juce::Component, public juce::ChangeBroadcaster, public TransferState
 {
 public:
@@ -22,13 +27,31 @@ public:
     static constexpr int messageKept = 2012;
     static constexpr int transferEnded = 13;
 
+    /** Takes every kept message as it is kept. */
+    class ReplyReceiver
+    {
+    public:
+        virtual ~ReplyReceiver() = default;
+        /** Called on the thread that keeps the message (the MIDI input thread), after the
+            message is kept and the state code set, under receiverLock and no other lock of
+            the mailbox: it may use the transfer operations. It must not wait for the
+            message thread. */
+        virtual void transferMessageKept (const juce::MemoryBlock& kept) = 0;
+    };
+
     FIFO_Class();
     ~FIFO_Class() override;
 
     /** Keeps a copy of an instrument message (without its F0), replacing the one kept
-        before, sets the state code to 2012 and then sends the change message. Called on
-        the MIDI input thread. */
+        before, sets the state code to 2012, hands the message to the reply receivers and
+        then sends the change message. Called on the MIDI input thread. */
     void storeIncomingMessage (const juce::MemoryBlock& kept);
+
+    void addReplyReceiver (ReplyReceiver* receiver);
+    /** Once this returns, the receiver is not being called and will not be called again.
+        Must not be called from inside a receiver's call, nor while holding a lock that a
+        receiver takes. */
+    void removeReplyReceiver (ReplyReceiver* receiver);
 
     /** A copy of the kept message, taken under mailboxLock. */
     juce::MemoryBlock copyKeptMessage() const;
@@ -102,6 +125,10 @@ public:
 private:
     juce::MemoryBlock keptMessage;
     juce::int32 stateCode = 0;
+
+    /** Held while the receivers are called and while the list changes. */
+    juce::CriticalSection receiverLock;
+    juce::Array<ReplyReceiver*> receivers;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FIFO_Class)
 };

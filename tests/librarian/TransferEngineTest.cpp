@@ -157,6 +157,36 @@ TEST_F (TransferTest, EveryFaultOfTheInstrumentEndsWithTheSameBytesStored)
     }
 }
 
+// Each reply is taken on the thread it arrives on and the next request goes out from there:
+// the whole exchange runs while the message loop stands still; only the end is announced
+// through it.
+TEST_F (TransferTest, EachNextRequestGoesOutWithoutWaitingForTheMessageLoop)
+{
+    const auto first = objectBytes (3000, 1), second = objectBytes (100, 2);
+    sim.setTransferObject (programType, 4096, first, "First");
+    sim.setTransferObject (programType, 4097, second, "Second");
+    const auto receivedBefore = sim.received().size();
+
+    start (programType, 4096, 4097); // no message is dispatched until runToEnd
+    ASSERT_TRUE (sim.waitForReceived (receivedBefore + 5));
+    ASSERT_TRUE (sim.waitUntilIdle());
+    ASSERT_TRUE (ports.waitUntilDelivered());
+    EXPECT_EQ (transferRequests(),
+               (std::vector<Bytes>{infoRequest (programType, 4096), chunkRequest (programType, 4096, 0, 2048),
+                                   chunkRequest (programType, 4096, 2048, 952), infoRequest (programType, 4097),
+                                   chunkRequest (programType, 4097, 0, 100)}));
+    EXPECT_EQ (bank (programType).getRecord (4096), record (first, "First"));
+    EXPECT_EQ (bank (programType).getRecord (4097), record (second, "Second"));
+    EXPECT_FALSE (bar.isTransferRunning());
+    EXPECT_EQ (state.objectStore.transferMailbox->copyTransferState().active, 0);
+    EXPECT_EQ (cancels.calls, 0);
+
+    // The message loop shows the last object and announces the end.
+    ASSERT_TRUE (runToEnd());
+    EXPECT_EQ (cancels.calls, 1);
+    EXPECT_EQ (bar.statusLabel.getText(), "Receiving ID#: 4097 Second              ");
+}
+
 TEST_F (TransferTest, ASizeOfZeroIsAnEmptySlotAndTheRangeGoesOn)
 {
     sim.setTransferObject (programType, 4300, objectBytes (400, 1), "Gone");

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <gtest/gtest.h>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -88,6 +89,53 @@ TEST (FIFO_Class, StoringFromAnotherThreadWhileTheDialogReads)
     }
 
     input.join();
+    pumpFor (10);
+}
+
+// A receiver is handed every kept message at once, on the thread that keeps it, with the
+// message already kept: two replies before the message loop runs are both taken.
+TEST (FIFO_Class, AReplyReceiverTakesEveryMessageOnTheKeepingThread)
+{
+    struct Receiver : FIFO_Class::ReplyReceiver
+    {
+        explicit Receiver (FIFO_Class& m) : mailbox (m) {}
+        void transferMessageKept (const juce::MemoryBlock& kept) override
+        {
+            taken.push_back (kept);
+            keptAtCall.push_back (mailbox.copyKeptMessage() == kept &&
+                                  mailbox.getStateCode() == FIFO_Class::messageKept);
+            threads.push_back (std::this_thread::get_id());
+        }
+        FIFO_Class& mailbox;
+        std::vector<juce::MemoryBlock> taken;
+        std::vector<bool> keptAtCall;
+        std::vector<std::thread::id> threads;
+    };
+
+    FIFO_Class mailbox;
+    Receiver receiver (mailbox);
+    mailbox.addReplyReceiver (&receiver);
+    mailbox.addReplyReceiver (&receiver); // once only
+
+    const auto first = blockOf ({0x07, 0x46, 0x08, 0x00, 0x5a, 0x01, 0xf7});
+    const auto second = blockOf ({0x07, 0x46, 0x08, 0x00, 0x5a, 0x02, 0x03, 0xf7});
+    std::thread::id inputThread;
+    std::thread input (
+        [&]
+        {
+            inputThread = std::this_thread::get_id();
+            mailbox.storeIncomingMessage (first);
+            mailbox.storeIncomingMessage (second);
+        });
+    input.join();
+
+    EXPECT_EQ (receiver.taken, (std::vector<juce::MemoryBlock>{first, second}));
+    EXPECT_EQ (receiver.keptAtCall, (std::vector<bool>{true, true}));
+    EXPECT_EQ (receiver.threads, (std::vector<std::thread::id>{inputThread, inputThread}));
+
+    mailbox.removeReplyReceiver (&receiver);
+    mailbox.storeIncomingMessage (first);
+    EXPECT_EQ (receiver.taken.size(), 2u);
     pumpFor (10);
 }
 

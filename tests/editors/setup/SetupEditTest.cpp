@@ -399,6 +399,8 @@ TEST_F (SetupEditTest, TheMixPageOpenedOnALaterZoneRefreshesEveryZoneOnce)
 TEST_F (SetupEditTest, OnlyTheZoneTheOverlayWaitsForAdvancesIt)
 {
     open (5);
+    // The instrument's answer to the overlay's first request waits until the check is done.
+    sim.holdReplies();
     tab (SetupEdit::mixPageId);
     // Zone 3's data arriving out of turn (the instrument announcing a zone of its own) is not
     // zone 0: the overlay stays where it is and asks for nothing.
@@ -407,6 +409,7 @@ TEST_F (SetupEditTest, OnlyTheZoneTheOverlayWaitsForAdvancesIt)
     state.objectStore.editMulti->dispatchPendingMessages();
     ASSERT_NE (editor->progressOverlay, nullptr);
     EXPECT_EQ (editor->progressOverlay->litCount, 0);
+    sim.releaseHeldReplies();
     ASSERT_TRUE (runUntil ([&] { return editor->progressOverlay == nullptr; }));
     settle();
 }

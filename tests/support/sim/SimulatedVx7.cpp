@@ -1,6 +1,7 @@
 #include "support/sim/SimulatedVx7.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace
 {
@@ -539,8 +540,8 @@ void SimulatedVx7::handleTransferRequest (const Bytes& m)
     bool holdsType = false, holdsObject = false;
     {
         const std::lock_guard<std::mutex> guard (mutex);
-        for (const auto& entry : transferObjects)
-            holdsType = holdsType || entry.first.first == type;
+        const auto first = transferObjects.lower_bound ({type, std::numeric_limits<int>::min()});
+        holdsType = first != transferObjects.end() && first->first.first == type;
         const auto it = transferObjects.find ({type, id});
         if (it != transferObjects.end())
         {
