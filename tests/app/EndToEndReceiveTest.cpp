@@ -3,29 +3,22 @@
 // meets one refusal and one lost reply on the way (the programs' reply comes when asked once
 // more; the multi's never does, and the dialog then stays open naming it). The store, the bank
 // files written at quit and the requests the instrument got are checked at the end.
-#include "EndToEndSession.h"
-#include "app/AppBar.h"
-#include "librarian/ProgBar.h"
-#include "librarian/RecTrn.h"
+#include "EndToEndTransferSteps.h"
 #include "librarian/TransferRequestBytes.h"
 #include "link/PortsFile.h"
 #include "model/FIFO_Class.h"
 #include "model/MR2Class.h"
 #include "model/ObjBankData.h"
 #include "support/Snapshot.h"
-#include "widgets/MIDI_Setup.h"
 
 #include <map>
 
 namespace
 {
-struct EndToEndReceiveTest : EndToEndSession
+struct EndToEndReceiveTest : EndToEndTransferSteps
 {
     using Fault = SimulatedVx7::TransferFault;
     static constexpr int programType = 138, multiType = 155, multiInfoType = 160;
-    static constexpr int midiTab = 2;
-    /** Generous: a lost reply costs a time-out and its repeat another. */
-    static constexpr int rangeTimeoutMs = 60000;
 
     /** An object of size bytes (all 256 values occur), different for each seed. */
     static Bytes receiveObject (size_t size, int seed)
@@ -71,58 +64,12 @@ struct EndToEndReceiveTest : EndToEndSession
         return std::count (all.begin(), all.end(), request) >= count;
     }
 
-    RecTrn* page() const { return screen().getTransferDialog(); }
-    ProgBar* dialog() const { return page() != nullptr ? page()->progBar.get() : nullptr; }
-
-    /** The MIDI tab, then RECEIVE DATA in its panel: the transfer page opens in receive mode. */
-    void openReceivePage()
-    {
-        click (*screen().getTopBar()->tab (midiTab));
-        ASSERT_TRUE (
-            pumpUntil ([this] { return screen().getMidiSetup() != nullptr && screen().getMidiSetup()->isShowing(); }));
-        settle(); // the panel asks the instrument who it is
-        click (*screen().getMidiSetup()->receiveButton);
-        ASSERT_TRUE (pumpUntil ([this] { return page() != nullptr && page()->isShowing(); }));
-        EXPECT_EQ (page()->mode, ProgBar::receiveMode);
-    }
-
-    /** A click into an id editor, all its text selected by the keyboard and the id typed over it. */
-    static void typeId (juce::TextEditor& editor, int id)
-    {
-        click (editor);
-        editor.keyPressed (juce::KeyPress ('a', juce::ModifierKeys::commandModifier, 0));
-        typeText (editor, juce::String (id));
-    }
-
-    /** The type's button on the page, the range typed into the dialog, START. */
-    void startRange (int type, int from, int to, const juce::String& title)
-    {
-        ASSERT_NE (page(), nullptr);
-        click (*page()->buttonOf (type));
-        ASSERT_TRUE (pumpUntil ([this] { return dialog() != nullptr && dialog()->isShowing(); }));
-        EXPECT_EQ (dialog()->titleLabel.getText(), title);
-        EXPECT_FALSE (page()->exitButton->isVisible());
-        typeId (dialog()->fromEditor, from);
-        typeId (dialog()->toEditor, to);
-        EXPECT_EQ (dialog()->fromEditor.getText(), juce::String (from));
-        EXPECT_EQ (dialog()->toEditor.getText(), juce::String (to));
-        click (dialog()->startButton);
-        EXPECT_FALSE (dialog()->startButton.isVisible());
-        EXPECT_FALSE (dialog()->fromEditor.isEnabled());
-    }
-
     /** Waits until the reply held back is there, so the dialog shows the state just before it. */
     void waitForHeldReply()
     {
         ASSERT_TRUE (pumpUntil ([this] { return sim.heldReplyCount() >= 1; }, rangeTimeoutMs));
         ASSERT_TRUE (ports.waitUntilDelivered());
         pumpFor (20);
-    }
-
-    /** Waits until the transfer has ended and the page has closed its dialog by itself. */
-    bool waitUntilDialogClosed()
-    {
-        return pumpUntil ([this] { return page() != nullptr && page()->progBar == nullptr; }, rangeTimeoutMs);
     }
 
     /** A bank file written at quit, read back with the bank's own reader. */

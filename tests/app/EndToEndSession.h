@@ -217,3 +217,57 @@ protected:
     SimulatedVx7 sim{ports};
     std::unique_ptr<ApplicationSession> session;
 };
+
+/** Popup menus in the scenarios, driven with the keys the user presses: the down arrow once per
+    item, then return, sent to the menu's window. */
+struct EndToEndPopupMenu
+{
+    /** The open menu's window: the modal component on the desktop that is no document window. */
+    static juce::Component* window()
+    {
+        auto& desktop = juce::Desktop::getInstance();
+        for (int i = desktop.getNumComponents(); --i >= 0;)
+            if (auto* c = desktop.getComponent (i);
+                c != nullptr && c->isCurrentlyModal (false) && dynamic_cast<juce::DocumentWindow*> (c) == nullptr)
+                return c;
+        return nullptr;
+    }
+
+    /** Chooses the item at a position (0 = the first) of the next menu that opens. Armed before
+        the menu opens, it serves menus shown asynchronously and menus that run their own modal
+        loop alike. */
+    struct Keys : private juce::Timer
+    {
+        explicit Keys (int positionIn) : position (positionIn) { startTimer (10); }
+        ~Keys() override { stopTimer(); }
+
+        void timerCallback() override
+        {
+            auto* menu = window();
+            if (menu == nullptr)
+                return;
+            stopTimer();
+            sent = true;
+            for (int i = 0; i <= position; ++i)
+                menu->keyPressed (juce::KeyPress (juce::KeyPress::downKey));
+            menu->keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
+        }
+
+        const int position;
+        bool sent = false;
+    };
+
+    /** Gives an application window the keyboard focus (a menu stays open only while a window of
+        the application has it), opens a menu with an action and chooses the item at a position;
+        waits until the menu has closed. */
+    static void choose (juce::Component& applicationWindow, int position, const std::function<void()>& openMenu)
+    {
+        applicationWindow.toFront (true);
+        ASSERT_TRUE (pumpUntil ([] { return juce::Process::isForegroundProcess(); }, 10000));
+        Keys keys (position);
+        openMenu();
+        ASSERT_TRUE (pumpUntil ([&keys] { return keys.sent; }, 10000)) << "the menu opens";
+        ASSERT_TRUE (pumpUntil ([] { return window() == nullptr; }, 10000)) << "the menu closes";
+        pumpFor (20);
+    }
+};

@@ -1040,3 +1040,9 @@ void SimulatedVx7::takeParameterStream (const Bytes& m)
     if (buffer != nullptr && kept->second >= 0 && kept->second < (int)buffer->size())
         (*buffer)[(size_t)kept->second] = (std::uint8_t) (value & 0xff);
 }
+
+int SimulatedVx7::channelProgram (int channel) const
+{
+    const std::lock_guard<std::mutex> guard (mutex);
+    return channel >= 0 && channel < 16 ? channelPrograms[(size_t)channel] : 0;
+}

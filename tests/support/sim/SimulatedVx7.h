@@ -168,6 +168,9 @@ public:
         does); nothing else the instrument sends comes between the pieces. */
     void sendInPieces (const std::vector<Bytes>& pieces);
 
+    /** The program the instrument plays on a 0-based channel (0 for another channel). */
+    int channelProgram (int channel) const;
+
     // LoopbackMidiPorts::Device
     void receiveFromHost (const Bytes& message) override;
 
