@@ -92,20 +92,6 @@ protected:
         return {0xf0, 0x07, 0x46, 0x08, 0x00, 0x40, (std::uint8_t)channel, 0xf7};
     }
 
-    static Bytes programSelect (int channel, int program)
-    {
-        return {0xf0,
-                0x07,
-                0x46,
-                0x08,
-                0x00,
-                0x20,
-                (std::uint8_t)channel,
-                (std::uint8_t) (program / 128),
-                (std::uint8_t) (program % 128),
-                0xf7};
-    }
-
     /** What an arrangement applied in program mode sends: the mode (1) as an address stream
         on channel 1 (address 12 0 0 0 11, then 1 + 8192 in two halves), then each channel's
         program select, channel 1 first. */

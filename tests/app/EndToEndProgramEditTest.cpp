@@ -37,20 +37,6 @@ struct EndToEndProgramEditTest : EndToEndSession
                 0x00, 0x00, 0xf7};
     }
 
-    static Bytes programSelect (int channel, int program)
-    {
-        return {0xf0,
-                0x07,
-                0x46,
-                0x08,
-                0x00,
-                0x20,
-                (std::uint8_t)channel,
-                (std::uint8_t) (program / 128),
-                (std::uint8_t) (program % 128),
-                0xf7};
-    }
-
     /** A layered program (not an organ, one layer at least) of the rows on view, other than
         the one given. */
     static int layeredProgramOnView (const QelGridBase& list, const ObjBankData& bank, int other)

@@ -133,6 +133,21 @@ protected:
         return m;
     }
 
+    /** The program select of a program on a 0-based channel. */
+    static Bytes programSelect (int channel, int program)
+    {
+        return {0xf0,
+                0x07,
+                0x46,
+                0x08,
+                0x00,
+                0x20,
+                (std::uint8_t)channel,
+                (std::uint8_t) (program / 128),
+                (std::uint8_t) (program % 128),
+                0xf7};
+    }
+
     /** The bytes of a block from an offset on. */
     static Bytes bytesOf (const juce::MemoryBlock& block, size_t from = 0)
     {
