@@ -114,8 +114,13 @@ void B3drawers::controlEvent (QelCont*, ControlEvent event)
 
 void B3drawers::paint (juce::Graphics& g)
 {
-    juce::Image panel (juce::Image::ARGB, panelWidth, panelHeight, true);
+    // The panel (background, footages, rail and shadow band) is the same at every paint: it
+    // is drawn once for the width and scale it is shown at.
+    if (! panel.isValid() || panelDrawnWidth != getWidth() || panelDrawnScale != scale)
     {
+        panel = juce::Image (juce::Image::ARGB, panelWidth, panelHeight, true);
+        panelDrawnWidth = getWidth();
+        panelDrawnScale = scale;
         juce::Graphics o (panel);
         o.fillAll (juce::Colour (backgroundColour));
         processor->state.feelAndLook->fillPanel (o, 0, 0, getWidth(), panelHeight, juce::Colour (panelColour), true);

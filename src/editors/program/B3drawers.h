@@ -72,6 +72,10 @@ private:
     std::unique_ptr<TavrRes> tavrRes;
     std::unique_ptr<ParDes> parDes;
     juce::Image rail;
+    /** The panel as last drawn, with the width and scale it was drawn for. */
+    juce::Image panel;
+    int panelDrawnWidth = 0;
+    float panelDrawnScale = 0.0f;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (B3drawers)
 };
