@@ -95,7 +95,7 @@ TEST_F (EditorsWindowTest, TheEditorsAndDialogsOpenFromTheMainScreen)
     clickAndGrab ({630, 95}, {300, 400}, "zone-copy");
 
     probe.requestClose (window);
-    const auto code = app.waitForExit (10000);
+    const auto code = app.waitForExit (ChildApp::quitTimeoutMs);
     ASSERT_TRUE (code.has_value());
     EXPECT_EQ (*code, 0);
 }

@@ -158,7 +158,7 @@ TEST_F (MainScreenTabsWindowTest, EachTabShowsItsScreen)
     EXPECT_FALSE (coverShown (closed));
 
     probe.requestClose (window);
-    const auto code = app.waitForExit (10000);
+    const auto code = app.waitForExit (ChildApp::quitTimeoutMs);
     ASSERT_TRUE (code.has_value());
     EXPECT_EQ (*code, 0);
 }

@@ -89,7 +89,7 @@ TEST_F (MainWindowTest, OpensAtItsPlaceAndQuitsCleanlyOnClose)
     EXPECT_EQ (shot.getPixelAt (900, 62).getARGB(), 0xff191919u);
 
     probe.requestClose (window);
-    const auto code = app.waitForExit (10000);
+    const auto code = app.waitForExit (ChildApp::quitTimeoutMs);
     ASSERT_TRUE (code.has_value()) << "the application did not quit after the close request";
     EXPECT_EQ (*code, 0);
 }
@@ -105,7 +105,7 @@ TEST_F (MainWindowTest, TerminateSignalRunsTheNormalShutdown)
         }
         juce::Thread::sleep (200);
         app.sendSignal (sig);
-        const auto code = app.waitForExit (10000);
+        const auto code = app.waitForExit (ChildApp::quitTimeoutMs);
         ASSERT_TRUE (code.has_value()) << "still running after signal " << sig;
         EXPECT_EQ (*code, 0) << "signal " << sig;
     }
@@ -125,7 +125,7 @@ TEST_F (MainWindowTest, TheCloseToolQuitsAfterSavingSettingsThenTheBanks)
     // The window tools sit at (2, 1) in the top bar, which starts at the window's corner; the
     // close tool is their first 18 pixels.
     ASSERT_TRUE (probe.click (window, 2 + 8, 1 + 10));
-    const auto code = app.waitForExit (10000);
+    const auto code = app.waitForExit (ChildApp::quitTimeoutMs);
     ASSERT_TRUE (code.has_value()) << "the close tool did not quit the application";
     EXPECT_EQ (*code, 0);
 
@@ -185,7 +185,7 @@ TEST_F (MainWindowTest, DraggingTheFooterAndThePanelsHandleRaisesAndLowersTheKey
     EXPECT_FALSE (panelShown()) << "a top edge at 450 lowers the panel";
 
     probe.requestClose (window);
-    const auto code = app.waitForExit (10000);
+    const auto code = app.waitForExit (ChildApp::quitTimeoutMs);
     ASSERT_TRUE (code.has_value());
     EXPECT_EQ (*code, 0);
 }

@@ -106,7 +106,7 @@ TEST_F (StartupCoverWindowTest, ShowsTheVersionThenTheNoticeAClickClosesItAndThe
     EXPECT_EQ (closed.getPixelAt (900, 62).getARGB(), 0xff191919u);
 
     probe.requestClose (window);
-    const auto code = app.waitForExit (10000);
+    const auto code = app.waitForExit (ChildApp::quitTimeoutMs);
     ASSERT_TRUE (code.has_value());
     EXPECT_EQ (*code, 0);
 }
@@ -117,7 +117,7 @@ TEST_F (StartupCoverWindowTest, ClosingTheWindowWhileTheCoverSearchesQuits)
     grabUntil ([] (const juce::Image& i) { return i.getPixelAt (900, 62).getARGB() != 0xff191919u; });
     juce::Thread::sleep (1500);
     probe.requestClose (window);
-    const auto code = app.waitForExit (10000);
+    const auto code = app.waitForExit (ChildApp::quitTimeoutMs);
     ASSERT_TRUE (code.has_value()) << "the application is still running";
     EXPECT_EQ (*code, 0);
 }

@@ -21,6 +21,10 @@ public:
         still running, or -signal if a signal ended it. */
     std::optional<int> waitForExit (int timeoutMs);
 
+    /** How long a quit may take: the application writes the settings and every bank file and
+        syncs each to the disk, which on a busy disk can take seconds. */
+    static constexpr int quitTimeoutMs = 30000;
+
     void sendSignal (int signalNumber);
 
 private:
