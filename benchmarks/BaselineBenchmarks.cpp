@@ -4,12 +4,12 @@
 
 static void BM_MemoryBlockCopy (benchmark::State& state)
 {
-    juce::MemoryBlock source ((size_t) state.range (0), true);
+    juce::MemoryBlock source ((size_t)state.range (0), true);
     for (auto _ : state)
     {
         juce::MemoryBlock copy (source);
         benchmark::DoNotOptimize (copy.getData());
     }
-    state.SetBytesProcessed ((int64_t) state.iterations() * state.range (0));
+    state.SetBytesProcessed ((int64_t)state.iterations() * state.range (0));
 }
 BENCHMARK (BM_MemoryBlockCopy)->Arg (10 * 1024)->Arg (1 << 20);

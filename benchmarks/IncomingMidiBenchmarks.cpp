@@ -35,19 +35,19 @@ static void BM_IncomingProgramReply10KB (benchmark::State& bench)
     auto& state = sharedState();
     juce::MemoryBlock data (10240, true);
     for (size_t i = 0; i < data.getSize(); ++i)
-        data[i] = (char) (i * 7);
+        data[i] = (char)(i * 7);
     juce::MemoryBlock message;
-    const juce::uint8 head[] = { 0xf0, 0x07, 0x46, 0x08, 0x00, 0x02, 0x00, 0x05, 0x20, 0x04, 0x00, 0x01 };
+    const juce::uint8 head[] = {0xf0, 0x07, 0x46, 0x08, 0x00, 0x02, 0x00, 0x05, 0x20, 0x04, 0x00, 0x01};
     message.append (head, sizeof (head));
     SevenBitPacking::appendPacked (message, data.getData(), data.getSize());
     const juce::uint8 end = 0xf7;
     message.append (&end, 1);
-    const juce::MidiMessage sysex (message.getData(), (int) message.getSize());
+    const juce::MidiMessage sysex (message.getData(), (int)message.getSize());
 
     for (auto _ : bench)
         state.handleIncomingMidiMessage (nullptr, sysex);
-    bench.SetBytesProcessed (bench.iterations() * (int64_t) message.getSize());
-    bench.counters["wire_bytes"] = (double) message.getSize();
+    bench.SetBytesProcessed (bench.iterations() * (int64_t)message.getSize());
+    bench.counters["wire_bytes"] = (double)message.getSize();
 }
 BENCHMARK (BM_IncomingProgramReply10KB)->Unit (benchmark::kMicrosecond);
 

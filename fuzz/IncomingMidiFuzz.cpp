@@ -13,25 +13,9 @@
 // The framework's assembler of a port's bytes (a header of its own, not part of the module's API).
 #include <juce_audio_basics/midi/juce_MidiDataConcatenator.h>
 
-namespace
-{
-/** The state object, built once, and what puts it back as it was built after each input. */
-struct Target
-{
-    MidiCntrState state;
-    StateObjectReset reset{state};
-};
-
-Target& target()
-{
-    static auto* t = new Target();
-    return *t;
-}
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
-    auto& s = target().state;
+    auto& s = StateObjectTarget::get().state;
     // Each input starts in the state the port's first bytes find: nothing assembled, no transfer.
     juce::MidiDataConcatenator concatenator (2048);
     fuzzsupport::Input in (data, size);
@@ -51,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
         s.handleIncomingMidiMessage (nullptr, juce::MidiMessage (data + 1, (int)size - 1, 0.0));
     juce::ignoreUnused (s.takeQueuedWords());
     fuzzsupport::drainMessages();
-    target().reset.restore();
+    StateObjectTarget::get().reset.restore();
     return 0;
 }
 

@@ -9,23 +9,9 @@
 
 namespace
 {
-/** The object store of a state object built once (with its banks loaded, as at start), and what
-    puts the state back as it was built after each input. */
-struct Target
-{
-    MidiCntrState state;
-    StateObjectReset reset{state};
-};
-
-Target& target()
-{
-    static auto* t = new Target();
-    return *t;
-}
-
 MR2Class& store()
 {
-    return target().state.objectStore;
+    return StateObjectTarget::get().state.objectStore;
 }
 
 enum Operation
@@ -122,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
         break;
     }
     fuzzsupport::drainMessages();
-    target().reset.restore();
+    StateObjectTarget::get().reset.restore();
     return 0;
 }
 

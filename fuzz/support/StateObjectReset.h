@@ -59,3 +59,17 @@ private:
     static bool same (const ObjProgramEditClass& edit, const ChannelProgram& p);
     static bool sameParse (const VirtualParameterTable& a, const VirtualParameterTable& b);
 };
+
+/** A state object built once per run, and what puts it back after each input. */
+struct StateObjectTarget
+{
+    MidiCntrState state;
+    StateObjectReset reset{state};
+
+    /** The one of this run, built at first use and never deleted (the run ends with exit). */
+    static StateObjectTarget& get()
+    {
+        static auto* target = new StateObjectTarget();
+        return *target;
+    }
+};

@@ -1,42 +1,18 @@
 // The real application on the X display: the program editor opened from the program selector,
 // its write dialog and parameter information page, the MIDI setup panel and the transfer
 // dialog, each grabbed once it is drawn.
-#include "support/AppDataSandbox.h"
-#include "support/ChildApp.h"
+#include "WholeWindowTest.h"
 #include "support/Snapshot.h"
-#include "support/X11Probe.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 
 namespace
 {
-class EditorsWindowTest : public AppDataTest
+class EditorsWindowTest : public WholeWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_NE (std::getenv ("DISPLAY"), nullptr) << "whole-window tests need an X display (run under Xvfb)";
-        ASSERT_TRUE (probe.isOpen());
-        ASSERT_TRUE (app.start (VX7_APP_PATH)) << VX7_APP_PATH;
-        auto w = probe.findWindow ("VX 7 Controller", 15000, app.pid());
-        ASSERT_TRUE (w.has_value());
-        window = *w;
-    }
-
-    /** Grabs the window until the condition holds (5 s at most); the last grab. */
-    juce::Image grabUntil (const std::function<bool (const juce::Image&)>& condition)
-    {
-        juce::Image shot;
-        for (int i = 0; i < 100; ++i)
-        {
-            shot = probe.grab (window);
-            if (shot.isValid() && shot.getWidth() >= 1024 && condition (shot))
-                break;
-            juce::Thread::sleep (50);
-        }
-        return shot;
-    }
+    void SetUp() override { startApplication (VX7_APP_PATH); }
 
     /** Clicks at a point and grabs the window once the pixel there has changed from before. */
     juce::Image clickAndGrab (juce::Point<int> at, juce::Point<int> changes, const char* name)
@@ -52,10 +28,6 @@ protected:
         EXPECT_NE (shot.getPixelAt (changes.x, changes.y), before.getPixelAt (changes.x, changes.y)) << name;
         return shot;
     }
-
-    X11Probe probe;
-    ChildApp app;
-    unsigned long window = 0;
 };
 } // namespace
 

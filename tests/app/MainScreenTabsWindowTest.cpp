@@ -1,9 +1,7 @@
 // The real application on the X display: each tab of the top bar clicked in turn, the screen
 // it opens grabbed and checked.
-#include "support/AppDataSandbox.h"
-#include "support/ChildApp.h"
+#include "WholeWindowTest.h"
 #include "support/Snapshot.h"
-#include "support/X11Probe.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -42,32 +40,10 @@ int mainScreenTabsVersionWhite (const juce::Image& image)
     return n;
 }
 
-class MainScreenTabsWindowTest : public AppDataTest
+class MainScreenTabsWindowTest : public WholeWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_NE (std::getenv ("DISPLAY"), nullptr) << "whole-window tests need an X display (run under Xvfb)";
-        ASSERT_TRUE (probe.isOpen());
-        ASSERT_TRUE (app.start (VX7_APP_PATH)) << VX7_APP_PATH;
-        auto w = probe.findWindow ("VX 7 Controller", 15000, app.pid());
-        ASSERT_TRUE (w.has_value());
-        window = *w;
-    }
-
-    /** Grabs the window until the condition holds (5 s at most); the last grab. */
-    juce::Image grabUntil (const std::function<bool (const juce::Image&)>& condition)
-    {
-        juce::Image shot;
-        for (int i = 0; i < 100; ++i)
-        {
-            shot = probe.grab (window);
-            if (shot.isValid() && shot.getWidth() >= 1024 && condition (shot))
-                break;
-            juce::Thread::sleep (50);
-        }
-        return shot;
-    }
+    void SetUp() override { startApplication (VX7_APP_PATH); }
 
     /** Clicks a tab of the top bar (y 35) and grabs the screen once it shows what the tab
         opens; a pause first, so that no two clicks make a double click. */
@@ -80,10 +56,6 @@ protected:
         EXPECT_TRUE (shown (shot)) << name;
         return shot;
     }
-
-    X11Probe probe;
-    ChildApp app;
-    unsigned long window = 0;
 };
 } // namespace
 
@@ -110,11 +82,11 @@ TEST_F (MainScreenTabsWindowTest, EachTabShowsItsScreen)
 
     // MULTI: its tab lit, the program selector gone.
     const auto multi = clickTab (multiTab, "MULTI",
-              [&] (const juce::Image& i)
-              {
-                  return mainScreenTabLit (i, multiTab) && ! mainScreenTabLit (i, programTab) &&
-                         i.getPixelAt (150, 200) != program.getPixelAt (150, 200);
-              });
+                                 [&] (const juce::Image& i)
+                                 {
+                                     return mainScreenTabLit (i, multiTab) && ! mainScreenTabLit (i, programTab) &&
+                                            i.getPixelAt (150, 200) != program.getPixelAt (150, 200);
+                                 });
 
     // MIXER: the 16 strips down to the footer, in place of the setup selector's list and page.
     const auto mixer = clickTab (mixerTab, "MIXER",

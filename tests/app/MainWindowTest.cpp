@@ -1,10 +1,8 @@
 // Starts the real application binary on the X display (Xvfb under the test command),
 // checks its window, takes a screenshot and closes it the way a desktop does.
+#include "WholeWindowTest.h"
 #include "link/SettingsFile.h"
-#include "support/AppDataSandbox.h"
-#include "support/ChildApp.h"
 #include "support/Snapshot.h"
-#include "support/X11Probe.h"
 
 #include <csignal>
 #include <gtest/gtest.h>
@@ -12,20 +10,10 @@
 
 namespace
 {
-const char* const kTitle = "VX 7 Controller";
-
-class MainWindowTest : public AppDataTest
+class MainWindowTest : public WholeWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_NE (std::getenv ("DISPLAY"), nullptr) << "whole-window tests need an X display (run under Xvfb)";
-        ASSERT_TRUE (probe.isOpen()) << "cannot open the X display";
-        ASSERT_TRUE (app.start (VX7_APP_PATH)) << VX7_APP_PATH;
-        auto w = probe.findWindow (kTitle, 15000, app.pid());
-        ASSERT_TRUE (w.has_value()) << "no window titled \"" << kTitle << "\" appeared";
-        window = *w;
-    }
+    void SetUp() override { startApplication (VX7_APP_PATH); }
 
     /** Waits until the window stands at its bounds (it settles right after it is mapped). */
     juce::Rectangle<int> settledBounds()
@@ -53,10 +41,6 @@ protected:
         }
         return false;
     }
-
-    X11Probe probe;
-    ChildApp app;
-    unsigned long window = 0;
 };
 
 /** The file's modification time in nanoseconds; 0 when it is missing. */
@@ -101,7 +85,7 @@ TEST_F (MainWindowTest, TerminateSignalRunsTheNormalShutdown)
         if (sig == SIGINT)
         {
             ASSERT_TRUE (app.start (VX7_APP_PATH));
-            ASSERT_TRUE (probe.findWindow (kTitle, 15000, app.pid()).has_value());
+            ASSERT_TRUE (probe.findWindow (windowTitle, 15000, app.pid()).has_value());
         }
         juce::Thread::sleep (200);
         app.sendSignal (sig);

@@ -1,17 +1,13 @@
 // The real application's start-up cover on the X display (Xvfb under the test command), with
 // no MIDI ports: the picture and version first, then the port search's notice; a click closes it.
-#include "support/AppDataSandbox.h"
-#include "support/ChildApp.h"
+#include "WholeWindowTest.h"
 #include "support/Snapshot.h"
-#include "support/X11Probe.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 
 namespace
 {
-const char* const startupCoverTitle = "VX 7 Controller";
-
 /** Pixels of a rectangle of the image that pass the test. */
 int startupCoverCount (const juce::Image& image, juce::Rectangle<int> area,
                        const std::function<bool (juce::Colour)>& test)
@@ -28,36 +24,10 @@ bool startupCoverWhite (juce::Colour c)
     return c.getRed() > 0xe0 && c.getGreen() > 0xe0 && c.getBlue() > 0xe0;
 }
 
-class StartupCoverWindowTest : public AppDataTest
+class StartupCoverWindowTest : public WholeWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_NE (std::getenv ("DISPLAY"), nullptr) << "whole-window tests need an X display (run under Xvfb)";
-        ASSERT_TRUE (probe.isOpen());
-        ASSERT_TRUE (app.start (VX7_APP_PATH)) << VX7_APP_PATH;
-        auto w = probe.findWindow (startupCoverTitle, 15000, app.pid());
-        ASSERT_TRUE (w.has_value());
-        window = *w;
-    }
-
-    /** Grabs the window until the condition holds (5 s at most); the last grab. */
-    juce::Image grabUntil (const std::function<bool (const juce::Image&)>& condition)
-    {
-        juce::Image shot;
-        for (int i = 0; i < 100; ++i)
-        {
-            shot = probe.grab (window);
-            if (shot.isValid() && shot.getWidth() >= 1024 && condition (shot))
-                break;
-            juce::Thread::sleep (50);
-        }
-        return shot;
-    }
-
-    X11Probe probe;
-    ChildApp app;
-    unsigned long window = 0;
+    void SetUp() override { startApplication (VX7_APP_PATH); }
 };
 } // namespace
 
