@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh
+# Only the application and what it is built from (its generated data), not the tests.
+VX7_BUILD_TARGETS="${VX7_BUILD_TARGETS:-VX7Controller}" scripts/build.sh
 app="${VX7_BUILD_DIR:-build}/bin/VX7Controller"
 if [ -z "${DISPLAY:-}" ]; then
   echo "run-app: no display here; starting the application under Xvfb (xvfb-run)."

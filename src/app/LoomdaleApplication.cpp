@@ -1,9 +1,13 @@
 #include "app/LoomdaleApplication.h"
 
+#include "app/AlreadyRunningWindow.h"
 #include "app/ApplicationSession.h"
 #include "app/MainComp.h"
 #include "app/QuessaAudioProcessorEditor.h"
 #include "link/QuessaAudioProcessor.h"
+#include "model/AtomicFileWriter.h"
+#include "model/BankFilePaths.h"
+#include "model/DataFolderFiles.h"
 #include "skins/SkinPrefetch.h"
 
 namespace
@@ -50,17 +54,36 @@ void LoomdaleApplication::initialise (const juce::String&)
                                    SkinId::mixerTexture,     SkinId::mixerShade,      SkinId::categoryIcons,
                                    SkinId::aboutPictureShown};
 
+    const auto startedAt = juce::Time::getCurrentTime();
     juce::LookAndFeel::setDefaultLookAndFeel (&lookAndFeel);
-    QuessaAudioProcessorEditor::registerWithProcessor();
-
-    session = std::make_unique<ApplicationSession> (getApplicationName());
-
     quitSignals.start (
         []
         {
             if (auto* app = juce::JUCEApplicationBase::getInstance())
                 app->systemRequestedQuit();
         });
+
+    // One application on a data folder: a second one would write over the first one's files.
+    instanceLock = std::make_unique<juce::InterProcessLock> (instanceLockName());
+    if (! instanceLock->enter (0))
+    {
+        instanceLock = nullptr;
+        alreadyRunning = std::make_unique<AlreadyRunningWindow> (getApplicationName());
+        return;
+    }
+
+    // Temporary files of writes cut short by an earlier run go; then the folder's state is
+    // checked, so that the user hears when changes cannot be kept.
+    AtomicFileWriter::removeLeftovers (applicationFolder(), startedAt);
+    DataFolderFiles::checkFolderWritable();
+
+    QuessaAudioProcessorEditor::registerWithProcessor();
+    session = std::make_unique<ApplicationSession> (getApplicationName());
+}
+
+juce::String LoomdaleApplication::instanceLockName()
+{
+    return "VX7Controller-" + juce::String::toHexString (applicationFolder().getFullPathName().hashCode64());
 }
 
 MainComp& LoomdaleApplication::showMainScreen (MainWindow& window, QuessaAudioProcessor& processor)
@@ -90,6 +113,8 @@ void LoomdaleApplication::shutdown()
 
     // The window and its main screen go, then the settings, the banks and the ports.
     session = nullptr;
+    alreadyRunning = nullptr;
+    instanceLock = nullptr;
 
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
 }

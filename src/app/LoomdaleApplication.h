@@ -8,11 +8,14 @@
 class QuessaAudioProcessor;
 class MainComp;
 class ApplicationSession;
+class AlreadyRunningWindow;
 
 /** The application object: runs one ApplicationSession from start to quit (the processor, the
     restored arrangements, the main window and its main screen; at quit the window goes first,
     then the settings, the banks and the ports) and quits the normal way on a close request or
-    on SIGTERM/SIGINT. */
+    on SIGTERM/SIGINT. One application runs on a data folder: a second start on the same folder
+    says that it is already running and ends (the framework's own single-instance support
+    cannot tell data folders apart, and cannot bring the running window to the front here). */
 class LoomdaleApplication : public juce::JUCEApplication
 {
 public:
@@ -57,8 +60,13 @@ public:
     /** The window's place at start. */
     static juce::Rectangle<int> startBounds();
 
+    /** The name of the lock that one running application holds on its data folder. */
+    static juce::String instanceLockName();
+
 private:
     AppLookAndFeel lookAndFeel;
+    std::unique_ptr<juce::InterProcessLock> instanceLock;
+    std::unique_ptr<AlreadyRunningWindow> alreadyRunning;
     std::unique_ptr<ApplicationSession> session;
     QuitSignalWatcher quitSignals;
 };

@@ -4,6 +4,7 @@
 #include "app/AboutPanel.h"
 #include "app/AppBar.h"
 #include "app/AppFoot.h"
+#include "app/DataFolderNotice.h"
 #include "editors/program/FxEditClass.h"
 #include "editors/program/Prg_Copy.h"
 #include "editors/program/ProgramEdit.h"
@@ -50,12 +51,17 @@ MainComp::MainComp (QuessaAudioProcessor* p) : AudioProcessorEditor (p), process
     // before (the identity request's status word) are applied at the first update.
     state().addStateListener (this);
     triggerAsyncUpdate();
+
+    // What the data folder's files gave is told once the start-up cover is gone.
+    dataFolderNotice = std::make_unique<DataFolderNotice> (*this, [this] { return aboutPanel == nullptr; });
+    dataFolderNotice->showPending();
 }
 
 MainComp::~MainComp()
 {
     stopTimer();
     cancelPendingUpdate();
+    dataFolderNotice = nullptr;
 
     // The pages, in the order they close. Those of later parts of the screen come first in
     // this order: mixer, CONTROLS page, the selectors, keyboard panel; then the MIDI setup
@@ -247,6 +253,8 @@ void MainComp::resized()
         keyboardPanel->setBounds (0, getHeight() - KeyBrd::panelHeight, getWidth(), KeyBrd::panelHeight);
 
     layoutPages();
+    if (dataFolderNotice != nullptr)
+        dataFolderNotice->screenResized();
 
     while (s.settings.size() <= heightSetting)
         s.settings.add ("0");

@@ -16,6 +16,7 @@
 #include <memory>
 
 class AboutPanel;
+class DataFolderNotice;
 class AppBar;
 class FxEditClass;
 class Lib_Manager_Win;
@@ -240,6 +241,8 @@ public:
     void showAboutPanel (bool show, int timerMs);
     AboutPanel* getAboutPanel() const noexcept { return aboutPanel.get(); }
     bool isAboutShown() const noexcept { return aboutShown; }
+    /** What the data folder's files gave, told in a message box over the screen. */
+    DataFolderNotice* getDataFolderNotice() const noexcept { return dataFolderNotice.get(); }
     // The mixer (MainCompMixer.cpp).
     /** Shows the mixer below the top bar, or parks it off screen and hidden; in both cases
         its program rows follow the channels' program rows. */
@@ -418,6 +421,7 @@ private:
     std::unique_ptr<iPrgSelClass> programSelector;
     bool programSelectorShown = false;
     std::unique_ptr<AboutPanel> aboutPanel;
+    std::unique_ptr<DataFolderNotice> dataFolderNotice;
     std::array<std::unique_ptr<SimpleSelClass>, simpleSelectorCount> simpleSelectors;
     std::array<bool, simpleSelectorCount> simpleSelectorShown{};
     juce::Rectangle<int> mixerSavedBounds;

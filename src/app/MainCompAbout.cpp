@@ -1,5 +1,6 @@
 // The main screen's about panel: the start-up cover and the panel of the ABOUT tab.
 #include "app/AboutPanel.h"
+#include "app/DataFolderNotice.h"
 #include "app/MainComp.h"
 #include "link/MidiCntrState.h"
 
@@ -31,6 +32,8 @@ void MainComp::showAboutPanel (bool show, int timerMs)
     // deleting it at once ends a running port search and its scan flag with it.
     removeChildComponent (aboutPanel.get());
     aboutPanel = nullptr;
+    if (dataFolderNotice != nullptr)
+        dataFolderNotice->showPending();
 }
 
 void MainComp::aboutPanelDone()

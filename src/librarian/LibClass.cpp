@@ -2,9 +2,11 @@
 
 #include "librarian/DefaultLibrary.h"
 #include "librarian/LibraryEntry.h"
+#include "librarian/LibraryFile.h"
 #include "link/ProgramStateBlob.h"
 #include "link/QuessaAudioProcessor.h"
 #include "model/BankFilePaths.h"
+#include "model/DataFolderFiles.h"
 
 namespace
 {
@@ -17,6 +19,19 @@ const char* const okText = "OK";
 const char* const yesText = "YES";
 const char* const noText = "NO";
 
+// The working library is read up to this size; a larger file is kept aside.
+constexpr size_t largestLibraryFile = (size_t)1 << 28;
+
+/** Whether an image is a library file as the list would write it again: no entry cut short,
+    nothing past the last entry and no invalid length. An empty image holds nothing to keep. */
+bool holdsWholeLibrary (const juce::MemoryBlock& image)
+{
+    if (image.isEmpty())
+        return true;
+    std::vector<juce::MemoryBlock> entries;
+    LibraryFile::read (image.getData(), image.getSize(), entries);
+    return LibraryFile::write (entries) == image;
+}
 } // namespace
 
 juce::File getLibraryFilePath()
@@ -52,12 +67,16 @@ LibClass::LibClass (QuessaAudioProcessor& processorIn) : processor (processorIn)
     preview = std::make_unique<LibPreview>();
     addAndMakeVisible (*preview);
 
-    if (! list->loadFile (getLibraryFilePath()))
-    {
-        list->parseLibraryData (defaultLibraryImage());
-        list->setModified (false);
-        list->resetView();
-    }
+    juce::MemoryBlock image;
+    const auto libraryFile = getLibraryFilePath();
+    const auto read = DataFolderFiles::read (libraryFile, image, largestLibraryFile);
+    if (read == DataFolderFiles::Result::missing || read == DataFolderFiles::Result::folder)
+        image = defaultLibraryImage();
+    else if (! holdsWholeLibrary (image))
+        DataFolderFiles::markUnreadable (libraryFile); // kept aside before the list is next saved
+    list->parseLibraryData (image);
+    list->setModified (false);
+    list->resetView();
     setSize (tabWidth, tabHeight);
     notifyListeners();
 }

@@ -5,6 +5,7 @@
 #include "link/PlugBank.h"
 #include "link/QuessaAudioProcessor.h"
 #include "model/AtomicFileWriter.h"
+#include "model/DataFolderFiles.h"
 #include "model/FileMan.h"
 
 namespace
@@ -21,7 +22,26 @@ const char* const cancelText = "CANCEL";
 const char* const okText = "OK";
 const char* const yesText = "YES";
 const char* const noText = "NO";
+
+// The default preset bank file is read up to this size.
+constexpr size_t largestBankFile = (size_t)1 << 20;
 } // namespace
+
+void Plugin_Bank::loadDefaultBankFile()
+{
+    const auto path = getDefaultPresetBankPath();
+    juce::MemoryBlock image, state;
+    if (DataFolderFiles::read (path, image, largestBankFile) != DataFolderFiles::Result::read)
+        return;
+    if (! PresetBankFile::read (image, state))
+    {
+        if (! image.isEmpty())
+            DataFolderFiles::markUnreadable (path);
+        return;
+    }
+    processor.setStateInformation (state.getData(), (int)state.getSize());
+    list->setModified (false);
+}
 
 const Plugin_Bank::Command Plugin_Bank::commands[] = {
     {setCurrentCommand, &Plugin_Bank::askNewArrangementName},
@@ -43,7 +63,7 @@ const Plugin_Bank::Answer Plugin_Bank::answers[] = {
 Plugin_Bank::Plugin_Bank (QuessaAudioProcessor& processorIn) : processor (processorIn)
 {
     list = std::make_unique<Plugin_File> (processor);
-    list->loadBankFile (getDefaultPresetBankPath());
+    loadDefaultBankFile();
     addAndMakeVisible (*list);
     list->addChangeListener (this);
     preview = std::make_unique<LibPreview>();

@@ -62,6 +62,9 @@ public:
 
 private:
     QelFile& tabList() override { return *list; }
+    /** Reads the default preset bank file into the arrangements; a file that cannot be read or
+        holds no bank is kept aside before the bank is next saved to its name. */
+    void loadDefaultBankFile();
     void notifyListeners() override;
 
     // Commands.

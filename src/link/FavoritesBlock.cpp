@@ -2,6 +2,9 @@
 
 #include "model/AtomicFileWriter.h"
 #include "model/BankFilePaths.h"
+#include "model/DataFolderFiles.h"
+
+#include <sys/stat.h>
 
 const char* const FavoritesBlock::fileName = "Favorites.dat";
 
@@ -23,10 +26,29 @@ juce::MemoryBlock FavoritesBlock::load()
 {
     juce::MemoryBlock block;
     const auto file = favoritesFilePath();
-    if (file.existsAsFile())
-        file.loadFileAsData (block);
-    block.setSize ((size_t)size, true); // cut or pad with zeros
+    if (DataFolderFiles::read (file, block, (size_t)size) == DataFolderFiles::Result::read &&
+        file.getSize() != (juce::int64)size)
+        DataFolderFiles::markUnreadable (file);
+    block.setSize ((size_t)size, true); // pad with zeros
     return block;
+}
+
+bool FavoritesBlock::Stamp::operator== (const Stamp& other) const
+{
+    return exists == other.exists && inode == other.inode && size == other.size && modifiedNs == other.modifiedNs;
+}
+
+FavoritesBlock::Stamp FavoritesBlock::stamp()
+{
+    Stamp s;
+    struct stat st = {};
+    if (::stat (favoritesFilePath().getFullPathName().toRawUTF8(), &st) != 0)
+        return s;
+    s.exists = true;
+    s.inode = (juce::uint64)st.st_ino;
+    s.size = (juce::int64)st.st_size;
+    s.modifiedNs = (juce::int64)st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec;
+    return s;
 }
 
 bool FavoritesBlock::save (const juce::MemoryBlock& block)

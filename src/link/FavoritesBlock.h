@@ -14,9 +14,24 @@ public:
     static constexpr int kindProgram = 0;
     static constexpr int kindMulti = 1;
 
-    /** The file's content as exactly 96 bytes: a missing file gives 96 zero bytes, a longer file
-        is cut, a shorter one padded with zeros, so the slots of a valid file are kept. */
+    /** The file's content as exactly 96 bytes, of which at most 96 are read: a missing file gives
+        96 zero bytes, a longer file is cut, a shorter one padded with zeros, so the slots of a
+        valid file are kept. A file that cannot be read, or of another size than 96 bytes, is
+        kept aside before the next write to its name (DataFolderFiles). */
     static juce::MemoryBlock load();
+
+    /** What tells one version of the file from another: its identity, size and modification
+        time, or none when it is missing. Equal stamps mean the file has not changed. */
+    struct Stamp
+    {
+        bool exists = false;
+        juce::uint64 inode = 0;
+        juce::int64 size = 0;
+        juce::int64 modifiedNs = 0;
+        bool operator== (const Stamp& other) const;
+        bool operator!= (const Stamp& other) const { return ! operator== (other); }
+    };
+    static Stamp stamp();
 
     /** Writes a block of 96 bytes, replacing the file; any other size writes nothing. */
     static bool save (const juce::MemoryBlock& block);

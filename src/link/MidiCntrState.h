@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/FavoritesBlock.h"
 #include "link/FeelAndLook.h"
 #include "link/MIDI_OUTListener.h"
 #include "link/ParameterTable.h"
@@ -12,6 +13,7 @@
 #include <functional>
 #include <juce_audio_devices/juce_audio_devices.h>
 #include <memory>
+#include <optional>
 
 class MidiPortManager;
 class ValueMenuPresenter;
@@ -178,8 +180,12 @@ public:
     /** Flag 0 reads the remembered port names (three entries from then on); flag 1 writes them. */
     void loadPortsFile (int flag);
     void savePortsFile();
-    /** Reads the favourites file into favorites: always 96 bytes. */
+    /** Reads the favourites file into favorites (always 96 bytes) when the file has changed
+        since it was last read or written here; otherwise favorites stays as it is, so an entry
+        whose write failed is kept until the next write that succeeds. */
     void loadFavorites();
+    /** Writes favorites to the favourites file; false when it was not written. */
+    bool saveFavorites();
 
     //==============================================================================
     // Port choice (message thread). A list index is 0 for "NONE" and k for the k-th
@@ -240,6 +246,8 @@ public:
     int sampleRateCode = 0;
     juce::StringArray portNames;
     juce::MemoryBlock favorites;
+    /** The favourites file as it was when last read or written; empty before the first read. */
+    std::optional<FavoritesBlock::Stamp> favoritesStamp;
     juce::StringArray settings;
 
     std::array<std::atomic<juce::int32>, numChannels> bankSelectTable{};

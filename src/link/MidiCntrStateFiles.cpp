@@ -30,5 +30,17 @@ void MidiCntrState::savePortsFile()
 
 void MidiCntrState::loadFavorites()
 {
+    const auto now = FavoritesBlock::stamp();
+    if (favoritesStamp.has_value() && *favoritesStamp == now && favorites.getSize() == (size_t)FavoritesBlock::size)
+        return;
     favorites = FavoritesBlock::load();
+    favoritesStamp = now;
+}
+
+bool MidiCntrState::saveFavorites()
+{
+    if (! FavoritesBlock::save (favorites))
+        return false;
+    favoritesStamp = FavoritesBlock::stamp();
+    return true;
 }

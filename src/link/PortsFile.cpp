@@ -2,12 +2,14 @@
 
 #include "model/AtomicFileWriter.h"
 #include "model/BankFilePaths.h"
+#include "model/DataFolderFiles.h"
 
 const char* const PortsFile::fileName = "vx7ports.dat";
 
 namespace
 {
 constexpr size_t kShortestFile = 3; // a file of 2 bytes or fewer is rewritten
+constexpr size_t kLongestFile = 1 << 20; // read at most this much
 
 int lastIndexOf (const juce::MemoryBlock& bytes, juce::uint8 value)
 {
@@ -94,10 +96,15 @@ void PortsFile::loadOrSave (juce::StringArray& portNames, int flag)
     }
 
     juce::MemoryBlock bytes;
-    if (! file.loadFileAsData (bytes) || bytes.getSize() < kShortestFile)
+    const auto read = DataFolderFiles::read (file, bytes, kLongestFile);
+    if (read == DataFolderFiles::Result::unreadable)
+        return; // the names stay; the file is kept aside before the next write
+    if (read != DataFolderFiles::Result::read || bytes.getSize() < kShortestFile)
     {
         save (portNames);
         return;
     }
-    decode (bytes, portNames);
+    // A file whose names cannot be cut is kept aside before the next write to its name.
+    if (! decode (bytes, portNames))
+        DataFolderFiles::markUnreadable (file);
 }

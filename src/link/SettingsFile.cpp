@@ -2,6 +2,7 @@
 
 #include "model/AtomicFileWriter.h"
 #include "model/BankFilePaths.h"
+#include "model/DataFolderFiles.h"
 
 const char* const SettingsFile::fileName = "tavripvx7.dat";
 
@@ -10,6 +11,7 @@ namespace
 const char* const kItemStart = "^|";
 const char* const kItemEnd = "|^";
 constexpr int kShortestText = 6; // a text shorter than this counts as empty
+constexpr size_t kLongestFile = 1 << 20; // read at most this much
 
 // The defaults of every entry that is not "0".
 struct DefaultEntry
@@ -101,6 +103,7 @@ void SettingsFile::load (juce::StringArray& settings)
     const auto file = path();
     if (file.isDirectory())
     {
+        DataFolderFiles::noteWriteFailed (file);
         settings = defaults();
         return;
     }
@@ -109,7 +112,18 @@ void SettingsFile::load (juce::StringArray& settings)
         settings = defaults();
         AtomicFileWriter::writeText (file, joinSettings (settings));
     }
-    settings = fromFileText (file.existsAsFile() ? file.loadFileAsString() : juce::String());
+    juce::MemoryBlock bytes;
+    if (DataFolderFiles::read (file, bytes, kLongestFile) != DataFolderFiles::Result::read)
+    {
+        settings = defaults();
+        return;
+    }
+    const auto text = juce::String::createStringFromData (bytes.getData(), (int)bytes.getSize());
+    // A file that holds something but not the items of a settings file is kept aside before the
+    // defaults are written to its name.
+    if (! bytes.isEmpty() && cutItems (text).size() <= 2)
+        DataFolderFiles::markUnreadable (file);
+    settings = fromFileText (text);
 }
 
 bool SettingsFile::save (juce::StringArray& settings)

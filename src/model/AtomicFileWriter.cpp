@@ -1,7 +1,10 @@
 #include "model/AtomicFileWriter.h"
 
+#include "model/DataFolderFiles.h"
+
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,7 +30,49 @@ bool writeAll (int fd, const void* data, size_t size)
 }
 } // namespace
 
+namespace
+{
+const char* const tempInfix = ".tmp";
+
+juce::File tempNameFor (const juce::File& target)
+{
+    return target.getParentDirectory().getChildFile (
+        "." + target.getFileName() + tempInfix +
+        juce::String::toHexString (juce::Random::getSystemRandom().nextInt()));
+}
+
+/** Whether a name is one the writer gives its temporary files: ".<name>.tmp<hex digits>". */
+bool isTempName (const juce::String& name)
+{
+    const auto at = name.lastIndexOf (tempInfix);
+    if (! name.startsWithChar ('.') || at < 2)
+        return false;
+    const auto digits = name.substring (at + (int)strlen (tempInfix));
+    return digits.isNotEmpty() && digits.length() <= 8 && digits.containsOnly ("0123456789abcdef");
+}
+} // namespace
+
 bool AtomicFileWriter::writeBytes (const juce::File& target, const void* data, size_t size)
+{
+    if (write (target, data, size))
+        return true;
+    DataFolderFiles::noteWriteFailed (target);
+    return false;
+}
+
+int AtomicFileWriter::removeLeftovers (const juce::File& folder, juce::Time startedBefore)
+{
+    int removed = 0;
+    for (const auto& entry : juce::RangedDirectoryIterator (folder, false, ".*", juce::File::findFiles, juce::File::FollowSymlinks::no))
+    {
+        const auto& file = entry.getFile();
+        if (isTempName (file.getFileName()) && entry.getModificationTime() < startedBefore && file.deleteFile())
+            ++removed;
+    }
+    return removed;
+}
+
+bool AtomicFileWriter::write (const juce::File& target, const void* data, size_t size)
 {
     if (target == juce::File() || target.isDirectory() || (data == nullptr && size > 0))
         return false;
@@ -40,8 +85,9 @@ bool AtomicFileWriter::writeBytes (const juce::File& target, const void* data, s
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt)
     {
-        temp = folder.getChildFile ("." + target.getFileName() + ".tmp" +
-                                    juce::String::toHexString (juce::Random::getSystemRandom().nextInt()));
+        temp = tempNameFor (target);
+        if (DataFolderFiles::refusesWrite (temp))
+            return false;
         fd = ::open (temp.getFullPathName().toRawUTF8(), O_WRONLY | O_CREAT | O_EXCL, 0644);
         if (fd < 0 && errno != EEXIST)
             return false;
@@ -53,11 +99,14 @@ bool AtomicFileWriter::writeBytes (const juce::File& target, const void* data, s
     ok = (::fsync (fd) == 0) && ok;
     ok = (::close (fd) == 0) && ok;
 
+    // A file of the folder that could not be read is kept beside it before its name is written.
+    if (ok)
+        ok = DataFolderFiles::prepareWrite (target);
+
     // Keep the old file's permissions when there is one.
     struct stat st;
     if (ok && ::stat (target.getFullPathName().toRawUTF8(), &st) == 0)
         ::chmod (temp.getFullPathName().toRawUTF8(), st.st_mode & 07777);
-
     if (ok)
         ok = ::rename (temp.getFullPathName().toRawUTF8(), target.getFullPathName().toRawUTF8()) == 0;
     if (! ok)

@@ -1,5 +1,6 @@
 #include "model/MR2Class.h"
 
+#include "model/DataFolderFiles.h"
 #include "model/FactoryBankBlob.h"
 
 namespace
@@ -86,4 +87,6 @@ void MR2Class::loadBank (int type)
     // overwrites it.
     bank->loadBytes (type, unpackFactoryBank (type));
     bank->fileRejected = fromFile;
+    if (fromFile)
+        DataFolderFiles::markUnreadable (params->filePath(), DataFolderFiles::Keep::inPlace);
 }

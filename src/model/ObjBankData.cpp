@@ -1,5 +1,7 @@
 #include "model/ObjBankData.h"
 
+#include "model/DataFolderFiles.h"
+
 #include "model/BankFilePaths.h"
 #include "model/ProgramImage.h"
 #include "model/TaggedBankFile.h"
@@ -163,9 +165,19 @@ bool ObjBankData::loadFile (int bankType, const juce::File& file)
     auto* format = TaggedBankFile::formatOf (bankType);
     if (parametersOf (bankType) == nullptr || format == nullptr || file == juce::File() || ! file.existsAsFile())
         return false;
-    const auto size = file.getSize();
-    if (size <= 0 || size >= std::numeric_limits<int>::max() / 2)
+    // A file that exists but cannot be opened or read whole is recorded, so that it is kept
+    // aside before the bank is written to its name.
+    auto in = DataFolderFiles::open (file);
+    if (in == nullptr)
         return false;
+    const auto size = in->getTotalLength();
+    if (size <= 0)
+        return false;
+    if (size >= std::numeric_limits<int>::max() / 2)
+    {
+        DataFolderFiles::markUnreadable (file);
+        return false;
+    }
     const auto prefix = TaggedBankFile::openingTag (*format, 0);
     auto* prefixBytes = reinterpret_cast<const juce::uint8*> (prefix.toRawUTF8());
     juce::MemoryBlock block ((size_t)size);
@@ -185,14 +197,14 @@ bool ObjBankData::loadFile (int bankType, const juce::File& file)
 
     // Read in chunks and look for the tags in each chunk right after it arrives, while it is still
     // in the cache.
-    juce::FileInputStream in (file);
-    if (! in.openedOk())
-        return false;
     while (done < (int)size)
     {
-        const int n = in.read (data + done, juce::jmin (readChunk, (int)size - done));
+        const int n = in->read (data + done, juce::jmin (readChunk, (int)size - done));
         if (n <= 0)
+        {
+            DataFolderFiles::markUnreadable (file);
             return false;
+        }
         done += n;
         scanUpTo (done);
     }

@@ -146,7 +146,7 @@ bool FavoriteCont::assignSlot (int slot, int kind, int number)
     showSlot (slot, kind, number);
 
     // Only a whole block is written, replacing the file in one step.
-    return block.getSize() == (size_t)FavoritesBlock::size && FavoritesBlock::save (block);
+    return block.getSize() == (size_t)FavoritesBlock::size && state->saveFavorites();
 }
 
 void FavoriteCont::schedulePress (int slot, int delayMs)

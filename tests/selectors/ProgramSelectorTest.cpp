@@ -414,3 +414,49 @@ TEST_F (ProgramSelectorTest, Snapshots)
     EXPECT_EQ (panelImage.getPixelAt (5, panelImage.getHeight() - 5).getARGB(), 0xff191919u);
     saveTestImage (panelImage, "FavouritesPanel");
 }
+
+TEST_F (ProgramSelectorTest, AFavouriteWhoseWriteFailedStaysUntilTheNextWriteSavesIt)
+{
+    ASSERT_GT (highSlot, 0);
+    // A folder in the file's place: nothing can be written there, whoever runs the test.
+    const auto favouritesFile = favoritesFilePath();
+    ASSERT_TRUE (favouritesFile.getChildFile ("inside").create().wasOk());
+
+    selector.open (6, usedSlot, 1024, 748);
+    deliver();
+    click (selector.commandButtons[iPrgSelClass::favoritesCommand]);
+    auto* panel = selector.favourites.get();
+    ASSERT_NE (panel, nullptr);
+    auto reassign = [&] (int slot, int number)
+    {
+        press (*panel->slots[slot], 20, 20);
+        panel->slots[slot]->timerCallback();
+        release (*panel->slots[slot], 20, 20);
+        panel->assignControl.setValue (number, true, true);
+        panel->assignControl.dispatchPendingMessages();
+        deliver();
+    };
+    reassign (1, usedSlot);
+    EXPECT_EQ (panel->slots[1]->number, usedSlot);
+
+    // Shown again: the file has not changed, so the block keeps the new entry.
+    click (&panel->exitButton);
+    click (selector.commandButtons[iPrgSelClass::favoritesCommand]);
+    EXPECT_EQ (panel->slots[1]->number, usedSlot) << "the entry whose write failed is gone";
+
+    // The next write that succeeds saves it with the new one.
+    ASSERT_TRUE (favouritesFile.deleteRecursively());
+    reassign (2, highSlot);
+    const auto saved = FavoritesBlock::load();
+    EXPECT_EQ (FavoritesBlock::numberOf (saved, 1), usedSlot);
+    EXPECT_EQ (FavoritesBlock::numberOf (saved, 2), highSlot);
+
+    // A file changed elsewhere (the other selector's panel) is read again when shown.
+    auto other = saved;
+    FavoritesBlock::setSlot (other, 3, FavoritesBlock::kindMulti, 12);
+    ASSERT_TRUE (FavoritesBlock::save (other));
+    click (&panel->exitButton);
+    click (selector.commandButtons[iPrgSelClass::favoritesCommand]);
+    EXPECT_EQ (panel->slots[3]->number, 12);
+    EXPECT_EQ (panel->slots[3]->kind, FavoritesBlock::kindMulti);
+}

@@ -1,5 +1,7 @@
 #include "support/AppDataSandbox.h"
 
+#include "model/DataFolderFiles.h"
+
 #include <cstdlib>
 
 AppDataSandbox::AppDataSandbox()
@@ -19,6 +21,7 @@ AppDataSandbox::AppDataSandbox()
     homeDir.createDirectory();
     setenv ("HOME", homeDir.getFullPathName().toRawUTF8(), 1);
     unsetenv ("XDG_CONFIG_HOME");
+    DataFolderFiles::reset(); // a new folder is a new run: nothing recorded, no seam
 }
 
 AppDataSandbox::~AppDataSandbox()
@@ -30,6 +33,7 @@ AppDataSandbox::~AppDataSandbox()
     if (hadXdg)
         setenv ("XDG_CONFIG_HOME", oldXdg.toRawUTF8(), 1);
     homeDir.deleteRecursively();
+    DataFolderFiles::reset();
 }
 
 juce::File AppDataSandbox::appDataDir() const

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 /** Points the user's application-data directory at a fresh temporary folder for as long
-    as it lives (HOME is redirected, XDG_CONFIG_HOME cleared) and restores both after. */
+    as it lives (HOME is redirected, XDG_CONFIG_HOME cleared) and restores both after. The
+    records of the folder's files (DataFolderFiles) start empty, without a seam, and are
+    cleared again after. */
 class AppDataSandbox
 {
 public:

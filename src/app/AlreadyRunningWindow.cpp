@@ -1,0 +1,30 @@
+#include "app/AlreadyRunningWindow.h"
+
+AlreadyRunningWindow::AlreadyRunningWindow (const juce::String& applicationName)
+    : DocumentWindow (applicationName, juce::Colours::black, 0), box (messageFor (applicationName), 0, width, height)
+{
+    setUsingNativeTitleBar (false);
+    setTitleBarHeight (0);
+    box.addListener (this);
+    setContentNonOwned (&box, false);
+    centreWithSize (width, height);
+    setVisible (true);
+    toFront (true);
+}
+
+AlreadyRunningWindow::~AlreadyRunningWindow()
+{
+    box.removeListener (this);
+    clearContentComponent();
+}
+
+juce::String AlreadyRunningWindow::messageFor (const juce::String& applicationName)
+{
+    return applicationName + " is already running";
+}
+
+void AlreadyRunningWindow::closeButtonPressed()
+{
+    if (auto* app = juce::JUCEApplicationBase::getInstance())
+        app->systemRequestedQuit();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "widgets/Message_Box.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** The window a second start on the same data folder shows instead of the application: the
+    application's message box saying that it is already running. OK or CANCEL quits. */
+class AlreadyRunningWindow : public juce::DocumentWindow, private MSGBListener
+{
+public:
+    static constexpr int width = 600, height = 200;
+
+    explicit AlreadyRunningWindow (const juce::String& applicationName);
+    ~AlreadyRunningWindow() override;
+
+    /** The text shown: the application's name, then " is already running". */
+    static juce::String messageFor (const juce::String& applicationName);
+
+    void closeButtonPressed() override;
+    /** The box fills the whole window. */
+    juce::BorderSize<int> getContentComponentBorder() override { return {}; }
+
+private:
+    void messageBoxOk (Message_Box*, int) override { closeButtonPressed(); }
+    void messageBoxCancel (Message_Box*, int) override { closeButtonPressed(); }
+    void messageBoxTimeout (Message_Box*, int) override {}
+
+    Message_Box box;
+
+    JUCE_DECLARE_NON_COPYABLE (AlreadyRunningWindow)
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "widgets/DeferredPageDelete.h"
+#include "widgets/Message_Box.h"
+
+#include <functional>
+#include <juce_gui_basics/juce_gui_basics.h>
+#include <memory>
+
+/** Tells the user what the data folder's files gave (a file that could not be read and where it
+    is kept, a folder that cannot be written), each notice of DataFolderFiles once per run, one
+    after the other in the application's message box over the main screen. OK or CANCEL closes
+    a box and shows the next notice. Nothing is shown when all is well. Message thread; new
+    notices recorded on any thread arrive asynchronously. */
+class DataFolderNotice : private MSGBListener, private juce::AsyncUpdater
+{
+public:
+    static constexpr int boxId = 4600;
+
+    /** Shows the notices over the screen whenever mayShow gives true (the main screen holds
+        them back while its start-up cover is on). */
+    DataFolderNotice (juce::Component& screen, std::function<bool()> mayShow);
+    ~DataFolderNotice() override;
+
+    /** Takes the notices recorded so far and shows the next one when none is shown. */
+    void showPending();
+    /** Lays the shown box out again over the whole screen after a resize. */
+    void screenResized();
+
+    /** The box shown now, or nullptr. */
+    Message_Box* getShownBox() const noexcept { return box.get(); }
+
+private:
+    void messageBoxOk (Message_Box*, int) override;
+    void messageBoxCancel (Message_Box*, int) override;
+    void messageBoxTimeout (Message_Box*, int) override {}
+    void handleAsyncUpdate() override;
+    void closeBox();
+    void openBox (const juce::String& text);
+
+    juce::Component& screen;
+    std::function<bool()> mayShow;
+    juce::StringArray pending;
+    std::unique_ptr<Message_Box> box;
+    DeferredPageDelete retired;
+
+    JUCE_DECLARE_NON_COPYABLE (DataFolderNotice)
+};

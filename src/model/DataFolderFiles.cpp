@@ -1,0 +1,274 @@
+#include "model/DataFolderFiles.h"
+
+#include "model/BankFilePaths.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <limits>
+#include <unistd.h>
+
+const char* const DataFolderFiles::asideSuffix = ".unreadable";
+
+namespace
+{
+/** The state of the run: the files recorded, the notices and the seam. */
+struct DataFolderRecords
+{
+    juce::CriticalSection lock;
+    std::map<juce::String, juce::File> pendingAside; // full path -> the name it is kept under
+    juce::StringArray told;                          // full paths already in a notice
+    juce::StringArray notices;
+    bool toldNotWritable = false;
+    std::function<void()> callback;
+    DataFolderFiles::Access access;
+};
+
+DataFolderRecords& records()
+{
+    static DataFolderRecords r;
+    return r;
+}
+
+bool refusesRead (const juce::File& file)
+{
+    const juce::ScopedLock sl (records().lock);
+    return records().access.refuseRead && records().access.refuseRead (file);
+}
+
+/** Renames without replacing an existing file; false with errno EEXIST when the name is taken. */
+bool renameNoReplace (const juce::File& from, const juce::File& to)
+{
+    const auto* a = from.getFullPathName().toRawUTF8();
+    const auto* b = to.getFullPathName().toRawUTF8();
+    if (::renameat2 (AT_FDCWD, a, AT_FDCWD, b, RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system without the no-replace flag: test first.
+    if (to.exists())
+    {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename (a, b) == 0;
+}
+} // namespace
+
+bool DataFolderFiles::isInFolder (const juce::File& file)
+{
+    return file.isAChildOf (applicationFolder());
+}
+
+juce::String DataFolderFiles::keptAsideNotice (const juce::String& name, const juce::String& asideName)
+{
+    return "\"" + name + "\" could not be read: it is kept as \"" + asideName + "\"";
+}
+
+juce::String DataFolderFiles::leftInPlaceNotice (const juce::String& name)
+{
+    return "\"" + name + "\" could not be read: it is left as it is, and its changes will not be kept";
+}
+
+juce::String DataFolderFiles::notWritableNotice (const juce::String& name)
+{
+    return "\"" + name + "\" cannot be written: changes will not be kept";
+}
+
+juce::String DataFolderFiles::folderNotWritableNotice()
+{
+    return "The data folder cannot be written: changes will not be kept";
+}
+
+DataFolderFiles::Result DataFolderFiles::read (const juce::File& file, juce::MemoryBlock& bytes, size_t maxBytes,
+                                               Keep keep)
+{
+    bytes.reset();
+    if (file == juce::File() || ! file.exists())
+        return Result::missing;
+    if (file.isDirectory())
+    {
+        noteWriteFailed (file);
+        return Result::folder;
+    }
+
+    auto in = open (file, keep);
+    if (in == nullptr)
+        return Result::unreadable;
+    const auto size = in->getTotalLength();
+    const auto n = juce::jmin ((size_t)juce::jmax ((juce::int64)0, size), maxBytes);
+    bytes.setSize (n);
+    if (size < 0 || n > (size_t)std::numeric_limits<int>::max() ||
+        (n > 0 && in->read (bytes.getData(), (int)n) != (int)n))
+    {
+        bytes.reset();
+        markUnreadable (file, keep);
+        return Result::unreadable;
+    }
+    return Result::read;
+}
+
+std::unique_ptr<juce::FileInputStream> DataFolderFiles::open (const juce::File& file, Keep keep)
+{
+    if (file == juce::File() || ! file.existsAsFile())
+        return nullptr;
+    std::unique_ptr<juce::FileInputStream> in;
+    if (! refusesRead (file))
+        in = std::make_unique<juce::FileInputStream> (file);
+    if (in == nullptr || ! in->openedOk())
+    {
+        markUnreadable (file, keep);
+        return nullptr;
+    }
+    return in;
+}
+
+juce::File DataFolderFiles::freeAsideName (const juce::File& file)
+{
+    const auto folder = file.getParentDirectory();
+    const auto base = file.getFileName() + asideSuffix;
+    auto candidate = folder.getChildFile (base);
+    for (int n = 2; candidate.exists() || candidate.isSymbolicLink(); ++n)
+        candidate = folder.getChildFile (base + "-" + juce::String (n));
+    return candidate;
+}
+
+void DataFolderFiles::markUnreadable (const juce::File& file, Keep keep)
+{
+    juce::String notice;
+    {
+        const juce::ScopedLock sl (records().lock);
+        auto& r = records();
+        const auto path = file.getFullPathName();
+        if (keep == Keep::asideBeforeWrite && r.pendingAside.count (path) == 0)
+            r.pendingAside[path] = freeAsideName (file);
+        if (r.told.contains (path))
+            return;
+        r.told.add (path);
+        notice = keep == Keep::asideBeforeWrite
+                     ? keptAsideNotice (file.getFileName(), r.pendingAside[path].getFileName())
+                     : leftInPlaceNotice (file.getFileName());
+    }
+    addNotice (notice);
+}
+
+bool DataFolderFiles::prepareWrite (const juce::File& target)
+{
+    const juce::ScopedLock sl (records().lock);
+    auto& r = records();
+    const auto it = r.pendingAside.find (target.getFullPathName());
+    if (it == r.pendingAside.end())
+        return true;
+    if (! target.exists() && ! target.isSymbolicLink())
+    {
+        r.pendingAside.erase (it);
+        return true;
+    }
+    // The name told to the user, or the next free one when it has been taken since.
+    auto aside = it->second;
+    for (int attempt = 0; attempt < 100; ++attempt)
+    {
+        if (renameNoReplace (target, aside))
+        {
+            r.pendingAside.erase (it);
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+        aside = freeAsideName (target);
+    }
+    return false;
+}
+
+void DataFolderFiles::noteWriteFailed (const juce::File& target)
+{
+    if (! isInFolder (target))
+        return;
+    {
+        const juce::ScopedLock sl (records().lock);
+        if (records().toldNotWritable)
+            return;
+        records().toldNotWritable = true;
+    }
+    addNotice (notWritableNotice (target.getFileName()));
+}
+
+bool DataFolderFiles::checkFolderWritable()
+{
+    const auto folder = applicationFolder();
+    bool ok = folder.isDirectory() || folder.createDirectory().wasOk();
+    if (ok)
+    {
+        const auto probe = folder.getChildFile (".write-check.tmp" + juce::String::toHexString ((int)::getpid()));
+        int fd = -1;
+        if (! refusesWrite (probe))
+            fd = ::open (probe.getFullPathName().toRawUTF8(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ok = fd >= 0;
+        if (ok)
+        {
+            ::close (fd);
+            ::unlink (probe.getFullPathName().toRawUTF8());
+        }
+    }
+    if (! ok)
+    {
+        {
+            const juce::ScopedLock sl (records().lock);
+            if (records().toldNotWritable)
+                return false;
+            records().toldNotWritable = true;
+        }
+        addNotice (folderNotWritableNotice());
+    }
+    return ok;
+}
+
+void DataFolderFiles::addNotice (const juce::String& notice)
+{
+    std::function<void()> callback;
+    {
+        const juce::ScopedLock sl (records().lock);
+        records().notices.add (notice);
+        callback = records().callback;
+    }
+    if (callback)
+        callback();
+}
+
+juce::StringArray DataFolderFiles::takeNotices()
+{
+    const juce::ScopedLock sl (records().lock);
+    auto taken = records().notices;
+    records().notices.clear();
+    return taken;
+}
+
+void DataFolderFiles::setNoticeCallback (std::function<void()> callback)
+{
+    const juce::ScopedLock sl (records().lock);
+    records().callback = std::move (callback);
+}
+
+void DataFolderFiles::setAccess (Access access)
+{
+    const juce::ScopedLock sl (records().lock);
+    records().access = std::move (access);
+}
+
+bool DataFolderFiles::refusesWrite (const juce::File& file)
+{
+    const juce::ScopedLock sl (records().lock);
+    return records().access.refuseWrite && records().access.refuseWrite (file);
+}
+
+void DataFolderFiles::reset()
+{
+    const juce::ScopedLock sl (records().lock);
+    auto& r = records();
+    r.pendingAside.clear();
+    r.told.clear();
+    r.notices.clear();
+    r.toldNotWritable = false;
+    r.callback = nullptr;
+    r.access = {};
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+/** The one place where the files of the application's folder are opened for reading, and the
+    rule that no file there that exists but could not be read or parsed is ever written over.
+
+    A reader takes a file's bytes with `read`. A file that exists but cannot be opened or read
+    whole is recorded; a file that reads but does not parse is recorded by its reader with
+    `markUnparsable`. Before the first write to a recorded name (`AtomicFileWriter` asks
+    `prepareWrite`), the old file is moved beside it as "<name>.unreadable" (or
+    "<name>.unreadable-2" and so on, never replacing an earlier one), so the user's bytes
+    survive while the application goes on with factory or empty data. A file that is never
+    written (`Keep::inPlace`) stays where it is.
+
+    Each such file, and the first write that fails in the folder (a read-only folder, a folder
+    in the place of a file), gives one notice for the user per run; the main screen takes them
+    with `takeNotices` and is told of new ones through the notice callback.
+
+    Tests put a seam in front of the opening of the folder's files with `setAccess`, so that a
+    file reads as unreadable (or a folder as read-only) whoever runs the test, root included.
+    Thread-safe. */
+class DataFolderFiles
+{
+public:
+    enum class Result
+    {
+        missing,    ///< no such file: the caller uses its defaults
+        folder,     ///< a folder in the file's place: the caller uses its defaults
+        unreadable, ///< exists but cannot be opened or read whole: recorded
+        read        ///< bytes holds the file's content (at most maxBytes of it)
+    };
+
+    /** What becomes of a file that could not be read or parsed. */
+    enum class Keep
+    {
+        asideBeforeWrite, ///< moved to "<name>.unreadable" before its name is first written
+        inPlace           ///< never written by the application: left where it is
+    };
+
+    /** Reads a file of the application's folder: at most maxBytes from its start. */
+    static Result read (const juce::File& file, juce::MemoryBlock& bytes, size_t maxBytes,
+                        Keep keep = Keep::asideBeforeWrite);
+
+    /** Opens a file of the application's folder for reading; nullptr when it cannot be opened
+        (the file is then recorded when it exists). */
+    static std::unique_ptr<juce::FileInputStream> open (const juce::File& file, Keep keep = Keep::asideBeforeWrite);
+
+    /** Records a file that exists but that its reader could not read whole or cannot use. */
+    static void markUnreadable (const juce::File& file, Keep keep = Keep::asideBeforeWrite);
+
+    /** Called before a file is written: a recorded file is moved aside first. False when it
+        could not be moved; the caller then must not write. */
+    static bool prepareWrite (const juce::File& target);
+
+    /** Called when a write to a file of the application's folder failed. */
+    static void noteWriteFailed (const juce::File& target);
+
+    /** Tries to create (and removes) a file in the application's folder, creating the folder
+        when it is missing; a folder that cannot be written gives the notice that changes will
+        not be kept. */
+    static bool checkFolderWritable();
+
+    /** The notices not yet taken, oldest first; each is given once per run. */
+    static juce::StringArray takeNotices();
+
+    /** Called (on the thread that recorded it) after a new notice is recorded. */
+    static void setNoticeCallback (std::function<void()> callback);
+
+    /** Whether the file lies in the application's folder. */
+    static bool isInFolder (const juce::File& file);
+
+    /** The seam in front of the folder's files: a file for which refuseRead gives true cannot
+        be opened for reading; a file for which refuseWrite gives true cannot be created. */
+    struct Access
+    {
+        std::function<bool (const juce::File&)> refuseRead;
+        std::function<bool (const juce::File&)> refuseWrite;
+    };
+    static void setAccess (Access access);
+    /** Whether the seam refuses to create the file (false without a seam). */
+    static bool refusesWrite (const juce::File& file);
+
+    /** Forgets every record and notice and removes the seam (a new run, for tests). */
+    static void reset();
+
+    /** The texts of the notices. */
+    static juce::String keptAsideNotice (const juce::String& name, const juce::String& asideName);
+    static juce::String leftInPlaceNotice (const juce::String& name);
+    static juce::String notWritableNotice (const juce::String& name);
+    static juce::String folderNotWritableNotice();
+
+    /** The suffix of a kept file's name. */
+    static const char* const asideSuffix; // ".unreadable"
+
+private:
+    /** A free name beside the file for its kept copy. */
+    static juce::File freeAsideName (const juce::File& file);
+    static void addNotice (const juce::String& notice);
+};

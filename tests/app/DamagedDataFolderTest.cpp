@@ -1,0 +1,254 @@
+// Every file of the data folder damaged in turn: the application starts on factory or empty
+// data, tells the user once in its message box, and never writes over the user's bytes.
+#include "app/ApplicationShutdown.h"
+#include "app/DataFolderNotice.h"
+#include "app/MainComp.h"
+#include "librarian/LibClass.h"
+#include "librarian/Plugin_Bank.h"
+#include "librarian/PresetBankFile.h"
+#include "link/FavoritesBlock.h"
+#include "link/PortsFile.h"
+#include "link/QuessaAudioProcessor.h"
+#include "link/SettingsFile.h"
+#include "model/BankFilePaths.h"
+#include "model/DataFolderFiles.h"
+#include "model/ObjBankData.h"
+#include "support/AppDataSandbox.h"
+#include "support/MessagePump.h"
+#include "support/WidgetTestSupport.h"
+#include "support/sim/SimulatedVx7.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+const char* const damagedBankFiles[] = {"VX7_Program Data.dat",    "VX7_Multi Data.dat",   "VX7_FX Chain Data.dat",
+                                        "VX7_Multi Info Data.dat", "VX7_KeyMap_Data.dat",  "VX7_Pat_Int_Data.dat",
+                                        "VX7_Pat_Shift_Data.dat",  "VX7_Pat_Vel_Data.dat", "VX7_Song_Data.dat",
+                                        "VX7_Alg Data.dat",        "VX7_Arp_Data.dat"};
+
+/** The user's bytes of a file: its name, so that each file's are its own. */
+juce::MemoryBlock userBytesOf (const juce::String& name)
+{
+    const auto text = "the user's " + name + " " + juce::String::repeatedString ("x", 200);
+    return {text.toRawUTF8(), text.getNumBytesAsUTF8()};
+}
+
+juce::MemoryBlock bytesOnDisk (const juce::File& f)
+{
+    juce::MemoryBlock b;
+    f.loadFileAsData (b);
+    return b;
+}
+
+class DamagedDataFolderTest : public AppDataTest
+{
+protected:
+    void SetUp() override { ASSERT_TRUE (applicationFolder().createDirectory()); }
+
+    /** The seam makes these files unreadable, whoever runs the test (root reads a file of
+        mode 000). */
+    static void refuseToRead (const juce::StringArray& names)
+    {
+        DataFolderFiles::setAccess ({[names] (const juce::File& f) { return names.contains (f.getFileName()); }, {}});
+    }
+
+    static void putUserFile (const juce::String& name, const juce::MemoryBlock& bytes)
+    {
+        ASSERT_TRUE (applicationFolderFile (name).replaceWithData (bytes.getData(), bytes.getSize()));
+    }
+
+    LoopbackMidiPorts ports;
+};
+} // namespace
+
+TEST_F (DamagedDataFolderTest, UnreadableBankFilesAreKeptAsideWhenTheBanksAreWrittenAtQuit)
+{
+    juce::StringArray names, expectedNotices;
+    for (auto* name : damagedBankFiles)
+    {
+        names.add (name);
+        putUserFile (name, userBytesOf (name));
+        expectedNotices.add (DataFolderFiles::keptAsideNotice (name, juce::String (name) + ".unreadable"));
+    }
+    refuseToRead (names);
+
+    auto processor = std::make_unique<QuessaAudioProcessor>();
+    auto notices = DataFolderFiles::takeNotices();
+    notices.sort (false);
+    expectedNotices.sort (false);
+    EXPECT_EQ (notices, expectedNotices);
+
+    ApplicationShutdown::saveAndClose (processor->state);
+    for (int i = 0; i < 11; ++i)
+    {
+        const juce::String name (damagedBankFiles[i]);
+        SCOPED_TRACE (name);
+        auto* bank = processor->state.objectStore.bankDataOf (ApplicationShutdown::bankWriteOrder[i]);
+        ASSERT_NE (bank, nullptr);
+        EXPECT_FALSE (bank->fileRejected);
+        EXPECT_EQ (bytesOnDisk (applicationFolderFile (name)), bank->getBankBytes()) << "the factory bank is written";
+        EXPECT_EQ (bytesOnDisk (applicationFolderFile (name + ".unreadable")), userBytesOf (name));
+    }
+}
+
+TEST_F (DamagedDataFolderTest, ABankFileOfGarbageIsLeftAsItIsAndTheUserIsTold)
+{
+    const auto garbage = userBytesOf ("garbage");
+    putUserFile ("VX7_Song_Data.dat", garbage);
+    auto processor = std::make_unique<QuessaAudioProcessor>();
+    EXPECT_TRUE (processor->state.objectStore.songBank.bankData.fileRejected);
+    EXPECT_EQ (DataFolderFiles::takeNotices(),
+               juce::StringArray (DataFolderFiles::leftInPlaceNotice ("VX7_Song_Data.dat")));
+    ApplicationShutdown::saveAndClose (processor->state);
+    EXPECT_EQ (bytesOnDisk (applicationFolderFile ("VX7_Song_Data.dat")), garbage);
+    EXPECT_FALSE (applicationFolderFile ("VX7_Song_Data.dat.unreadable").exists());
+}
+
+TEST_F (DamagedDataFolderTest, TheSmallFilesTheLibraryAndThePresetBankAreKeptAsideBeforeTheNextChange)
+{
+    // How each file is read and then changed, the way the application does.
+    struct FileUse
+    {
+        const char* name;
+        std::function<void (QuessaAudioProcessor&)> readAndChange;
+    };
+    const FileUse uses[] = {
+        {"tavripvx7.dat", [] (QuessaAudioProcessor& p) { ApplicationShutdown::saveAndClose (p.state); }},
+        {"vx7ports.dat",
+         [] (QuessaAudioProcessor& p)
+         {
+             p.state.portNames.set (0, "A port");
+             p.state.savePortsFile();
+         }},
+        {"Favorites.dat",
+         [] (QuessaAudioProcessor& p)
+         {
+             p.state.loadFavorites();
+             FavoritesBlock::setSlot (p.state.favorites, 4, FavoritesBlock::kindProgram, 300);
+             EXPECT_TRUE (p.state.saveFavorites());
+         }},
+        {"Library.vx7_arrlib",
+         [] (QuessaAudioProcessor& p)
+         {
+             LibClass library (p);
+             library.getList().addEntry ("Added", juce::MemoryBlock (330, true));
+         }},
+        {"vx7PresetBank.dat", [] (QuessaAudioProcessor& p) { Plugin_Bank bank (p); }},
+    };
+    // The damage: unreadable, or bytes that are not such a file (random, cut short).
+    struct Damage
+    {
+        const char* what;
+        bool unreadable;
+        std::function<juce::MemoryBlock (const juce::String&)> bytes;
+    };
+    const Damage damages[] = {
+        {"unreadable", true, userBytesOf},
+        {"random bytes", false,
+         [] (const juce::String&)
+         {
+             juce::MemoryBlock b (977);
+             juce::Random r (46);
+             r.fillBitsRandomly (b.getData(), b.getSize());
+             static_cast<char*> (b.getData())[0] = 'x'; // not a settings item
+             return b;
+         }},
+    };
+    for (const auto& use : uses)
+        for (const auto& damage : damages)
+        {
+            SCOPED_TRACE (juce::String (use.name) + ", " + damage.what);
+            AppDataSandbox folder; // a fresh data folder for each case
+            ASSERT_TRUE (applicationFolder().createDirectory());
+            const auto bytes = damage.bytes (use.name);
+            putUserFile (use.name, bytes);
+            if (damage.unreadable)
+                refuseToRead ({use.name});
+
+            auto processor = std::make_unique<QuessaAudioProcessor>();
+            use.readAndChange (*processor);
+
+            const auto file = applicationFolderFile (use.name);
+            EXPECT_EQ (bytesOnDisk (applicationFolderFile (juce::String (use.name) + ".unreadable")), bytes);
+            EXPECT_TRUE (file.existsAsFile()) << "the change is written";
+            EXPECT_NE (bytesOnDisk (file), bytes);
+            EXPECT_TRUE (DataFolderFiles::takeNotices().contains (
+                DataFolderFiles::keptAsideNotice (use.name, juce::String (use.name) + ".unreadable")));
+        }
+}
+
+TEST_F (DamagedDataFolderTest, ALibraryCutShortKeepsItsEntriesAndIsKeptAside)
+{
+    auto processor = std::make_unique<QuessaAudioProcessor>();
+    juce::MemoryBlock whole;
+    {
+        LibClass library (*processor);
+        library.getList().removeAll();
+        for (auto* name : {"One", "Two", "Three"})
+            library.getList().addEntry (name, juce::MemoryBlock (330, true));
+    }
+    whole = bytesOnDisk (applicationFolderFile ("Library.vx7_arrlib"));
+    ASSERT_GT (whole.getSize(), 1000u);
+    const auto cut = sliceBytes (whole, 0, (int)whole.getSize() - 100);
+    putUserFile ("Library.vx7_arrlib", cut);
+
+    LibClass library (*processor);
+    EXPECT_EQ (library.getList().getNumEntries(), 3) << "what it holds is shown";
+    library.getList().addEntry ("Four", juce::MemoryBlock (330, true));
+    EXPECT_TRUE (library.getList().saveFile (library.getList().getFile()));
+    EXPECT_EQ (bytesOnDisk (applicationFolderFile ("Library.vx7_arrlib.unreadable")), cut);
+}
+
+TEST_F (DamagedDataFolderTest, AReadOnlyDataFolderIsToldOnce)
+{
+    DataFolderFiles::setAccess ({{}, [] (const juce::File&) { return true; }});
+    EXPECT_FALSE (DataFolderFiles::checkFolderWritable());
+    auto processor = std::make_unique<QuessaAudioProcessor>();
+    processor->state.loadFavorites();
+    EXPECT_FALSE (processor->state.saveFavorites());
+    EXPECT_EQ (DataFolderFiles::takeNotices(), juce::StringArray (DataFolderFiles::folderNotWritableNotice()));
+}
+
+TEST_F (DamagedDataFolderTest, TheMainScreenTellsEachNoticeInItsMessageBoxOnceTheCoverIsGone)
+{
+    putUserFile ("VX7_Song_Data.dat", userBytesOf ("garbage"));
+    putUserFile ("Favorites.dat", userBytesOf ("Favorites.dat"));
+    refuseToRead ({"Favorites.dat"});
+    auto processor = std::make_unique<QuessaAudioProcessor>();
+    processor->state.loadFavorites();
+
+    MainComp screen (processor.get());
+    screen.setSize (1024, 768);
+    auto* notice = screen.getDataFolderNotice();
+    ASSERT_NE (notice, nullptr);
+    pumpFor (50);
+    EXPECT_EQ (notice->getShownBox(), nullptr) << "the start-up cover is on";
+
+    // A click on the cover closes it, as the user does.
+    ASSERT_NE (screen.getAboutPanel(), nullptr);
+    auto* cover = screen.getComponentAt (512, 650);
+    ASSERT_EQ (cover, screen.getAboutPanel());
+    press (*cover, 512, 650);
+    release (*cover, 512, 650);
+    pumpUntil ([&] { return notice->getShownBox() != nullptr; }, 2000);
+
+    const juce::StringArray expected{DataFolderFiles::leftInPlaceNotice ("VX7_Song_Data.dat"),
+                                     DataFolderFiles::keptAsideNotice ("Favorites.dat", "Favorites.dat.unreadable")};
+    for (const auto& text : expected)
+    {
+        auto* box = notice->getShownBox();
+        ASSERT_NE (box, nullptr) << text;
+        EXPECT_EQ (box->text, text);
+        EXPECT_EQ (box->getBounds(), screen.getLocalBounds());
+        // OK, clicked where the screen shows it.
+        const auto ok = screen.getLocalPoint (&box->okButton, box->okButton.getLocalBounds().getCentre());
+        auto* target = screen.getComponentAt (ok);
+        ASSERT_EQ (target, &box->okButton);
+        const auto local = target->getLocalPoint (&screen, ok).toFloat();
+        press (*target, local.x, local.y);
+        release (*target, local.x, local.y);
+        pumpFor (20);
+    }
+    EXPECT_EQ (notice->getShownBox(), nullptr) << "each is told once";
+}

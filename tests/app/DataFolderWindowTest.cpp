@@ -1,0 +1,148 @@
+// The real application on a damaged data folder: it says what it found in its message box and
+// keeps the user's file; a second start on the same folder says the application is running.
+#include "WholeWindowTest.h"
+#include "app/AlreadyRunningWindow.h"
+#include "model/AppLookAndFeel.h"
+#include "model/DataFolderFiles.h"
+#include "support/Snapshot.h"
+#include "widgets/Message_Box.h"
+
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace
+{
+class DataFolderWindowTest : public WholeWindowTest
+{
+protected:
+    /** Where the window's message box of this size shows its OK button, and whether the window's
+        pixels show the box's text: over its text band, every pixel that the box's own painting
+        of the text lights is light on screen, and every pixel it leaves dark is dark (the box
+        darkens the screen beneath to at most an eighth of its brightness). */
+    static bool showsMessage (const juce::Image& shot, juce::Point<int> boxOrigin, int width, int height,
+                              const juce::String& text, juce::Point<int>* okCentre = nullptr)
+    {
+        AppLookAndFeel look; // the application's fonts, as in its window
+        juce::LookAndFeel::setDefaultLookAndFeel (&look);
+        Message_Box box (text, 0, width, height);
+        juce::Image own (juce::Image::ARGB, width, height, true);
+        {
+            juce::Graphics g (own);
+            g.fillAll (juce::Colours::black);
+            box.paintEntireComponent (g, false);
+        }
+        if (okCentre != nullptr)
+            *okCentre = box.okButton.getBounds().getCentre() + boxOrigin;
+        juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+
+        int lit = 0, wrong = 0;
+        for (int y = box.textTop; y < box.textTop + 30; ++y)
+            for (int x = 0; x < width; ++x)
+            {
+                const float mine = own.getPixelAt (x, y).getBrightness();
+                const float onScreen = shot.getPixelAt (boxOrigin.x + x, boxOrigin.y + y).getBrightness();
+                if (mine > 0.8f)
+                {
+                    ++lit;
+                    wrong += onScreen < 0.6f ? 1 : 0;
+                }
+                else if (mine < 0.05f)
+                    wrong += onScreen > 0.3f ? 1 : 0;
+            }
+        return lit > 100 && wrong < lit / 50;
+    }
+
+    /** Puts a socket in a file's place: it exists, but nobody can open it, root included. */
+    static bool makeUnopenable (const juce::File& file)
+    {
+        const int fd = ::socket (AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const auto path = file.getFullPathName().toStdString();
+        if (fd < 0 || path.size() >= sizeof (address.sun_path))
+            return false;
+        std::copy (path.begin(), path.end(), address.sun_path);
+        const bool bound = ::bind (fd, reinterpret_cast<sockaddr*> (&address), sizeof (address)) == 0;
+        ::close (fd);
+        return bound;
+    }
+
+    static ino_t inodeOf (const juce::File& f)
+    {
+        struct stat st = {};
+        return ::lstat (f.getFullPathName().toRawUTF8(), &st) == 0 ? st.st_ino : 0;
+    }
+};
+} // namespace
+
+TEST_F (DataFolderWindowTest, AnUnreadableBankFileIsToldOnceAndKeptAsideAtQuit)
+{
+    const auto folder = sandbox.vx7Folder();
+    ASSERT_TRUE (folder.createDirectory());
+    const auto bankFile = folder.getChildFile ("VX7_Program Data.dat");
+    ASSERT_TRUE (makeUnopenable (bankFile));
+    const auto inode = inodeOf (bankFile);
+
+    startApplication (VX7_APP_PATH);
+    juce::Thread::sleep (500);
+    // The start-up cover (no instrument answers here) goes with a click; then the box says it.
+    ASSERT_TRUE (probe.click (window, 512, 650));
+    const auto text = DataFolderFiles::keptAsideNotice ("VX7_Program Data.dat", "VX7_Program Data.dat.unreadable");
+    juce::Point<int> ok;
+    const auto shot = grabUntil ([&] (const juce::Image& s) { return showsMessage (s, {}, 1024, 768, text, &ok); });
+    saveTestImage (shot, "unreadable-bank-file-notice");
+    ASSERT_TRUE (showsMessage (shot, {}, 1024, 768, text)) << "the message box does not show: " << text;
+
+    // OK closes it; nothing more is said.
+    ASSERT_TRUE (probe.click (window, ok.x, ok.y));
+    const auto after = grabUntil ([&] (const juce::Image& s) { return s.getPixelAt (900, 62).getARGB() == 0xff191919u; });
+    EXPECT_EQ (after.getPixelAt (900, 62).getARGB(), 0xff191919u) << "the box stays";
+
+    probe.requestClose (window);
+    const auto code = app.waitForExit (ChildApp::quitTimeoutMs);
+    ASSERT_TRUE (code.has_value());
+    EXPECT_EQ (*code, 0);
+
+    // The user's file is kept beside the new bank file, untouched.
+    const auto kept = folder.getChildFile ("VX7_Program Data.dat.unreadable");
+    EXPECT_EQ (inodeOf (kept), inode);
+    ASSERT_TRUE (bankFile.existsAsFile());
+    EXPECT_TRUE (bankFile.loadFileAsString().startsWith ("Prog*Bank>")) << "the factory bank is written";
+}
+
+TEST_F (DataFolderWindowTest, ASecondStartOnTheSameFolderSaysTheApplicationIsRunningAndEnds)
+{
+    startApplication (VX7_APP_PATH);
+    const auto before = sandbox.vx7Folder().findChildFiles (juce::File::findFilesAndDirectories, false).size();
+
+    ChildApp second;
+    ASSERT_TRUE (second.start (VX7_APP_PATH));
+    const auto w = probe.findWindow (windowTitle, 15000, second.pid());
+    ASSERT_TRUE (w.has_value()) << "the second start shows no window";
+    const auto text = AlreadyRunningWindow::messageFor (windowTitle);
+    juce::Point<int> ok;
+    juce::Image shot;
+    for (int i = 0; i < 100; ++i)
+    {
+        shot = probe.grab (*w);
+        if (shot.isValid() && shot.getWidth() >= AlreadyRunningWindow::width &&
+            showsMessage (shot, {}, AlreadyRunningWindow::width, AlreadyRunningWindow::height, text, &ok))
+            break;
+        juce::Thread::sleep (50);
+    }
+    saveTestImage (shot, "already-running");
+    ASSERT_TRUE (showsMessage (shot, {}, AlreadyRunningWindow::width, AlreadyRunningWindow::height, text));
+
+    ASSERT_TRUE (probe.click (*w, ok.x, ok.y));
+    const auto code = second.waitForExit (ChildApp::quitTimeoutMs);
+    ASSERT_TRUE (code.has_value()) << "the second start did not end";
+    EXPECT_EQ (*code, 0);
+    EXPECT_TRUE (app.isRunning()) << "the first one runs on";
+    EXPECT_EQ (sandbox.vx7Folder().findChildFiles (juce::File::findFilesAndDirectories, false).size(), before);
+
+    probe.requestClose (window);
+    EXPECT_TRUE (app.waitForExit (ChildApp::quitTimeoutMs).has_value());
+}
