@@ -24,6 +24,8 @@ public:
 
     /** Takes the notices recorded so far and shows the next one when none is shown. */
     void showPending();
+    /** As showPending, once the running event is done (the pages it opens lie beneath). */
+    void showPendingSoon() { triggerAsyncUpdate(); }
     /** Lays the shown box out again over the whole screen after a resize. */
     void screenResized();
 

@@ -33,7 +33,7 @@ void MainComp::showAboutPanel (bool show, int timerMs)
     removeChildComponent (aboutPanel.get());
     aboutPanel = nullptr;
     if (dataFolderNotice != nullptr)
-        dataFolderNotice->showPending();
+        dataFolderNotice->showPendingSoon();
 }
 
 void MainComp::aboutPanelDone()

@@ -19,6 +19,28 @@ int lastIndexOf (const juce::MemoryBlock& bytes, juce::uint8 value)
     return -1;
 }
 
+/** Whether bytes have the form the writer gives them: three names, each valid UTF-8 and ended
+    by its own separator, the last one ending the file. */
+bool isWrittenForm (const juce::MemoryBlock& bytes)
+{
+    const auto* data = static_cast<const juce::uint8*> (bytes.getData());
+    const int size = (int)bytes.getSize();
+    const juce::uint8 ends[] = {PortsFile::inputEnd, PortsFile::outputEnd, PortsFile::thirdEnd};
+    int start = 0, found = 0;
+    for (int i = 0; i < size; ++i)
+    {
+        const auto b = data[i];
+        if (b != ends[0] && b != ends[1] && b != ends[2])
+            continue;
+        if (found == 3 || b != ends[found] ||
+            ! juce::CharPointer_UTF8::isValidString (reinterpret_cast<const char*> (data + start), i - start))
+            return false;
+        ++found;
+        start = i + 1;
+    }
+    return found == 3 && start == size;
+}
+
 juce::String textOf (const juce::MemoryBlock& bytes, int start, int end)
 {
     if (end <= start)
@@ -104,7 +126,8 @@ void PortsFile::loadOrSave (juce::StringArray& portNames, int flag)
         save (portNames);
         return;
     }
-    // A file whose names cannot be cut is kept aside before the next write to its name.
-    if (! decode (bytes, portNames))
+    // A file whose names cannot be cut, or that the writer would not have written, is kept
+    // aside before the next write to its name.
+    if (! decode (bytes, portNames) || ! isWrittenForm (bytes))
         DataFolderFiles::markUnreadable (file);
 }

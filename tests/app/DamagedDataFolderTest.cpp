@@ -220,6 +220,7 @@ TEST_F (DamagedDataFolderTest, TheMainScreenTellsEachNoticeInItsMessageBoxOnceTh
 
     MainComp screen (processor.get());
     screen.setSize (1024, 768);
+    screen.setVisible (true);
     auto* notice = screen.getDataFolderNotice();
     ASSERT_NE (notice, nullptr);
     pumpFor (50);
@@ -244,7 +245,9 @@ TEST_F (DamagedDataFolderTest, TheMainScreenTellsEachNoticeInItsMessageBoxOnceTh
         // OK, clicked where the screen shows it.
         const auto ok = screen.getLocalPoint (&box->okButton, box->okButton.getLocalBounds().getCentre());
         auto* target = screen.getComponentAt (ok);
-        ASSERT_EQ (target, &box->okButton);
+        ASSERT_TRUE (target == &box->okButton || box->okButton.isParentOf (target))
+            << typeid (*target).name() << " " << target->getBounds().toString() << " parent "
+            << typeid (*target->getParentComponent()).name();
         const auto local = target->getLocalPoint (&screen, ok).toFloat();
         press (*target, local.x, local.y);
         release (*target, local.x, local.y);

@@ -7,11 +7,8 @@
 #include "support/Snapshot.h"
 #include "widgets/Message_Box.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 namespace
 {
@@ -55,26 +52,13 @@ protected:
         return lit > 100 && wrong < lit / 50;
     }
 
-    /** Puts a socket in a file's place: it exists, but nobody can open it, root included. */
-    static bool makeUnopenable (const juce::File& file)
+    /** The application started from here reads these files of its folder as unreadable (the
+        seam where it opens them), whoever runs the test, root included. */
+    struct UnreadableInChild
     {
-        const int fd = ::socket (AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const auto path = file.getFullPathName().toStdString();
-        if (fd < 0 || path.size() >= sizeof (address.sun_path))
-            return false;
-        std::copy (path.begin(), path.end(), address.sun_path);
-        const bool bound = ::bind (fd, reinterpret_cast<sockaddr*> (&address), sizeof (address)) == 0;
-        ::close (fd);
-        return bound;
-    }
-
-    static ino_t inodeOf (const juce::File& f)
-    {
-        struct stat st = {};
-        return ::lstat (f.getFullPathName().toRawUTF8(), &st) == 0 ? st.st_ino : 0;
-    }
+        explicit UnreadableInChild (const char* names) { setenv (DataFolderFiles::unreadableVariable, names, 1); }
+        ~UnreadableInChild() { unsetenv (DataFolderFiles::unreadableVariable); }
+    };
 };
 } // namespace
 
@@ -83,8 +67,9 @@ TEST_F (DataFolderWindowTest, AnUnreadableBankFileIsToldOnceAndKeptAsideAtQuit)
     const auto folder = sandbox.vx7Folder();
     ASSERT_TRUE (folder.createDirectory());
     const auto bankFile = folder.getChildFile ("VX7_Program Data.dat");
-    ASSERT_TRUE (makeUnopenable (bankFile));
-    const auto inode = inodeOf (bankFile);
+    const juce::String userBytes = "the user's programs, which this run cannot read";
+    ASSERT_TRUE (bankFile.replaceWithText (userBytes));
+    const UnreadableInChild unreadable ("VX7_Program Data.dat");
 
     startApplication (VX7_APP_PATH);
     juce::Thread::sleep (500);
@@ -107,8 +92,7 @@ TEST_F (DataFolderWindowTest, AnUnreadableBankFileIsToldOnceAndKeptAsideAtQuit)
     EXPECT_EQ (*code, 0);
 
     // The user's file is kept beside the new bank file, untouched.
-    const auto kept = folder.getChildFile ("VX7_Program Data.dat.unreadable");
-    EXPECT_EQ (inodeOf (kept), inode);
+    EXPECT_EQ (folder.getChildFile ("VX7_Program Data.dat.unreadable").loadFileAsString(), userBytes);
     ASSERT_TRUE (bankFile.existsAsFile());
     EXPECT_TRUE (bankFile.loadFileAsString().startsWith ("Prog*Bank>")) << "the factory bank is written";
 }

@@ -234,9 +234,13 @@ TEST_F (EndToEndReceiveTest, AProgramRangeAndAMultiRangeArriveThroughTheTransfer
     EXPECT_EQ (withoutRepeatOf (receiveRequests(), infoRequest (multiType, 4203)), multiRequests);
 
     for (const auto& [id, data] : multis)
+    {
         if (id != 4202)
+        {
             EXPECT_EQ (bank (multiType).getRecord (id), receivedRecord (data, "Split Set " + std::to_string (id)))
                 << id;
+        }
+    }
     EXPECT_TRUE (bank (multiType).getRecord (4201).isEmpty()) << "a refused id leaves an empty slot";
     EXPECT_EQ (bank (multiType).getRecord (4202), multiBefore4202) << "an id given up is left as it was";
     for (int id : {4200, 4203, 4204})
