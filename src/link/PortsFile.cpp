@@ -8,7 +8,7 @@ const char* const PortsFile::fileName = "vx7ports.dat";
 
 namespace
 {
-constexpr size_t kShortestFile = 3; // a file of 2 bytes or fewer is rewritten
+constexpr size_t kShortestFile = 3;      // a file of 2 bytes or fewer is rewritten
 constexpr size_t kLongestFile = 1 << 20; // read at most this much
 
 int lastIndexOf (const juce::MemoryBlock& bytes, juce::uint8 value)

@@ -10,7 +10,7 @@ namespace
 {
 const char* const kItemStart = "^|";
 const char* const kItemEnd = "|^";
-constexpr int kShortestText = 6; // a text shorter than this counts as empty
+constexpr int kShortestText = 6;         // a text shorter than this counts as empty
 constexpr size_t kLongestFile = 1 << 20; // read at most this much
 
 // The defaults of every entry that is not "0".

@@ -37,8 +37,7 @@ const char* const tempInfix = ".tmp";
 juce::File tempNameFor (const juce::File& target)
 {
     return target.getParentDirectory().getChildFile (
-        "." + target.getFileName() + tempInfix +
-        juce::String::toHexString (juce::Random::getSystemRandom().nextInt()));
+        "." + target.getFileName() + tempInfix + juce::String::toHexString (juce::Random::getSystemRandom().nextInt()));
 }
 
 /** Whether a name is one the writer gives its temporary files: ".<name>.tmp<hex digits>". */
@@ -63,7 +62,8 @@ bool AtomicFileWriter::writeBytes (const juce::File& target, const void* data, s
 int AtomicFileWriter::removeLeftovers (const juce::File& folder, juce::Time startedBefore)
 {
     int removed = 0;
-    for (const auto& entry : juce::RangedDirectoryIterator (folder, false, ".*", juce::File::findFiles, juce::File::FollowSymlinks::no))
+    for (const auto& entry :
+         juce::RangedDirectoryIterator (folder, false, ".*", juce::File::findFiles, juce::File::FollowSymlinks::no))
     {
         const auto& file = entry.getFile();
         if (isTempName (file.getFileName()) && entry.getModificationTime() < startedBefore && file.deleteFile())

@@ -259,8 +259,8 @@ const char* const DataFolderFiles::unreadableVariable = "VX7_TEST_UNREADABLE";
 
 void DataFolderFiles::setAccessFromEnvironment()
 {
-    const auto names = juce::StringArray::fromTokens (juce::SystemStats::getEnvironmentVariable (unreadableVariable, {}),
-                                                      "|", {});
+    const auto names =
+        juce::StringArray::fromTokens (juce::SystemStats::getEnvironmentVariable (unreadableVariable, {}), "|", {});
     if (names.isEmpty())
         return;
     setAccess ({[names] (const juce::File& f) { return isInFolder (f) && names.contains (f.getFileName()); }, {}});

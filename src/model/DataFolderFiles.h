@@ -1,8 +1,7 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
-
 #include <functional>
+#include <juce_core/juce_core.h>
 #include <map>
 #include <memory>
 

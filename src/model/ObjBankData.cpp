@@ -1,8 +1,7 @@
 #include "model/ObjBankData.h"
 
-#include "model/DataFolderFiles.h"
-
 #include "model/BankFilePaths.h"
+#include "model/DataFolderFiles.h"
 #include "model/ProgramImage.h"
 #include "model/TaggedBankFile.h"
 

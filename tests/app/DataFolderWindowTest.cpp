@@ -83,7 +83,8 @@ TEST_F (DataFolderWindowTest, AnUnreadableBankFileIsToldOnceAndKeptAsideAtQuit)
 
     // OK closes it; nothing more is said.
     ASSERT_TRUE (probe.click (window, ok.x, ok.y));
-    const auto after = grabUntil ([&] (const juce::Image& s) { return s.getPixelAt (900, 62).getARGB() == 0xff191919u; });
+    const auto after =
+        grabUntil ([&] (const juce::Image& s) { return s.getPixelAt (900, 62).getARGB() == 0xff191919u; });
     EXPECT_EQ (after.getPixelAt (900, 62).getARGB(), 0xff191919u) << "the box stays";
 
     probe.requestClose (window);

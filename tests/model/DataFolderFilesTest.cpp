@@ -1,10 +1,10 @@
 // The files of the application's folder that exist but cannot be read are never written over:
 // they are kept aside before their name is written, and the user is told once.
+#include "model/DataFolderFiles.h"
+
 #include "model/AtomicFileWriter.h"
 #include "model/BankFilePaths.h"
-#include "model/DataFolderFiles.h"
 #include "model/MR2Class.h"
-
 #include "support/AppDataSandbox.h"
 
 #include <gtest/gtest.h>
@@ -46,9 +46,8 @@ TEST_F (DataFolderFilesTest, AnUnreadableBankFileIsKeptAsideBeforeItsNameIsWritt
     const auto factory = store.keyMapBank.bankData.getBankBytes();
     ASSERT_FALSE (factory.isEmpty());
     EXPECT_FALSE (store.keyMapBank.bankData.fileRejected);
-    EXPECT_EQ (DataFolderFiles::takeNotices(),
-               juce::StringArray (DataFolderFiles::keptAsideNotice ("VX7_KeyMap_Data.dat",
-                                                                    "VX7_KeyMap_Data.dat.unreadable")));
+    EXPECT_EQ (DataFolderFiles::takeNotices(), juce::StringArray (DataFolderFiles::keptAsideNotice (
+                                                   "VX7_KeyMap_Data.dat", "VX7_KeyMap_Data.dat.unreadable")));
     EXPECT_EQ (bytesOf (file), keptUserBytes) << "reading changes nothing";
 
     // The first write moves the user's file aside; later writes only write.

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
-
 #include <gtest/gtest.h>
+#include <juce_core/juce_core.h>
 
 /** Points the user's application-data directory at a fresh temporary folder for as long
     as it lives (HOME is redirected, XDG_CONFIG_HOME cleared) and restores both after. The
