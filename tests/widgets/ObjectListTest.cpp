@@ -103,7 +103,9 @@ protected:
     {
         ASSERT_TRUE (multiState.objectStore.setupBank->bankData.loadBytes (155, multiBytes));
         if (! infoBytes.isEmpty())
+        {
             ASSERT_TRUE (multiState.objectStore.multiInfoBank.bankData.loadBytes (160, infoBytes));
+        }
     }
 
     juce::CriticalSection lock;
