@@ -1,6 +1,7 @@
 #include "support/FuzzSupport.h"
 
 #include "model/BankFilePaths.h"
+#include "model/DataFolderFiles.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +33,12 @@ juce::File applicationFolder()
 {
     auto folder = ::applicationFolder();
     folder.createDirectory();
+    // Each input is a run of its own: nothing recorded of the files before it, and the files that
+    // an earlier input's writes kept aside are gone.
+    DataFolderFiles::reset();
+    for (const auto& kept :
+         folder.findChildFiles (juce::File::findFiles, false, juce::String ("*") + DataFolderFiles::asideSuffix + "*"))
+        kept.deleteFile();
     return folder;
 }
 

@@ -11,7 +11,8 @@
    written when VX7_FUZZ_SEEDS names a folder (the program then exits). */
 namespace fuzzsupport
 {
-/** The application's folder in the private HOME, created. */
+/** The application's folder in the private HOME, created, as a new run sees it: nothing recorded
+    of its files (DataFolderFiles) and no file kept aside by an earlier input. */
 juce::File applicationFolder();
 
 /** Dispatches every message waiting on the message queue, without waiting for more. */
