@@ -26,7 +26,7 @@ juce::MemoryBlock FavoritesBlock::load()
 {
     juce::MemoryBlock block;
     const auto file = favoritesFilePath();
-    if (DataFolderFiles::read (file, block, (size_t)size) == DataFolderFiles::Result::read &&
+    if (DataFolderFiles::read (file, block, (size_t)size) == DataFolderFiles::Result::read && ! block.isEmpty() &&
         file.getSize() != (juce::int64)size)
         DataFolderFiles::markUnreadable (file);
     block.setSize ((size_t)size, true); // pad with zeros

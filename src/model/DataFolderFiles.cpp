@@ -110,8 +110,13 @@ DataFolderFiles::Result DataFolderFiles::read (const juce::File& file, juce::Mem
 
 std::unique_ptr<juce::FileInputStream> DataFolderFiles::open (const juce::File& file, Keep keep)
 {
-    if (file == juce::File() || ! file.existsAsFile())
+    if (file == juce::File() || ! file.exists())
         return nullptr;
+    if (file.isDirectory())
+    {
+        noteWriteFailed (file); // a folder in the file's place: its changes cannot be kept
+        return nullptr;
+    }
     std::unique_ptr<juce::FileInputStream> in;
     if (! refusesRead (file))
         in = std::make_unique<juce::FileInputStream> (file);

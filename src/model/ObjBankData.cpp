@@ -162,7 +162,7 @@ bool ObjBankData::loadBytes (int bankType, juce::MemoryBlock source)
 bool ObjBankData::loadFile (int bankType, const juce::File& file)
 {
     auto* format = TaggedBankFile::formatOf (bankType);
-    if (parametersOf (bankType) == nullptr || format == nullptr || file == juce::File() || ! file.existsAsFile())
+    if (parametersOf (bankType) == nullptr || format == nullptr || file == juce::File())
         return false;
     // A file that exists but cannot be opened or read whole is recorded, so that it is kept
     // aside before the bank is written to its name.

@@ -200,6 +200,19 @@ TEST_F (DamagedDataFolderTest, ALibraryCutShortKeepsItsEntriesAndIsKeptAside)
     EXPECT_EQ (bytesOnDisk (applicationFolderFile ("Library.vx7_arrlib.unreadable")), cut);
 }
 
+TEST_F (DamagedDataFolderTest, AFolderInThePlaceOfAFileIsToldAtStartAndStays)
+{
+    ASSERT_TRUE (applicationFolderFile ("VX7_Alg Data.dat").getChildFile ("inside").create().wasOk());
+    ASSERT_TRUE (applicationFolderFile ("Favorites.dat").createDirectory());
+    auto processor = std::make_unique<QuessaAudioProcessor>();
+    processor->state.loadFavorites();
+    EXPECT_EQ (DataFolderFiles::takeNotices(),
+               juce::StringArray (DataFolderFiles::notWritableNotice ("VX7_Alg Data.dat")));
+    ApplicationShutdown::saveAndClose (processor->state);
+    EXPECT_TRUE (applicationFolderFile ("VX7_Alg Data.dat").getChildFile ("inside").existsAsFile());
+    EXPECT_TRUE (applicationFolderFile ("Favorites.dat").isDirectory());
+}
+
 TEST_F (DamagedDataFolderTest, AReadOnlyDataFolderIsToldOnce)
 {
     DataFolderFiles::setAccess ({{}, [] (const juce::File&) { return true; }});

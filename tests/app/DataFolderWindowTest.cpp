@@ -62,7 +62,7 @@ protected:
 };
 } // namespace
 
-TEST_F (DataFolderWindowTest, AnUnreadableBankFileIsToldOnceAndKeptAsideAtQuit)
+TEST_F (DataFolderWindowTest, AnUnreadableBankFileIsToldOnceAndKeptAsideAtQuitAndLeftoversGo)
 {
     const auto folder = sandbox.vx7Folder();
     ASSERT_TRUE (folder.createDirectory());
@@ -70,6 +70,10 @@ TEST_F (DataFolderWindowTest, AnUnreadableBankFileIsToldOnceAndKeptAsideAtQuit)
     const juce::String userBytes = "the user's programs, which this run cannot read";
     ASSERT_TRUE (bankFile.replaceWithText (userBytes));
     const UnreadableInChild unreadable ("VX7_Program Data.dat");
+    // A write cut short by an earlier run left its temporary file; this start removes it.
+    const auto leftover = folder.getChildFile (".VX7_Multi Data.dat.tmp1a2b3c4d");
+    ASSERT_TRUE (leftover.replaceWithText ("part of a bank"));
+    ASSERT_TRUE (leftover.setLastModificationTime (juce::Time::getCurrentTime() - juce::RelativeTime::hours (1)));
 
     startApplication (VX7_APP_PATH);
     juce::Thread::sleep (500);
@@ -80,6 +84,8 @@ TEST_F (DataFolderWindowTest, AnUnreadableBankFileIsToldOnceAndKeptAsideAtQuit)
     const auto shot = grabUntil ([&] (const juce::Image& s) { return showsMessage (s, {}, 1024, 768, text, &ok); });
     saveTestImage (shot, "unreadable-bank-file-notice");
     ASSERT_TRUE (showsMessage (shot, {}, 1024, 768, text)) << "the message box does not show: " << text;
+
+    EXPECT_FALSE (leftover.exists());
 
     // OK closes it; nothing more is said.
     ASSERT_TRUE (probe.click (window, ok.x, ok.y));
