@@ -80,6 +80,22 @@ struct ProgramEditorRoutesTest : EndToEndSession
         settleQuietly();
     }
 
+    /** Opens the editor of each channel in turn (building it the first time) and leaves it with
+        its EXIT, then opens the first again. */
+    void editInTurnAndReturn (int first, int second)
+    {
+        for (const int channel : {first, second})
+        {
+            openEditor (channel);
+            auto& m = screen();
+            ASSERT_TRUE (m.isOrganEditorShown() || m.isLayeredEditorShown());
+            click (m.isOrganEditorShown() ? *m.getOrganEditor()->exitButton
+                                          : m.getLayeredEditor()->button (ProgramEdit::exitButton));
+            ASSERT_FALSE (m.isOrganEditorShown() || m.isLayeredEditorShown());
+        }
+        openEditor (first);
+    }
+
     /** The centre of a component in the window's coordinates, and whether the window would
         hand a click there to that component (or one inside it). */
     static bool reachable (juce::Component& c, juce::Point<int>* centreOut = nullptr)
@@ -145,37 +161,30 @@ struct ProgramEditorRoutesTest : EndToEndSession
     static Edit_Arp* layeredArp (MainComp& m) { return m.getLayeredEditor()->arpPage.get(); }
 };
 
-TEST_F (ProgramEditorRoutesTest, ALayeredEditorBuiltFirstAndClosedLeavesTheOrganEditorItsCodes)
+// An organ program edited before a layered one: the organ editor is built first, the layered
+// editor after it; both close, and the organ editor opens again while the layered one is closed.
+TEST_F (ProgramEditorRoutesTest, AClosedLayeredEditorLeavesTheOrganEditorItsCodes)
 {
     constexpr int layeredChannel = 2, organChannel = 5;
     startOnline();
     play (layeredChannel, factoryProgram (false));
     play (organChannel, factoryProgram (true));
 
-    openEditor (layeredChannel);
-    ASSERT_TRUE (screen().isLayeredEditorShown());
-    click (screen().getLayeredEditor()->button (ProgramEdit::exitButton));
-    ASSERT_FALSE (screen().isLayeredEditorShown());
-
-    openEditor (organChannel);
+    editInTurnAndReturn (organChannel, layeredChannel);
     ASSERT_TRUE (screen().isOrganEditorShown());
     auto& organ = *screen().getOrganEditor();
     expectCodesReach (organArp, *organ.fxPage, organChannel, [&] { click (*organ.arpButton); });
 }
 
-TEST_F (ProgramEditorRoutesTest, AnOrganEditorBuiltFirstAndClosedLeavesTheLayeredEditorItsCodes)
+// The other build order: the layered editor first, the organ editor after it.
+TEST_F (ProgramEditorRoutesTest, AClosedOrganEditorLeavesTheLayeredEditorItsCodes)
 {
     constexpr int layeredChannel = 2, organChannel = 5;
     startOnline();
     play (layeredChannel, factoryProgram (false));
     play (organChannel, factoryProgram (true));
 
-    openEditor (organChannel);
-    ASSERT_TRUE (screen().isOrganEditorShown());
-    click (*screen().getOrganEditor()->exitButton);
-    ASSERT_FALSE (screen().isOrganEditorShown());
-
-    openEditor (layeredChannel);
+    editInTurnAndReturn (layeredChannel, organChannel);
     ASSERT_TRUE (screen().isLayeredEditorShown());
     auto& layered = *screen().getLayeredEditor();
     expectCodesReach (layeredArp, *layered.fxPage, layeredChannel,
@@ -459,6 +468,8 @@ TEST_F (ProgramEditorRoutesTest, EveryExitLiesInTheWindowAtEverySizeAndDoesWhatI
         click (*layered.arpPage->panel->presetButton);
         ASSERT_NE (layered.arpPage->chooser, nullptr);
         EXPECT_TRUE (reachable (layered.arpPage->chooser->exitButton())) << "the chooser's EXIT";
+        if (! size.shrinkFromLarge && size.w == 1024)
+            saveTestImage (snapshotOf (layered), "ProgramEditorRoutes_arpChooser");
         click (layered.arpPage->chooser->exitButton());
         pumpFor (30);
         EXPECT_EQ (layered.arpPage->chooser, nullptr) << "the chooser's EXIT goes back to the ARP page";
