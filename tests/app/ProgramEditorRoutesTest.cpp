@@ -159,36 +159,42 @@ struct ProgramEditorRoutesTest : EndToEndSession
 
     static Edit_Arp* organArp (MainComp& m) { return m.getOrganEditor()->arpPage.get(); }
     static Edit_Arp* layeredArp (MainComp& m) { return m.getLayeredEditor()->arpPage.get(); }
+
+    /** Builds one editor, then the other, leaves both and opens the first again: the codes of
+        its channel's program reach it. */
+    void expectCodesReachTheEditorBuiltFirst (bool organFirst)
+    {
+        constexpr int layeredChannel = 2, organChannel = 5;
+        startOnline();
+        play (layeredChannel, factoryProgram (false));
+        play (organChannel, factoryProgram (true));
+        if (organFirst)
+        {
+            editInTurnAndReturn (organChannel, layeredChannel);
+            ASSERT_TRUE (screen().isOrganEditorShown());
+            auto& organ = *screen().getOrganEditor();
+            expectCodesReach (organArp, *organ.fxPage, organChannel, [&] { click (*organ.arpButton); });
+            return;
+        }
+        editInTurnAndReturn (layeredChannel, organChannel);
+        ASSERT_TRUE (screen().isLayeredEditorShown());
+        auto& layered = *screen().getLayeredEditor();
+        expectCodesReach (layeredArp, *layered.fxPage, layeredChannel,
+                          [&] { click (layered.button (ProgramEdit::arpButton)); });
+    }
 };
 
 // An organ program edited before a layered one: the organ editor is built first, the layered
 // editor after it; both close, and the organ editor opens again while the layered one is closed.
 TEST_F (ProgramEditorRoutesTest, AClosedLayeredEditorLeavesTheOrganEditorItsCodes)
 {
-    constexpr int layeredChannel = 2, organChannel = 5;
-    startOnline();
-    play (layeredChannel, factoryProgram (false));
-    play (organChannel, factoryProgram (true));
-
-    editInTurnAndReturn (organChannel, layeredChannel);
-    ASSERT_TRUE (screen().isOrganEditorShown());
-    auto& organ = *screen().getOrganEditor();
-    expectCodesReach (organArp, *organ.fxPage, organChannel, [&] { click (*organ.arpButton); });
+    expectCodesReachTheEditorBuiltFirst (true);
 }
 
 // The other build order: the layered editor first, the organ editor after it.
 TEST_F (ProgramEditorRoutesTest, AClosedOrganEditorLeavesTheLayeredEditorItsCodes)
 {
-    constexpr int layeredChannel = 2, organChannel = 5;
-    startOnline();
-    play (layeredChannel, factoryProgram (false));
-    play (organChannel, factoryProgram (true));
-
-    editInTurnAndReturn (layeredChannel, organChannel);
-    ASSERT_TRUE (screen().isLayeredEditorShown());
-    auto& layered = *screen().getLayeredEditor();
-    expectCodesReach (layeredArp, *layered.fxPage, layeredChannel,
-                      [&] { click (layered.button (ProgramEdit::arpButton)); });
+    expectCodesReachTheEditorBuiltFirst (false);
 }
 
 TEST_F (ProgramEditorRoutesTest, DrawbarsFollowTheControllersTheInstrumentSends)
