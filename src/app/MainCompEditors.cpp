@@ -802,6 +802,18 @@ void MainComp::layoutEditorPages (const MainScreenLayout& layout)
         organEditor->openForChannel (organEditor->channel, bounds);
     if (layeredEditor != nullptr && layeredEditorShown && layeredEditor->isOpen)
         layeredEditor->openForChannel (layeredEditor->channel, bounds);
+    // The parameter information page and the FX edit frame follow the window too, and stay in
+    // front of the editors they were opened over, so that their EXIT stays on screen.
+    if (parameterInfo != nullptr && parameterInfoShown && parameterInfo->isOpen)
+    {
+        parameterInfo->setBounds (area);
+        bringToFront (*parameterInfo);
+    }
+    if (fxEditor != nullptr && fxEditorShown && fxEditor->isOpen)
+    {
+        fxEditor->setBounds (area);
+        bringToFront (*fxEditor);
+    }
 }
 
 void MainComp::releaseEditors()

@@ -132,8 +132,10 @@ void VinfoPclass::mirrorValue (int newValue)
     const int row = value->addr2;
     {
         const juce::ScopedLock sl (state->objectStore.storeLock);
+        // Only a row of the program on show takes the value.
         auto* program = state->objectStore.channelPrograms[value->channel];
-        if (program == nullptr || ! program->setAssignmentEntryByte (row, editedColumn->entryByte, newValue))
+        if (program == nullptr || row >= vptGrid::shownAssignments (*program) ||
+            ! program->setAssignmentEntryByte (row, editedColumn->entryByte, newValue))
             return;
         if (auto* vpt = program->virtualParameters.get())
         {
