@@ -253,7 +253,7 @@ TEST_F (MainScreenRoutesTest, ABlankArrangementOpensMultiOneAndAProgramRowOfZero
     auto* setups = screen().getSetupSelector();
     ASSERT_NE (setups, nullptr);
     ASSERT_TRUE (screen().isSetupSelectorShown());
-    ASSERT_GE (setups->list.highlightedRow, 0) << "a row is chosen";
+    EXPECT_GE (setups->list.highlightedRow, 0) << "a row is chosen";
     EXPECT_EQ (setups->list.ids[setups->list.highlightedRow], 1);
     EXPECT_EQ (state().parameterTable.value (ParameterTable::currentMultiRow), 1);
 
@@ -266,7 +266,7 @@ TEST_F (MainScreenRoutesTest, ABlankArrangementOpensMultiOneAndAProgramRowOfZero
     auto* programs = screen().getProgramSelector();
     ASSERT_NE (programs, nullptr);
     ASSERT_TRUE (screen().isProgramSelectorShown());
-    ASSERT_GE (programs->list.highlightedRow, 0) << "a row is chosen";
+    EXPECT_GE (programs->list.highlightedRow, 0) << "a row is chosen";
     EXPECT_EQ (programs->list.ids[programs->list.highlightedRow], 1);
 }
 
