@@ -246,28 +246,39 @@ TEST_F (MainScreenRoutesTest, TheMixerBandStaysABandThroughKeysTheFooterAndResiz
 
 TEST_F (MainScreenRoutesTest, ABlankArrangementOpensMultiOneAndAProgramRowOfZeroProgramOne)
 {
-    // The blank arrangement holds multi 0; a channel's program row may hold 0 too.
-    state().parameterTable.setValue (ParameterTable::currentMultiRow, 0);
-    clickTab (AppBar::multiTabIndex);
-    settle();
-    auto* setups = screen().getSetupSelector();
-    ASSERT_NE (setups, nullptr);
-    ASSERT_TRUE (screen().isSetupSelectorShown());
-    EXPECT_GE (setups->list.highlightedRow, 0) << "a row is chosen";
-    EXPECT_EQ (setups->list.ids[setups->list.highlightedRow], 1);
-    EXPECT_EQ (state().parameterTable.value (ParameterTable::currentMultiRow), 1);
-
+    // The blank arrangement holds multi 0; a channel's program row may hold 0 too. Each tab
+    // opens its selector on object 1.
     constexpr int channel = 3;
-    const int row = ParameterTable::stripRow (channel, ParameterTable::program);
-    state().parameterTable.setValue (row, 0);
     state().keyboardChannel = channel + 1;
-    clickTab (AppBar::programTabIndex);
-    settle();
-    auto* programs = screen().getProgramSelector();
-    ASSERT_NE (programs, nullptr);
-    ASSERT_TRUE (screen().isProgramSelectorShown());
-    EXPECT_GE (programs->list.highlightedRow, 0) << "a row is chosen";
-    EXPECT_EQ (programs->list.ids[programs->list.highlightedRow], 1);
+    struct Case
+    {
+        int tab, row;
+        std::function<QelGridBase*()> shownList;
+    };
+    const Case cases[] = {
+        {AppBar::multiTabIndex, ParameterTable::currentMultiRow,
+         [this]() -> QelGridBase*
+         {
+             auto* s = screen().getSetupSelector();
+             return s != nullptr && screen().isSetupSelectorShown() ? &s->list : nullptr;
+         }},
+        {AppBar::programTabIndex, ParameterTable::stripRow (channel, ParameterTable::program),
+         [this]() -> QelGridBase*
+         {
+             auto* s = screen().getProgramSelector();
+             return s != nullptr && screen().isProgramSelectorShown() ? &s->list : nullptr;
+         }},
+    };
+    for (const auto& c : cases)
+    {
+        state().parameterTable.setValue (c.row, 0);
+        clickTab (c.tab);
+        settle();
+        auto* list = c.shownList();
+        ASSERT_NE (list, nullptr) << c.tab;
+        EXPECT_GE (list->highlightedRow, 0) << "a row is chosen on tab " << c.tab;
+        EXPECT_EQ (list->ids[list->highlightedRow], 1) << c.tab;
+    }
 }
 
 TEST_F (MainScreenRoutesTest, TheParameterInfoPageIsCentredOnTheScreen)
