@@ -168,13 +168,14 @@ void MainComp::hideProgramEditor (juce::Component& editor, bool& shownFlag)
     park (editor, editorParkX);
     shownFlag = false;
 
+    // Closed on the way to another screen (every page closing), the editor leaves the screen
+    // to that one: no program selector, no mixer band.
+    if (closingPages)
+        return;
     hideEditors();
 
-    auto& s = state();
-    const int c = s.keyboardChannel - 1;
-    const int row = ParameterTable::stripRow (c, ParameterTable::program);
-    const int value = ParameterTable::isRow (row) ? s.parameterTable.value (row) : 0;
-    showProgramSelector (true, c, value > 1 ? value : 1);
+    const int c = state().keyboardChannel - 1;
+    showProgramSelector (true, c, numberInRow (ParameterTable::stripRow (c, ParameterTable::program)));
 }
 
 void MainComp::parkProgramEditors (bool clearFlags)
@@ -733,9 +734,13 @@ void MainComp::handleFxEditorEvents()
         const auto word = ControlEvent::unpack (w);
         if (word.kind == FxEditClass::exitKind)
         {
-            // The rest of the queue goes with the editor.
+            // The rest of the queue goes with the editor. Every page closes, the FX chain
+            // selector under the editor too, and the screen the selector was opened over
+            // shows again.
             fxEditor->events.clear();
+            const int returnTo = fxChainSelectorShown ? fxChainReturnScreen : state().previousScreenCode;
             openScreen (FxEditClass::screenCode, false, word.group, word.channel, word.value);
+            restoreScreen (returnTo);
             return;
         }
     }
