@@ -5,6 +5,7 @@
 #include "librarian/TransferRequestBytes.h"
 #include "model/MR2Class.h"
 #include "model/ObjBankData.h"
+#include "support/ByteVectors.h"
 #include "support/Snapshot.h"
 
 #include <map>
@@ -20,23 +21,13 @@ struct EndToEndSilentInstrumentTest : EndToEndTransferSteps
         instrument that does answer. */
     static constexpr int shortTimeoutMs = 300;
 
-    /** An object of size bytes, different for each seed. */
-    static Bytes silentTestObject (size_t size, int seed)
-    {
-        Bytes b (size);
-        juce::Random random (seed);
-        for (auto& v : b)
-            v = (std::uint8_t)random.nextInt (256);
-        return b;
-    }
-
     /** The application on-line with the transfer page open, the instrument holding programs
         under the ids given. */
     void openPageWithPrograms (const std::vector<int>& ids)
     {
         for (int id : ids)
         {
-            programs[id] = silentTestObject (200 + (size_t)id, id);
+            programs[id] = randomBytes (200 + (size_t)id, id);
             sim.setTransferObject (programType, id, programs[id], "Piano " + std::to_string (id));
         }
         start();

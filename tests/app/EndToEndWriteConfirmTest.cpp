@@ -6,6 +6,7 @@
 #include "model/FIFO_Class.h"
 #include "model/MR2Class.h"
 #include "model/ObjProgramBankClass.h"
+#include "support/ByteVectors.h"
 
 namespace
 {
@@ -36,17 +37,8 @@ struct EndToEndWriteConfirmTest : EndToEndSession
         return std::find (all.begin(), all.end(), transferbytes::infoRequest (programType, id)) != all.end();
     }
 
-    static Bytes writeConfirmBytes (size_t size, int seed)
-    {
-        Bytes b (size);
-        juce::Random random (seed);
-        for (auto& v : b)
-            v = (std::uint8_t)random.nextInt (256);
-        return b;
-    }
-
-    const Bytes editedProgram = writeConfirmBytes (2500, 71);
-    const Bytes virtualBlock = writeConfirmBytes (40, 72);
+    const Bytes editedProgram = randomBytes (2500, 71);
+    const Bytes virtualBlock = randomBytes (40, 72);
 };
 
 TEST_F (EndToEndWriteConfirmTest, AMessageBetweenTheEndOfTheReadBackAndTheMessageLoopStillConfirmsTheWrite)
