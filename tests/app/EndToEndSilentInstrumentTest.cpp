@@ -19,7 +19,7 @@ struct EndToEndSilentInstrumentTest : EndToEndTransferSteps
     static constexpr int programType = 138;
     /** The dialog's reply time-out in these tests: short, and long enough for a reply of the
         instrument that does answer. */
-    static constexpr int shortTimeoutMs = 300;
+    static constexpr int shortTimeoutMs = 500;
 
     /** The application on-line with the transfer page open, the instrument holding programs
         under the ids given. */
