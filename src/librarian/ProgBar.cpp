@@ -185,15 +185,15 @@ void ProgBar::showProgress()
     setStatus (nameText.isNotEmpty() ? "Receiving ID#: " + juce::String (current) + " " + nameText
                                      : "Checking...  ID#: " + juce::String (current));
 
-    int width = 0;
-    if (lastId != firstId)
-    {
-        width = (int)((double)barWidth * (double)(current - firstId) / (double)(lastId - firstId));
-        if (width < 0)
-            width = 1;
-        width = juce::jmin (width, barWidth);
-    }
-    setBarWidth (width);
+    setBarWidth (progressWidth (current));
+}
+
+int ProgBar::progressWidth (int current) const
+{
+    if (lastId == firstId)
+        return 0;
+    const int width = (int)((double)barWidth * (double)(current - firstId) / (double)(lastId - firstId));
+    return width < 0 ? 1 : juce::jmin (width, barWidth);
 }
 
 void ProgBar::paint (juce::Graphics& g)
