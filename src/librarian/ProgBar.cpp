@@ -49,6 +49,8 @@ void styleEditor (juce::TextEditor& editor)
 {
     editor.setMultiLine (false);
     editor.setFont (WidgetPaint::arial (editorFontSize));
+    // An id: digits only, as many as the largest id has.
+    editor.setInputRestrictions (juce::String (TransferObjectTypes::largestId).length(), "0123456789");
 }
 
 void styleBar (juce::TextButton& bar, juce::uint32 colour, juce::uint32 onColour)
