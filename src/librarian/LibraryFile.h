@@ -45,11 +45,11 @@ struct LibraryFile
     /** What reading a library file gave. */
     enum class FileOutcome
     {
-        read,        // entries hold the file's entries (none for an empty library)
-        missing,     // no file by that name
-        refused,     // a folder, device or pipe, or a file larger than largestFile
-        unreadable,  // there, but it could not be opened or read
-        notALibrary  // read, but not a well-formed library image
+        read,       // entries hold the file's entries (none for an empty library)
+        missing,    // no file by that name
+        refused,    // a folder, device or pipe, or a file larger than largestFile
+        unreadable, // there, but it could not be opened or read
+        notALibrary // read, but not a well-formed library image
     };
 
     /** Reads a library file whole, within largestFile and only when it is an ordinary file, and

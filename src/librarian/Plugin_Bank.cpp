@@ -192,8 +192,7 @@ bool Plugin_Bank::importArrangementFxp()
         juce::MemoryBlock image, record;
         auto& bank = processor.state.plugBank;
         if (BoundedFileRead::readWhole (file, PresetFileLayout::largestFile, image) &&
-            ArrangementFxpFile::read (image, record) &&
-            bank.hasSlot (slot))
+            ArrangementFxpFile::read (image, record) && bank.hasSlot (slot))
         {
             bank.recordBlock.copyFrom (record.getData(), slot * PlugBank::recordSize, (size_t)PlugBank::recordSize);
             list->repaint();

@@ -200,8 +200,12 @@ void ProgBar::showProgress()
 
 void ProgBar::paint (juce::Graphics& g)
 {
+    // The write dialog's read-back strip shows nothing of its own (its parent shows the
+    // outcome), so nothing of it covers what lies under it.
+    if (singleMode)
+        return;
     g.fillAll (juce::Colour (shadeColour));
+    // The bar's track lies under the bar, not at the dialog's corner.
     g.setColour (juce::Colour (trackColour));
-    for (int i = 0; i < 2; ++i)
-        g.fillRoundedRectangle (0.0f, 0.0f, (float)barWidth, (float)barHeight, trackCorner);
+    g.fillRoundedRectangle (barBackground.getBounds().toFloat(), trackCorner);
 }

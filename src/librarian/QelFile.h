@@ -67,10 +67,10 @@ public:
     /** What a load of a chosen library file did. */
     enum class LoadOutcome
     {
-        loaded,      // the list holds the file's entries
-        cancelled,   // no file chosen
-        refused,     // not an ordinary file, too large or unreadable: nothing changed
-        notALibrary  // not a well-formed library, or one without entries: nothing changed
+        loaded,     // the list holds the file's entries
+        cancelled,  // no file chosen
+        refused,    // not an ordinary file, too large or unreadable: nothing changed
+        notALibrary // not a well-formed library, or one without entries: nothing changed
     };
     /** Loads a library file the user chose: when it is a well-formed library with entries,
         they replace the list's (unmodified, view reset), and are saved to the list's own file

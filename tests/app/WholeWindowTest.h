@@ -27,13 +27,14 @@ protected:
         window = *w;
     }
 
-    /** Grabs the window until the condition holds (5 s at most); the last grab. */
-    juce::Image grabUntil (const std::function<bool (const juce::Image&)>& condition)
+    /** Grabs the window until the condition holds (5 s at most); the last grab. With
+        asOnScreen, what the screen shows where the window lies (another window over it too). */
+    juce::Image grabUntil (const std::function<bool (const juce::Image&)>& condition, bool asOnScreen = false)
     {
         juce::Image shot;
         for (int i = 0; i < 100; ++i)
         {
-            shot = probe.grab (window);
+            shot = asOnScreen ? probe.grabScreenAt (window) : probe.grab (window);
             if (shot.isValid() && shot.getWidth() >= 1024 && condition (shot))
                 break;
             juce::Thread::sleep (50);

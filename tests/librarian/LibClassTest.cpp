@@ -508,9 +508,9 @@ TEST_F (LibClassTest, LoadRefusesDevicesPipesAndHugeFilesQuietlyWithoutWaiting)
 {
     PipeWithoutWriter pipe (userFile ("pipe.vx7_arrlib"));
     // A library whose entries a reader of any length would take, made too large by zeros after.
-    const auto huge = makeSparseFile (userFile ("huge.vx7_arrlib"),
-                                      imageOf ({LibraryEntry::make ("Huge", payload (330, 2))}),
-                                      (juce::int64)LibraryFile::largestFile + 1);
+    const auto huge =
+        makeSparseFile (userFile ("huge.vx7_arrlib"), imageOf ({LibraryEntry::make ("Huge", payload (330, 2))}),
+                        (juce::int64)LibraryFile::largestFile + 1);
     open();
     for (const auto& f : {emptyDevice(), endlessZeroDevice(), pipe.file(), huge})
     {

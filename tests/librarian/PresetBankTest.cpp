@@ -395,7 +395,8 @@ TEST_F (PresetBankTest, LoadBankAndLoadPresetRefuseDevicesPipesAndHugeFilesWitho
             return state;
         }(),
         PresetBankFile::fxbForm);
-    const auto hugeBank = makeSparseFile (userFile ("huge.fxb"), bankImage, (juce::int64)PresetFileLayout::largestFile + 1);
+    const auto hugeBank =
+        makeSparseFile (userFile ("huge.fxb"), bankImage, (juce::int64)PresetFileLayout::largestFile + 1);
     const auto hugePreset = makeSparseFile (userFile ("huge.fxp"), ArrangementFxpFile::build (payload (300, 3)),
                                             (juce::int64)PresetFileLayout::largestFile + 1);
     PipeWithoutWriter pipe (userFile ("pipe.fxb"));

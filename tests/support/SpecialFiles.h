@@ -3,9 +3,8 @@
 // Files that are not ordinary files, for the tests of what reads the files a user chooses: a
 // named pipe nobody writes to, the system's endless and empty devices, and a sparse file of any
 // size that takes no room on disk.
-#include <juce_core/juce_core.h>
-
 #include <condition_variable>
+#include <juce_core/juce_core.h>
 #include <mutex>
 #include <thread>
 
