@@ -156,19 +156,12 @@ bool QelFile::saveFile (const juce::File& path)
 QelFile::LoadOutcome QelFile::loadChosenFile (const juce::File& chosen)
 {
     std::vector<juce::MemoryBlock> loaded;
-    switch (LibraryFile::readFile (chosen, loaded))
-    {
-    case LibraryFile::FileOutcome::read:
-        break;
-    case LibraryFile::FileOutcome::notALibrary:
+    const auto outcome = LibraryFile::readFile (chosen, loaded);
+    if (outcome == LibraryFile::FileOutcome::notALibrary ||
+        (outcome == LibraryFile::FileOutcome::read && loaded.empty()))
         return LoadOutcome::notALibrary;
-    case LibraryFile::FileOutcome::missing:
-    case LibraryFile::FileOutcome::refused:
-    case LibraryFile::FileOutcome::unreadable:
-        return LoadOutcome::refused;
-    }
-    if (loaded.empty())
-        return LoadOutcome::notALibrary;
+    if (outcome != LibraryFile::FileOutcome::read)
+        return LoadOutcome::refused; // missing, not an ordinary file, too large or unreadable
     entries = std::move (loaded);
     modified = false;
     resetView();

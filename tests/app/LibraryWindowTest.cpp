@@ -25,10 +25,8 @@ protected:
 TEST_F (LibraryWindowTest, DoneTakesTheLibraryWindowOffTheMainWindowWithoutAMouseMove)
 {
     // The start-up cover closes with a click.
-    grabUntil ([] (const juce::Image& i) { return i.getPixelAt (900, 300).getARGB() != 0xff191919u; });
+    ASSERT_TRUE (closeStartupCover());
     juce::Thread::sleep (300);
-    ASSERT_TRUE (probe.click (window, 512, 650));
-    juce::Thread::sleep (800);
     const auto mainScreen = probe.grabScreenAt (window);
     ASSERT_FALSE (libraryWindowShown (mainScreen));
 

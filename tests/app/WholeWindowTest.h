@@ -42,6 +42,18 @@ protected:
         return shot;
     }
 
+    /** Waits for the start-up cover and closes it with a click, as the user does; false when
+        the click could not be sent. */
+    bool closeStartupCover()
+    {
+        grabUntil ([] (const juce::Image& i) { return i.getPixelAt (900, 300).getARGB() != 0xff191919u; });
+        juce::Thread::sleep (300);
+        if (! probe.click (window, 512, 650))
+            return false;
+        juce::Thread::sleep (500);
+        return true;
+    }
+
     X11Probe probe;
     ChildApp app;
     unsigned long window = 0;
