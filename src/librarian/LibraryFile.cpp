@@ -1,6 +1,7 @@
 #include "librarian/LibraryFile.h"
 
 #include "librarian/LibraryLengthField.h"
+#include "model/BoundedFileRead.h"
 
 static_assert (LibraryFile::firstEntryOffset == LibraryFile::countOffset + LibraryLengthField::size);
 

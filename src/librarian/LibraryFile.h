@@ -1,7 +1,5 @@
 #pragma once
 
-#include "model/BoundedFileRead.h"
-
 #include <juce_core/juce_core.h>
 #include <vector>
 
