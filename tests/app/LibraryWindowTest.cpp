@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
 class LibraryWindowTest : public WholeWindowTest
 {
 protected:
@@ -20,7 +18,6 @@ protected:
                i.getPixelAt (320, 12) == juce::Colour (0xff0a0a0a);
     }
 };
-} // namespace
 
 TEST_F (LibraryWindowTest, DoneTakesTheLibraryWindowOffTheMainWindowWithoutAMouseMove)
 {
