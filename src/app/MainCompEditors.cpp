@@ -471,7 +471,12 @@ void MainComp::showLibraryWindow (bool show)
 {
     if (! show)
     {
+        if (libraryWindow == nullptr)
+            return;
         libraryWindow = nullptr;
+        // The screen paints again where the window lay at once, without waiting for the
+        // system's word that it is uncovered (which may come only with the next mouse move).
+        repaint();
         return;
     }
 
@@ -634,7 +639,7 @@ bool MainComp::routeEditorMessage (juce::ChangeBroadcaster* source)
         if (auto* manager = libraryWindow->getManager(); manager != nullptr && source == manager)
         {
             if (manager->resultCode == Lib_Manager_Comp::closeRequestCode)
-                libraryWindow = nullptr;
+                showLibraryWindow (false);
             return true;
         }
     return false;

@@ -376,7 +376,7 @@ void WriteSnd::askName (const juce::String& text)
     editor->setMultiLine (false);
     editor->setFont (WidgetPaint::arial (14.0f));
     editor->setColour (juce::TextEditor::highlightColourId, juce::Colour (renameHighlight));
-    editor->setInputRestrictions (nameLimit);
+    editor->setInputRestrictions (nameLimit, InstrumentSysex::nameCharacters());
     editor->setText (text.substring (0, nameLimit), false);
     editor->setBounds (0, 0, renameW, renameEditorH);
     renameBox->addAndMakeVisible (editor);
