@@ -18,9 +18,7 @@ const char* const cancelText = "CANCEL";
 const char* const okText = "OK";
 const char* const yesText = "YES";
 const char* const noText = "NO";
-
-// The working library is read up to this size; a larger file is kept aside.
-constexpr size_t largestLibraryFile = (size_t)1 << 28;
+constexpr int notALibraryMessage = 1;
 
 /** Whether an image is a library file as the list would write it again: no entry cut short,
     nothing past the last entry and no invalid length. An empty image holds nothing to keep. */
@@ -69,7 +67,7 @@ LibClass::LibClass (QuessaAudioProcessor& processorIn) : processor (processorIn)
 
     juce::MemoryBlock image;
     const auto libraryFile = getLibraryFilePath();
-    const auto read = DataFolderFiles::read (libraryFile, image, largestLibraryFile);
+    const auto read = DataFolderFiles::read (libraryFile, image, LibraryFile::largestFile);
     if (read == DataFolderFiles::Result::missing || read == DataFolderFiles::Result::folder)
         image = defaultLibraryImage();
     else if (! holdsWholeLibrary (image))
@@ -83,6 +81,8 @@ LibClass::LibClass (QuessaAudioProcessor& processorIn) : processor (processorIn)
 
 LibClass::~LibClass()
 {
+    closeMessage();
+    closedMessages.deletePending();
     list->saveFile (list->getFile());
     list->removeChangeListener (this);
     deleteDialog();
@@ -175,7 +175,7 @@ void LibClass::load()
     if (list->getNumRows() > 0 && list->isModified())
         openQuestion (saveChangesPrompt, cancelText, yesText, noText, loadCommand);
     else
-        list->browseAndLoad();
+        browseAndLoad();
     notifyListeners();
 }
 
@@ -278,13 +278,54 @@ void LibClass::loadAfterSaving()
     closeDialog();
     // Unless the entries reached a file, they stay: a cancelled or failed save cancels the load.
     if (list->saveAs())
-        list->browseAndLoad();
+        browseAndLoad();
     notifyListeners();
 }
 
 void LibClass::loadWithoutSaving()
 {
     closeDialog();
-    list->browseAndLoad();
+    browseAndLoad();
     notifyListeners();
+}
+
+//==============================================================================
+void LibClass::browseAndLoad()
+{
+    juce::File chosen;
+    if (list->browseAndLoad (&chosen) == QelFile::LoadOutcome::notALibrary)
+        showMessage ("\"" + chosen.getFileName() + "\" holds no arrangements: the list is unchanged");
+}
+
+void LibClass::showMessage (const juce::String& text)
+{
+    closeMessage();
+    messageBox = std::make_unique<Message_Box> (text, notALibraryMessage, getWidth(), getHeight());
+    // A message to take note of: OK alone, in the middle.
+    auto& ok = messageBox->okButton;
+    messageBox->cancelButton.setVisible (false);
+    ok.setLayoutBounds ((getWidth() - ok.getWidth()) / 2, ok.getY(), ok.getWidth(), ok.getHeight());
+    messageBox->addListener (this);
+    addAndMakeVisible (*messageBox);
+    messageBox->setAlwaysOnTop (true);
+}
+
+void LibClass::closeMessage()
+{
+    if (messageBox == nullptr)
+        return;
+    messageBox->removeListener (this);
+    closedMessages.close (messageBox);
+}
+
+void LibClass::messageBoxOk (Message_Box* box, int)
+{
+    if (box == messageBox.get())
+        closeMessage();
+}
+
+void LibClass::messageBoxCancel (Message_Box* box, int)
+{
+    if (box == messageBox.get())
+        closeMessage();
 }

@@ -2,9 +2,11 @@
 
 #include "librarian/ArrangementFxpFile.h"
 #include "librarian/PresetBankFile.h"
+#include "librarian/PresetFileLayout.h"
 #include "link/PlugBank.h"
 #include "link/QuessaAudioProcessor.h"
 #include "model/AtomicFileWriter.h"
+#include "model/BoundedFileRead.h"
 #include "model/DataFolderFiles.h"
 #include "model/FileMan.h"
 
@@ -22,16 +24,13 @@ const char* const cancelText = "CANCEL";
 const char* const okText = "OK";
 const char* const yesText = "YES";
 const char* const noText = "NO";
-
-// The default preset bank file is read up to this size.
-constexpr size_t largestBankFile = (size_t)1 << 20;
 } // namespace
 
 void Plugin_Bank::loadDefaultBankFile()
 {
     const auto path = getDefaultPresetBankPath();
     juce::MemoryBlock image, state;
-    if (DataFolderFiles::read (path, image, largestBankFile) != DataFolderFiles::Result::read)
+    if (DataFolderFiles::read (path, image, PresetFileLayout::largestFile) != DataFolderFiles::Result::read)
         return;
     if (! PresetBankFile::read (image, state))
     {
@@ -209,8 +208,8 @@ bool Plugin_Bank::importArrangementFxp()
         const juce::File file (chooser.path);
         juce::MemoryBlock image, record;
         auto& bank = processor.state.plugBank;
-        if (file.existsAsFile() && file.loadFileAsData (image) && ArrangementFxpFile::read (image, record) &&
-            bank.hasSlot (slot))
+        if (BoundedFileRead::readWhole (file, PresetFileLayout::largestFile, image) &&
+            ArrangementFxpFile::read (image, record) && bank.hasSlot (slot))
         {
             bank.recordBlock.copyFrom (record.getData(), slot * PlugBank::recordSize, (size_t)PlugBank::recordSize);
             list->repaint();

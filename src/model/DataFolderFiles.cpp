@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <limits>
+#include <sys/stat.h>
 #include <unistd.h>
 
 const char* const DataFolderFiles::asideSuffix = ".unreadable";
@@ -84,9 +85,10 @@ DataFolderFiles::Result DataFolderFiles::read (const juce::File& file, juce::Mem
                                                Keep keep)
 {
     bytes.reset();
-    if (file == juce::File() || ! file.exists())
+    struct stat st = {};
+    if (file == juce::File() || ::stat (file.getFullPathName().toRawUTF8(), &st) != 0)
         return Result::missing;
-    if (file.isDirectory())
+    if (S_ISDIR (st.st_mode))
     {
         noteWriteFailed (file);
         return Result::folder;
@@ -110,15 +112,17 @@ DataFolderFiles::Result DataFolderFiles::read (const juce::File& file, juce::Mem
 
 std::unique_ptr<juce::FileInputStream> DataFolderFiles::open (const juce::File& file, Keep keep)
 {
-    if (file == juce::File() || ! file.exists())
+    struct stat st = {};
+    if (file == juce::File() || ::stat (file.getFullPathName().toRawUTF8(), &st) != 0)
         return nullptr;
-    if (file.isDirectory())
+    if (S_ISDIR (st.st_mode))
     {
         noteWriteFailed (file); // a folder in the file's place: its changes cannot be kept
         return nullptr;
     }
+    // A pipe, socket or device is never opened (a pipe would wait for a writer).
     std::unique_ptr<juce::FileInputStream> in;
-    if (! refusesRead (file))
+    if (S_ISREG (st.st_mode) && ! refusesRead (file))
         in = std::make_unique<juce::FileInputStream> (file);
     if (in == nullptr || ! in->openedOk())
     {
