@@ -105,7 +105,9 @@ TEST_F (ControlsPageTest, APageLowerThanTheStripsMovesThemUpUntilEveryRowShows)
         EXPECT_EQ (page.strips[15]->getY(), c.firstStripY + 3 * 82) << c.height;
         EXPECT_GT (page.strips[0]->getY(), page.originY + kontrols::contentHeight) << c.height;
         if (c.height >= 684)
+        {
             EXPECT_LE (page.strips[15]->getBottom(), c.height) << c.height;
+        }
     }
     page.setPageBounds (0, 64, 1024, 684);
     saveTestImage (snapshotOf (page), "ControlsPage684");
