@@ -8,6 +8,7 @@
 #include "performance/KeyBrd.h"
 #include "performance/KeyPlayClass.h"
 #include "performance/Mixer_Channel.h"
+#include "support/Snapshot.h"
 #include "support/X11Probe.h"
 #include "widgets/QelCont.h"
 #include "widgets/QelLabel.h"
@@ -59,13 +60,15 @@ struct MainCompKeyboardSessionTest : EndToEndArrangementSteps
         settle();
     }
 
-    /** The channels (1-16) whose caption the mixer header shows lit on screen now. */
-    std::vector<int> litCaptionsOnScreen()
+    /** The channels (1-16) whose caption the mixer header shows lit on screen now; the
+        window's grab is saved under the name. */
+    std::vector<int> litCaptionsOnScreen (const juce::String& name)
     {
         X11Probe probe;
         EXPECT_TRUE (probe.isOpen());
         pumpFor (100); // the window paints what was repainted
         const auto shot = probe.grab ((unsigned long)(juce::pointer_sized_int)window().getWindowHandle());
+        saveTestImage (shot, name);
         auto& header = screen().getMixer()->getHeader();
         std::vector<int> lit;
         for (int n = 1; n <= 16; ++n)
@@ -157,7 +160,7 @@ TEST_F (MainCompKeyboardSessionTest, TheKeyboardChannelChosenOnThePanelOrByTheMi
     ASSERT_TRUE (screen().isMixerShown());
     clickTab (keysTabIndex);
     ASSERT_TRUE (panel.isVisible());
-    EXPECT_EQ (litCaptionsOnScreen(), std::vector<int>{1});
+    EXPECT_EQ (litCaptionsOnScreen ("keyboard_channel_1"), std::vector<int>{1});
 
     // Channel 5 chosen on the panel's channel menu.
     sim.clearReceived();
@@ -166,7 +169,7 @@ TEST_F (MainCompKeyboardSessionTest, TheKeyboardChannelChosenOnThePanelOrByTheMi
     EXPECT_EQ (state().keyboardChannel, 5);
     EXPECT_EQ (sim.received(), std::vector<Bytes>{channelSelect (4)});
     EXPECT_EQ (panel.channelLabel->text, "Channel  5");
-    EXPECT_EQ (litCaptionsOnScreen(), std::vector<int>{5});
+    EXPECT_EQ (litCaptionsOnScreen ("keyboard_channel_5_from_the_panel"), std::vector<int>{5});
 
     // The mixer: the wheel over channel 9's Insert box sets its FX chain and makes channel 9
     // the keyboard channel.
@@ -177,5 +180,5 @@ TEST_F (MainCompKeyboardSessionTest, TheKeyboardChannelChosenOnThePanelOrByTheMi
     settle();
     EXPECT_EQ (state().keyboardChannel, 9);
     EXPECT_EQ (panel.channelLabel->text, "Channel  9");
-    EXPECT_EQ (litCaptionsOnScreen(), std::vector<int>{9});
+    EXPECT_EQ (litCaptionsOnScreen ("keyboard_channel_9_from_the_mixer"), std::vector<int>{9});
 }
