@@ -159,7 +159,8 @@ void BM_PaintAboutPanel (benchmark::State& bench)
 BENCHMARK (BM_PaintAboutPanel)->Apply (atWindowSizes);
 
 /** The whole window with a screen opened by the main screen's own opener: the top bar, the
-    screen, the footer and what lies over them, as the window repaints it. */
+    screen, the footer and what lies over them (the raised keyboard panel), as the window
+    repaints it. The whole window is held to one frame at 60 Hz (16 ms) at both sizes. */
 struct WindowScreen
 {
     const char* name;

@@ -28,7 +28,7 @@ filter+='|BM_MixerPaintFullPage|BM_Paint(MainScreen|ControlsPage|ProgramSelector
 filter+='|OrganEditor|SetupEditor|Librarian|TransferDialog|AboutPanel|Window)'
 
 echo "Goals: start to window < 300 ms; resident memory < 150 MB; every screen's repaint < 4 ms at"
-echo "       1024 x 768 and < 16 ms at 2560 x 1440;"
+echo "       1024 x 768 and < 16 ms at 2560 x 1440; the whole window (BM_PaintWindow) < 16 ms at both;"
 echo "       transfer and receive >= 1000 times faster than the 31250-baud cable (cablePerEngine)."
 # The repaints run five times each; their _min row is the least disturbed figure on a
 # shared machine. The MIDI input's messages of the framework (no sound devices) are dropped.
