@@ -17,7 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
     auto& s = StateObjectTarget::get().state;
     // Each input starts in the state the port's first bytes find: nothing assembled, no transfer.
-    juce::MidiDataConcatenator concatenator (2048);
+    // One assembler serves every input: a fresh one per input would grow its buffer anew, a copy
+    // of the whole SysEx so far for each port read of a long one.
+    static juce::MidiDataConcatenator concatenator (2048);
+    concatenator.reset();
     fuzzsupport::Input in (data, size);
     // The first byte: the receive mode (transfer messages to the mailbox, or dispatched), and the
     // largest chunk a port read hands over at once.
@@ -26,9 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     const size_t largestChunk = (size_t)(first >> 1) + 1;
     while (! in.empty())
     {
-        const size_t n = (size_t)in.inRange (1, (int)largestChunk);
-        const auto chunk = in.take (n);
-        concatenator.pushMidiData (chunk.getData(), (int)chunk.getSize(), 0.0, (juce::MidiInput*)nullptr, s);
+        size_t count = 0;
+        const auto* chunk = in.skip ((size_t)in.inRange (1, (int)largestChunk), count);
+        concatenator.pushMidiData (chunk, (int)count, 0.0, (juce::MidiInput*)nullptr, s);
     }
     // Also hand the whole input to the dispatcher as one message, as a host's MIDI buffer may.
     if (size > 1)

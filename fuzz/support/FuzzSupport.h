@@ -51,6 +51,15 @@ public:
         return b;
     }
     juce::MemoryBlock rest() { return take (left); }
+    /** The next n bytes (fewer at the end) where they lie, without a copy; count tells how many. */
+    const uint8_t* skip (size_t n, size_t& count)
+    {
+        count = juce::jmin (n, left);
+        const auto* at = p;
+        p += count;
+        left -= count;
+        return at;
+    }
 
 private:
     const uint8_t* p;

@@ -7,7 +7,7 @@
 // arpeggiator editor reads them (its data block without the 4-byte header): key zone, state,
 // play order, beats and duration, tempo, velocity, shift, the mode at 41 (0 classic, 1 step
 // sequencer) and, for step presets, the number of steps at 51 with the note, velocity, duration
-// and beat rows.
+// and beat rows (at 52, 58 + n, 64 + 2n and 70 + 3n).
 
 namespace
 {
@@ -43,15 +43,16 @@ juce::MemoryBlock factoryArpPayload (int slot)
     data.set (4, 0).set (5, 127).set (6, 1).set (7, 0).set (8, preset.playOrder);
     data.set (13, preset.beats).set (15, preset.duration).set16 (16, 12000).set (18, 0).set (19, 100);
     data.set (modeByte, n > 0 ? 1 : 0);
+    // A classic preset keeps one step, the least that Number Steps shows.
+    data.set (stepCountByte, n > 0 ? n : 1);
     if (n > 0)
     {
-        data.set (stepCountByte, n);
         for (int s = 0; s < n; ++s)
         {
             data.set ((size_t)(noteRow + s), (s * 7) % 12);         // note offset
             data.set ((size_t)(58 + n + s), s % 4 == 0 ? 120 : 90); // velocity
             data.set ((size_t)(64 + 2 * n + s), 2);                 // duration
-            data.set ((size_t)(74 + 3 * n + s), 1);                 // beat
+            data.set ((size_t)(70 + 3 * n + s), 1);                 // beat (the row after the durations)
         }
     }
 

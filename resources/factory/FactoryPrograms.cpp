@@ -131,6 +131,9 @@ std::string programName (int slot)
 }
 
 constexpr int layerNameStart = 290;
+constexpr int keyMap2Word = 138, keyMap1Word = 142, layerLevelByte = 208;
+constexpr int firstKeyMap = 1;
+constexpr int songWord = 32, firstSong = 1;
 constexpr int layerNameLength = 20;
 
 FactoryBytes layer (int slot, int index, int layers)
@@ -150,6 +153,10 @@ FactoryBytes layer (int slot, int index, int layers)
         l.u8 ((unsigned char)c);
     for (int i = layerNameStart + layerNameLength; i < 318; ++i)
         l.u8 ((i * 13 + slot + index) % 128);
+    // The bytes that the layer rows show hold values of their rows: both key maps name the
+    // first factory key map, and the level is 0 dB.
+    l.set16 (keyMap2Word, firstKeyMap).set16 (keyMap1Word, firstKeyMap);
+    l.set (layerLevelByte, 0);
     return l;
 }
 } // namespace
@@ -170,7 +177,9 @@ juce::MemoryBlock factoryProgramPayload (int slot)
     p.padTo (249);
     p.set (30, category).set (31, 0);
     p.set (60, layers);
-    p.set (80, 100).set (83, 0);
+    // The common values inside their rows' ranges: the first song, level 0 dB, pan centre.
+    p.set16 (songWord, firstSong);
+    p.set (80, 0).set (83, 0);
     p.set (108, 1).set16 (109, chainsOfCategory.insert);
     p.set (111, 0x80 | 40).set (112, 0x80 | 20);
     p.set16 (121, chainsOfCategory.aux1).set16 (133, chainsOfCategory.aux2);

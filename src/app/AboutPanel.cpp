@@ -5,6 +5,8 @@
 #include "link/MidiPortManager.h"
 #include "skins/SkinImages.h"
 
+#include <functional>
+
 namespace
 {
 const juce::Colour labelColour (0xfffffbfb);
@@ -13,6 +15,34 @@ const juce::Colour creditColour (0xffdddddd);
 constexpr int creditX = 570;
 constexpr int creditBaselines[] = {720, 736, 752};
 const juce::Rectangle<int> searchBounds (214, 79, 600, 100);
+
+/** Calls back once, when the watched component is first on screen: it or a parent made visible,
+    or its window given a peer. */
+class AboutPanelShowWatcher : public juce::ComponentMovementWatcher
+{
+public:
+    AboutPanelShowWatcher (juce::Component& c, std::function<void()> shown)
+        : ComponentMovementWatcher (&c), component (c), onShown (std::move (shown))
+    {
+    }
+
+    void componentMovedOrResized (bool, bool) override {}
+    void componentPeerChanged() override { check(); }
+    void componentVisibilityChanged() override { check(); }
+
+private:
+    void check()
+    {
+        if (onShown == nullptr || ! component.isShowing())
+            return;
+        const auto shown = std::move (onShown);
+        onShown = nullptr;
+        shown();
+    }
+
+    juce::Component& component;
+    std::function<void()> onShown;
+};
 } // namespace
 
 const char* const AboutPanel::creditLines[3] = {
@@ -25,6 +55,8 @@ AboutPanel::AboutPanel (MidiCntrState* s, int timerMs)
 {
     shownPicture = skinImage (SkinId::aboutPictureShown);
     setOpaque (true);
+    // Modal, the panel itself takes the keys (the link would open the web page on Return).
+    setWantsKeyboardFocus (true);
 
     versionLabel.setText (versionText, juce::dontSendNotification);
     versionLabel.setFont (juce::Font ("Arial", 15.0f, juce::Font::plain));
@@ -49,6 +81,7 @@ AboutPanel::AboutPanel (MidiCntrState* s, int timerMs)
 
 AboutPanel::~AboutPanel()
 {
+    showWatcher = nullptr;
     stopTimer();
     if (portSearch != nullptr)
     {
@@ -157,4 +190,16 @@ void AboutPanel::changeListenerCallback (juce::ChangeBroadcaster* source)
     portSearch->setVisible (false);
     portSearch = nullptr;
     sendChangeMessage();
+}
+
+void AboutPanel::enterModalStateWhenShown()
+{
+    const auto enter = [safe = juce::Component::SafePointer<AboutPanel> (this)]
+    {
+        if (safe != nullptr && ! safe->isCurrentlyModal (false))
+            safe->enterModalState (true, nullptr, false);
+    };
+    if (isShowing())
+        return enter();
+    showWatcher = std::make_unique<AboutPanelShowWatcher> (*this, enter);
 }

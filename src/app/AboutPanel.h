@@ -41,6 +41,12 @@ public:
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     void timerCallback() override;
 
+    /** Enters the modal state with the keyboard focus (no callback, not deleted when
+        dismissed) as soon as the panel is on screen: at once when it is, or else when its
+        window shows it. A component made modal before it is on screen leaves that state when
+        it is put there, and the pages beneath would take clicks and keys. */
+    void enterModalStateWhenShown();
+
     /** The offset of the 1024-pixel picture in the panel's width (negative when narrower). */
     int pictureOffset() const noexcept { return (getWidth() - pictureWidth) / 2; }
 
@@ -54,6 +60,8 @@ private:
     void startPortSearch();
 
     MidiCntrState* state;
+    /** Watches the panel and its parents until the panel is on screen. */
+    std::unique_ptr<juce::ComponentMovementWatcher> showWatcher;
     /** The whole picture, read only when a scaled display needs it. */
     juce::Image image;
     /** The picture at the size it is drawn at. */

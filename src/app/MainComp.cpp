@@ -157,10 +157,10 @@ void MainComp::layoutPages()
         topBar->windowTools().setBounds (layout.windowTools);
     }
 
-    // 2. Mixer, when shown.
+    // 2. Mixer, when shown: the whole page, or the band above the program selector.
     if (mixer != nullptr && mixerShown)
     {
-        const auto area = layout.pageArea;
+        const auto area = mixerBand ? layout.pageArea.withHeight (mixerBandHeight) : layout.pageArea;
         mixer->setPageBounds (area.getX(), area.getY(), area.getWidth(), area.getHeight());
         mixer->setVisible (true);
         storeScreenCode (state(), ChMixerComp::screenCode);

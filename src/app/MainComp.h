@@ -416,6 +416,8 @@ private:
     std::unique_ptr<KeyBrd> keyboardPanel;
     std::unique_ptr<ChMixerComp> mixer;
     bool mixerShown = false;
+    /** The mixer shows as the band above the program selector. */
+    bool mixerBand = false;
     std::unique_ptr<kontrols> controlsPage;
     bool controlsShown = false;
     std::unique_ptr<iPrgSelClass> programSelector;
@@ -429,6 +431,9 @@ private:
     bool stripShown = false;
     std::unique_ptr<FxcSelClass> fxChainSelector;
     bool fxChainSelectorShown = false;
+    /** The screen code on show when the FX chain selector opened: its FX editor's EXIT
+        returns there. */
+    int fxChainReturnScreen = 0;
     std::unique_ptr<StpSelClass> setupSelector;
     bool setupSelectorShown = false;
     std::unique_ptr<FileMan> fileMan;

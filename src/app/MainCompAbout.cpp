@@ -16,7 +16,7 @@ void MainComp::showAboutPanel (bool show, int timerMs)
         aboutPanel->setBounds (MainScreenLayout::forSize (getWidth(), getHeight()).aboutCover);
         aboutPanel->setAlwaysOnTop (true);
         aboutPanel->addChangeListener (this);
-        aboutPanel->enterModalState (true, nullptr, false);
+        aboutPanel->enterModalStateWhenShown();
         return;
     }
 

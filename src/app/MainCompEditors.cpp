@@ -168,13 +168,14 @@ void MainComp::hideProgramEditor (juce::Component& editor, bool& shownFlag)
     park (editor, editorParkX);
     shownFlag = false;
 
+    // Closed on the way to another screen (every page closing), the editor leaves the screen
+    // to that one: no program selector, no mixer band.
+    if (closingPages)
+        return;
     hideEditors();
 
-    auto& s = state();
-    const int c = s.keyboardChannel - 1;
-    const int row = ParameterTable::stripRow (c, ParameterTable::program);
-    const int value = ParameterTable::isRow (row) ? s.parameterTable.value (row) : 0;
-    showProgramSelector (true, c, value > 1 ? value : 1);
+    const int c = state().keyboardChannel - 1;
+    showProgramSelector (true, c, numberInRow (ParameterTable::stripRow (c, ParameterTable::program)));
 }
 
 void MainComp::parkProgramEditors (bool clearFlags)
@@ -470,7 +471,12 @@ void MainComp::showLibraryWindow (bool show)
 {
     if (! show)
     {
+        if (libraryWindow == nullptr)
+            return;
         libraryWindow = nullptr;
+        // The screen paints again where the window lay at once, without waiting for the
+        // system's word that it is uncovered (which may come only with the next mouse move).
+        repaint();
         return;
     }
 
@@ -633,7 +639,7 @@ bool MainComp::routeEditorMessage (juce::ChangeBroadcaster* source)
         if (auto* manager = libraryWindow->getManager(); manager != nullptr && source == manager)
         {
             if (manager->resultCode == Lib_Manager_Comp::closeRequestCode)
-                libraryWindow = nullptr;
+                showLibraryWindow (false);
             return true;
         }
     return false;
@@ -733,9 +739,13 @@ void MainComp::handleFxEditorEvents()
         const auto word = ControlEvent::unpack (w);
         if (word.kind == FxEditClass::exitKind)
         {
-            // The rest of the queue goes with the editor.
+            // The rest of the queue goes with the editor. Every page closes, the FX chain
+            // selector under the editor too, and the screen the selector was opened over
+            // shows again.
             fxEditor->events.clear();
+            const int returnTo = fxChainSelectorShown ? fxChainReturnScreen : state().previousScreenCode;
             openScreen (FxEditClass::screenCode, false, word.group, word.channel, word.value);
+            restoreScreen (returnTo);
             return;
         }
     }
@@ -802,6 +812,18 @@ void MainComp::layoutEditorPages (const MainScreenLayout& layout)
         organEditor->openForChannel (organEditor->channel, bounds);
     if (layeredEditor != nullptr && layeredEditorShown && layeredEditor->isOpen)
         layeredEditor->openForChannel (layeredEditor->channel, bounds);
+    // The parameter information page and the FX edit frame follow the window too, and stay in
+    // front of the editors they were opened over, so that their EXIT stays on screen.
+    if (parameterInfo != nullptr && parameterInfoShown && parameterInfo->isOpen)
+    {
+        parameterInfo->setBounds (area);
+        bringToFront (*parameterInfo);
+    }
+    if (fxEditor != nullptr && fxEditorShown && fxEditor->isOpen)
+    {
+        fxEditor->setBounds (area);
+        bringToFront (*fxEditor);
+    }
 }
 
 void MainComp::releaseEditors()

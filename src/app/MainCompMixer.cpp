@@ -29,6 +29,7 @@ void MainComp::showMixer (bool show)
     {
         // The program editors give way (parked, closed for the routing).
         mixerShown = true;
+        mixerBand = false;
         parkProgramEditors (true);
         const auto area = MainScreenLayout::forSize (getWidth(), getHeight()).pageArea;
         mixer->setPageBounds (area.getX(), area.getY(), area.getWidth(), area.getHeight());
@@ -47,8 +48,10 @@ void MainComp::parkMixer()
     mixerShown = false;
     if (mixer == nullptr)
         return;
-    if (mixer->isVisible())
+    // The band is no screen of its own: the mixer comes back whole.
+    if (mixer->isVisible() && ! mixerBand)
         mixerSavedBounds = mixer->getBounds();
+    mixerBand = false;
     mixer->setBounds (mixerParking);
     mixer->setVisible (false);
 }

@@ -24,6 +24,7 @@ void MainComp::showProgramSelector (bool show, int channel, int program)
         if (processor->currentMode == 1 && mixer != nullptr)
         {
             mixerShown = true;
+            mixerBand = true;
             mixer->setPageBounds (0, MainScreenLayout::topBarHeight, getWidth(), mixerBandHeight);
             mixer->setVisible (true);
             storeScreenCode (state(), ChMixerComp::screenCode);

@@ -189,13 +189,13 @@ void MainComp::selectMode (int mode)
     if (value == 1)
     {
         const int c = s.keyboardChannel - 1;
-        const int program = s.parameterTable.value (ParameterTable::stripRow (c, ParameterTable::program));
+        const int program = numberInRow (ParameterTable::stripRow (c, ParameterTable::program));
         hideEditors();
         showProgramSelector (true, c, program);
     }
     else
     {
-        const int multi = s.parameterTable.value (ParameterTable::currentMultiRow);
+        const int multi = numberInRow (ParameterTable::currentMultiRow);
         hideEditors();
         showSetupSelector (true, 0, multi);
     }

@@ -74,7 +74,8 @@ void MainComp::hideEditors()
             showSimpleSelector (which, false, 0, 0);
     };
     closeSimple (algorithmSelector);
-    if (fxChainSelectorShown && fxChainSelector != nullptr && fxChainSelector->shown)
+    // The FX chain selector closes whether shown or parked under the FX editor.
+    if (fxChainSelectorShown && fxChainSelector != nullptr)
         showFxChainSelector (false, 0, 0, 0);
     closeSimple (keymapSelector);
     closeSimple (intonationSelector);
@@ -126,15 +127,19 @@ void MainComp::restoreScreen (int screenCode)
         controlsPage->setVisible (true);
         return;
     case ChMixerComp::screenCode:
+    {
         if (mixer == nullptr)
             return;
+        // The whole mixer, at its last whole bounds (the page when it was only the band).
         mixerShown = true;
-        if (! mixerSavedBounds.isEmpty())
-            mixer->setPageBounds (mixerSavedBounds.getX(), mixerSavedBounds.getY(), mixerSavedBounds.getWidth(),
-                                  mixerSavedBounds.getHeight());
+        mixerBand = false;
+        const auto r = mixerSavedBounds.isEmpty() ? MainScreenLayout::forSize (getWidth(), getHeight()).pageArea
+                                                  : mixerSavedBounds;
+        mixer->setPageBounds (r.getX(), r.getY(), r.getWidth(), r.getHeight());
         mixer->setVisible (true);
         storeScreenCode (s, ChMixerComp::screenCode);
         return;
+    }
     case iPrgSelClass::screenCode:
         if (programSelector == nullptr)
             return;

@@ -273,6 +273,8 @@ void MainComp::showFxChainSelector (bool show, int slot, int channel, int chain)
     {
         if (closingPages)
             return; // closing every page opens none
+        if (! fxChainSelectorShown || fxChainSelector == nullptr)
+            fxChainReturnScreen = state().screenCode;
         fxChainSelectorShown = true;
         if (fxChainSelector == nullptr)
         {

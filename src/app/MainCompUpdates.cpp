@@ -2,6 +2,8 @@
 // mode tabs and the one-shot mode check.
 #include "app/AppBar.h"
 #include "app/MainComp.h"
+#include "editors/program/B3drawers.h"
+#include "editors/program/ProgramQB8Edit.h"
 #include "link/MidiCntrState.h"
 #include "link/MidiPortManager.h"
 #include "link/ParameterChangeWord.h"
@@ -142,8 +144,10 @@ void MainComp::applyParameterChange (int row, int value)
     {
     case ParameterTable::controllerClass:
         // The program strip, the organ editor's drawbars and the CONTROLS page show the
-        // controller value, each while shown (the drawbars are the editors' part).
+        // controller value, each while shown.
         stripTakesRow (row, value);
+        if (organEditor != nullptr && organEditorShown && organEditor->isOpen)
+            organEditor->drawbars->parameterChanged (row, value);
         if (controlsPage != nullptr && controlsShown)
             controlsPage->showControlValue (row, value);
         break;

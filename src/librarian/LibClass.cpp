@@ -16,6 +16,7 @@ const char* const cancelText = "CANCEL";
 const char* const okText = "OK";
 const char* const yesText = "YES";
 const char* const noText = "NO";
+constexpr int notALibraryMessage = 1;
 
 } // namespace
 
@@ -64,6 +65,8 @@ LibClass::LibClass (QuessaAudioProcessor& processorIn) : processor (processorIn)
 
 LibClass::~LibClass()
 {
+    closeMessage();
+    closedMessages.deletePending();
     list->saveFile (list->getFile());
     list->removeChangeListener (this);
     deleteDialog();
@@ -156,7 +159,7 @@ void LibClass::load()
     if (list->getNumRows() > 0 && list->isModified())
         openQuestion (saveChangesPrompt, cancelText, yesText, noText, loadCommand);
     else
-        list->browseAndLoad();
+        browseAndLoad();
     notifyListeners();
 }
 
@@ -259,13 +262,54 @@ void LibClass::loadAfterSaving()
     closeDialog();
     // Unless the entries reached a file, they stay: a cancelled or failed save cancels the load.
     if (list->saveAs())
-        list->browseAndLoad();
+        browseAndLoad();
     notifyListeners();
 }
 
 void LibClass::loadWithoutSaving()
 {
     closeDialog();
-    list->browseAndLoad();
+    browseAndLoad();
     notifyListeners();
+}
+
+//==============================================================================
+void LibClass::browseAndLoad()
+{
+    juce::File chosen;
+    if (list->browseAndLoad (&chosen) == QelFile::LoadOutcome::notALibrary)
+        showMessage ("\"" + chosen.getFileName() + "\" holds no arrangements: the list is unchanged");
+}
+
+void LibClass::showMessage (const juce::String& text)
+{
+    closeMessage();
+    messageBox = std::make_unique<Message_Box> (text, notALibraryMessage, getWidth(), getHeight());
+    // A message to take note of: OK alone, in the middle.
+    auto& ok = messageBox->okButton;
+    messageBox->cancelButton.setVisible (false);
+    ok.setLayoutBounds ((getWidth() - ok.getWidth()) / 2, ok.getY(), ok.getWidth(), ok.getHeight());
+    messageBox->addListener (this);
+    addAndMakeVisible (*messageBox);
+    messageBox->setAlwaysOnTop (true);
+}
+
+void LibClass::closeMessage()
+{
+    if (messageBox == nullptr)
+        return;
+    messageBox->removeListener (this);
+    closedMessages.close (messageBox);
+}
+
+void LibClass::messageBoxOk (Message_Box* box, int)
+{
+    if (box == messageBox.get())
+        closeMessage();
+}
+
+void LibClass::messageBoxCancel (Message_Box* box, int)
+{
+    if (box == messageBox.get())
+        closeMessage();
 }

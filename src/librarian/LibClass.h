@@ -4,6 +4,8 @@
 #include "librarian/LibPreview.h"
 #include "librarian/LibraryTab.h"
 #include "librarian/QelFile.h"
+#include "widgets/DeferredPageDelete.h"
+#include "widgets/Message_Box.h"
 #include "widgets/WidgetListeners.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -21,7 +23,7 @@ juce::File getLibraryFilePath();
     selection and tells its LIB_Listeners whenever the list or its selection may have changed.
     It reads the current arrangement from the processor as a program state and applies a stored
     one back. The list is saved to its file when the tab goes away. Message thread. */
-class LibClass : public LibraryTab
+class LibClass : public LibraryTab, public MSGBListener
 {
 public:
     // The manager's LIBRARY toolbar: the commands this tab carries out, by button id; a
@@ -50,8 +52,13 @@ public:
 
     QelFile& getList() noexcept { return *list; }
     LibPreview& getPreview() noexcept { return *preview; }
+    /** The message over the tab (a file LOAD could not take), nullptr when none is shown. */
+    Message_Box* getMessageBox() noexcept { return messageBox.get(); }
 
     void textInputDone (int requestId, int buttonId) override;
+    void messageBoxOk (Message_Box* box, int boxId) override;
+    void messageBoxCancel (Message_Box* box, int boxId) override;
+    void messageBoxTimeout (Message_Box*, int) override {}
 
 private:
     QelFile& tabList() override { return *list; }
@@ -61,6 +68,10 @@ private:
     void openQuestion (const juce::String& prompt, const juce::String& button1, const juce::String& button2,
                        const juce::String& button3, int requestId);
     juce::String selectedName() const;
+    /** Asks for a library file and loads it; a file that is no library is named in a message. */
+    void browseAndLoad();
+    void showMessage (const juce::String& text);
+    void closeMessage();
 
     // Commands.
     void addCurrent();
@@ -98,6 +109,8 @@ private:
     WidgetListeners<LIB_Listener> listeners;
     std::unique_ptr<QelFile> list;
     std::unique_ptr<LibPreview> preview;
+    std::unique_ptr<Message_Box> messageBox;
+    DeferredPageDelete closedMessages{*this};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LibClass)
 };

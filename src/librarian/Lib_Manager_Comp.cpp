@@ -108,6 +108,9 @@ Lib_Manager_Comp::Lib_Manager_Comp (QuessaAudioProcessor& processorIn) : process
     keyPlayer->backgroundColour = keyPlayerBackground;
     keyPlayer->textColour = keyPlayerText;
     keyPlayer->setBounds (keyPlayerX, keyPlayerY, keyPlayerWidth, keyPlayerHeight);
+    // The player lies on the strip by which the window is dragged: presses there are the
+    // strip's (mouseDown gives the player the keyboard focus its own click would have).
+    keyPlayer->setInterceptsMouseClicks (false, false);
 }
 
 Lib_Manager_Comp::~Lib_Manager_Comp()
@@ -325,6 +328,8 @@ void Lib_Manager_Comp::mouseDown (const juce::MouseEvent& e)
 {
     pressPosition = e.getPosition();
     windowDrag = e.y < dragZoneHeight;
+    if (keyPlayer->getBounds().contains (e.getPosition()) && ! keyPlayer->hasKeyboardFocus (false))
+        keyPlayer->grabKeyboardFocus();
 }
 
 void Lib_Manager_Comp::mouseDrag (const juce::MouseEvent& e)

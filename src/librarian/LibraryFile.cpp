@@ -1,6 +1,7 @@
 #include "librarian/LibraryFile.h"
 
 #include "librarian/LibraryLengthField.h"
+#include "model/BoundedFileRead.h"
 
 static_assert (LibraryFile::firstEntryOffset == LibraryFile::countOffset + LibraryLengthField::size);
 
@@ -66,4 +67,57 @@ juce::MemoryBlock LibraryFile::write (const std::vector<juce::MemoryBlock>& entr
         p += e.getSize();
     }
     return image;
+}
+
+bool LibraryFile::isWellFormed (const void* data, size_t size)
+{
+    constexpr size_t field = LibraryLengthField::size;
+    const auto* image = static_cast<const juce::uint8*> (data);
+    // A field as the writer stores it: a valid value, and zeros after it.
+    const auto fieldAt = [image, size] (size_t p) -> int
+    {
+        if (size - p < field)
+            return LibraryLengthField::invalid;
+        for (size_t i = 5; i < field; ++i)
+            if (image[p + i] != 0)
+                return LibraryLengthField::invalid;
+        return LibraryLengthField::read (image + p);
+    };
+    if (data == nullptr || size < field)
+        return false;
+    const int count = fieldAt ((size_t)countOffset);
+    if (count < 0)
+        return false;
+    size_t p = (size_t)firstEntryOffset;
+    for (int i = 0; i < count; ++i) // each entry takes at least one field, so p passes the end soon
+    {
+        const int length = fieldAt (p);
+        if (length < 0 || (size_t)length > size - p - field)
+            return false;
+        p += field + (size_t)length;
+    }
+    return p == size;
+}
+
+LibraryFile::FileOutcome LibraryFile::readFile (const juce::File& file, std::vector<juce::MemoryBlock>& entries)
+{
+    juce::MemoryBlock image;
+    switch (BoundedFileRead::read (file, largestFile, image))
+    {
+    case BoundedFileRead::Outcome::read:
+        break;
+    case BoundedFileRead::Outcome::missing:
+        return FileOutcome::missing;
+    case BoundedFileRead::Outcome::notRegularFile:
+    case BoundedFileRead::Outcome::tooLarge:
+        return FileOutcome::refused;
+    case BoundedFileRead::Outcome::unreadable:
+        return FileOutcome::unreadable;
+    }
+    if (! isWellFormed (image.getData(), image.getSize()))
+        return FileOutcome::notALibrary;
+    std::vector<juce::MemoryBlock> read;
+    LibraryFile::read (image.getData(), image.getSize(), read);
+    entries = std::move (read);
+    return FileOutcome::read;
 }

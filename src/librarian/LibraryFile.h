@@ -30,4 +30,28 @@ struct LibraryFile
 
     /** The image of a list of entries (with no entries: the count 0 alone). */
     static juce::MemoryBlock write (const std::vector<juce::MemoryBlock>& entries);
+
+    /** Whether an image is exactly what write makes: the count, then for each counted entry a
+        length field and that many bytes, ending with the image; every field as the writer
+        stores it (bytes 5-9 zero). An image cut short, with bytes left over, or with a count or
+        length the writer cannot have stored is not. The count 0 alone is an empty library. */
+    static bool isWellFormed (const void* data, size_t size);
+
+    /** The largest library file read (some 200,000 entries of the application's own size). */
+    static constexpr size_t largestFile = (size_t)128 << 20;
+
+    /** What reading a library file gave. */
+    enum class FileOutcome
+    {
+        read,       // entries hold the file's entries (none for an empty library)
+        missing,    // no file by that name
+        refused,    // a folder, device or pipe, or a file larger than largestFile
+        unreadable, // there, but it could not be opened or read
+        notALibrary // read, but not a well-formed library image
+    };
+
+    /** Reads a library file whole, within largestFile and only when it is an ordinary file, and
+        takes its entries only when the image is well-formed; entries change only when the
+        outcome is read. */
+    static FileOutcome readFile (const juce::File& file, std::vector<juce::MemoryBlock>& entries);
 };

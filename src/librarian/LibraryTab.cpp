@@ -1,5 +1,7 @@
 #include "librarian/LibraryTab.h"
 
+#include "link/InstrumentSysex.h"
+
 namespace
 {
 const juce::Colour background (0xff373535);
@@ -46,6 +48,7 @@ void LibraryTab::openDialog (bool withText, const juce::String& prompt, const ju
     if (dialog == nullptr)
     {
         dialog = std::make_unique<TextInputCont>();
+        dialog->editor.setInputRestrictions (0, InstrumentSysex::nameCharacters());
         addChildComponent (*dialog);
         dialog->addListener (this);
     }

@@ -2,9 +2,11 @@
 
 #include "librarian/ArrangementFxpFile.h"
 #include "librarian/PresetBankFile.h"
+#include "librarian/PresetFileLayout.h"
 #include "link/PlugBank.h"
 #include "link/QuessaAudioProcessor.h"
 #include "model/AtomicFileWriter.h"
+#include "model/BoundedFileRead.h"
 #include "model/FileMan.h"
 
 namespace
@@ -189,8 +191,8 @@ bool Plugin_Bank::importArrangementFxp()
         const juce::File file (chooser.path);
         juce::MemoryBlock image, record;
         auto& bank = processor.state.plugBank;
-        if (file.existsAsFile() && file.loadFileAsData (image) && ArrangementFxpFile::read (image, record) &&
-            bank.hasSlot (slot))
+        if (BoundedFileRead::readWhole (file, PresetFileLayout::largestFile, image) &&
+            ArrangementFxpFile::read (image, record) && bank.hasSlot (slot))
         {
             bank.recordBlock.copyFrom (record.getData(), slot * PlugBank::recordSize, (size_t)PlugBank::recordSize);
             list->repaint();

@@ -1,9 +1,11 @@
 #include "librarian/Plugin_File.h"
 
 #include "librarian/PresetBankFile.h"
+#include "librarian/PresetFileLayout.h"
 #include "link/PlugBank.h"
 #include "link/QuessaAudioProcessor.h"
 #include "model/AtomicFileWriter.h"
+#include "model/BoundedFileRead.h"
 #include "model/FileMan.h"
 
 namespace
@@ -45,10 +47,9 @@ bool Plugin_File::saveBankFile (const juce::File& path, int form)
 
 bool Plugin_File::loadBankFile (const juce::File& path)
 {
-    if (path == juce::File() || ! path.existsAsFile())
-        return false;
     juce::MemoryBlock image, state;
-    if (! path.loadFileAsData (image) || ! PresetBankFile::read (image, state))
+    if (! BoundedFileRead::readWhole (path, PresetFileLayout::largestFile, image) ||
+        ! PresetBankFile::read (image, state))
         return false;
     processor.setStateInformation (state.getData(), (int)state.getSize());
     setModified (false);

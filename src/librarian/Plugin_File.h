@@ -22,8 +22,9 @@ public:
     bool saveBankFile (const juce::File& path, int form);
     /** Reads a preset bank file of either form into the bank: the whole bank state after its
         magic. True when the bank was replaced: the modified flag is cleared and the list
-        repainted. A path that names nothing or a folder, a file without the magic or too short
-        after it changes nothing (the flag included). */
+        repainted. A path that names nothing or a folder, a device or a pipe, a file larger than
+        PresetFileLayout::largestFile, one without the magic or too short after it changes
+        nothing (the flag included). */
     bool loadBankFile (const juce::File& path);
 
     /** Whether a slot is selected (the list has rows and a selected slot). */

@@ -32,6 +32,10 @@ struct Field
     juce::uint32 value;
 };
 
+/** The largest bank or arrangement file read: both have fixed sizes of a few KB (a host may
+    add a little), so anything near this is no preset file. */
+constexpr size_t largestFile = (size_t)4 << 20;
+
 constexpr juce::uint32 chunkMagic = fourCC ("CcnK");
 constexpr juce::uint32 bankKind = fourCC ("FBCh");
 constexpr juce::uint32 programKind = fourCC ("FPCh");

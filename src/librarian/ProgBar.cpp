@@ -49,6 +49,8 @@ void styleEditor (juce::TextEditor& editor)
 {
     editor.setMultiLine (false);
     editor.setFont (WidgetPaint::arial (editorFontSize));
+    // An id: digits only, as many as the largest id has.
+    editor.setInputRestrictions (juce::String (TransferObjectTypes::largestId).length(), "0123456789");
 }
 
 void styleBar (juce::TextButton& bar, juce::uint32 colour, juce::uint32 onColour)
@@ -185,21 +187,25 @@ void ProgBar::showProgress()
     setStatus (nameText.isNotEmpty() ? "Receiving ID#: " + juce::String (current) + " " + nameText
                                      : "Checking...  ID#: " + juce::String (current));
 
-    int width = 0;
-    if (lastId != firstId)
-    {
-        width = (int)((double)barWidth * (double)(current - firstId) / (double)(lastId - firstId));
-        if (width < 0)
-            width = 1;
-        width = juce::jmin (width, barWidth);
-    }
-    setBarWidth (width);
+    setBarWidth (progressWidth (current));
+}
+
+int ProgBar::progressWidth (int current) const
+{
+    if (lastId == firstId)
+        return 0;
+    const int width = (int)((double)barWidth * (double)(current - firstId) / (double)(lastId - firstId));
+    return width < 0 ? 1 : juce::jmin (width, barWidth);
 }
 
 void ProgBar::paint (juce::Graphics& g)
 {
+    // The write dialog's read-back strip shows nothing of its own (its parent shows the
+    // outcome), so nothing of it covers what lies under it.
+    if (singleMode)
+        return;
     g.fillAll (juce::Colour (shadeColour));
+    // The bar's track lies under the bar, not at the dialog's corner.
     g.setColour (juce::Colour (trackColour));
-    for (int i = 0; i < 2; ++i)
-        g.fillRoundedRectangle (0.0f, 0.0f, (float)barWidth, (float)barHeight, trackCorner);
+    g.fillRoundedRectangle (barBackground.getBounds().toFloat(), trackCorner);
 }

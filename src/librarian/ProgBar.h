@@ -41,7 +41,10 @@ class MidiCntrState;
     the engine calls the CANCEL button's listeners (on the message thread) as a click
     would; the owner closes the dialog in answer. A range that gave ids up does not close by
     itself: its status line names them until the user presses CANCEL, so that it never looks
-    like a complete one. */
+    like a complete one. When several ids in a row (silentIdLimit) get no reply of any kind,
+    the instrument is taken to be silent: the range stops there, and the status line also
+    names the ids it did not ask for. The end of a single fetch (stored, refused, nothing
+    under the id or given up) is told to its SingleFetchListener on the message thread. */
 class ProgBar : public juce::Component,
                 public qelbutListener,
                 private FIFO_Class::ReplyReceiver,
@@ -58,6 +61,16 @@ public:
     /** How long a request waits for its reply beyond the time the reply's bytes take on
         the 31,250-baud cable, before it is sent once more (and after that given up). */
     static constexpr int replyTimeoutMs = 3000;
+    /** After this many ids in a row without any reply the range stops. */
+    static constexpr int silentIdLimit = 3;
+
+    /** Hears how a single fetch ended, on the message thread. */
+    struct SingleFetchListener
+    {
+        virtual ~SingleFetchListener() = default;
+        /** stored: the object was received and stored under its id. */
+        virtual void singleFetchEnded (ProgBar& bar, bool stored) = 0;
+    };
 
     ProgBar (MidiCntrState& state, int width, int height);
     ~ProgBar() override;
@@ -85,6 +98,9 @@ public:
     void requestNextQueuedId();
     void finishObjectType();
     void showProgress();
+
+    /** Who hears the end of a single fetch (not owned; nullptr for none). */
+    void setSingleFetchListener (SingleFetchListener* listener);
 
     /** Tests shorten the reply time-out. */
     void setReplyTimeout (int milliseconds);
@@ -146,7 +162,7 @@ private:
     {
         juce::String status;
         int barWidth = 0;
-        bool showStatus = false, showBar = false, ended = false;
+        bool showStatus = false, showBar = false, ended = false, singleEnded = false, singleStored = false;
     };
     /** Whether the message thread has something to show or do after a step. */
     bool faceNeedsUpdate (bool onMessageThread) const;
@@ -169,7 +185,11 @@ private:
     void handleRefusal (const juce::MemoryBlock& kept);
     void objectDone (int type, int id);
     void endSingleFetch();
+    /** Ends the transfer; a range that gave ids up names them, and then what notReceived says. */
+    void endTransfer (const juce::String& notReceived);
     void giveUpOutstanding();
+    /** The width of the bar's fill while the id current is transferred. */
+    int progressWidth (int current) const;
     juce::Rectangle<int> fillBounds (int width) const;
 
     MidiCntrState& state;
@@ -192,11 +212,17 @@ private:
     int timeoutMs = replyTimeoutMs;
     juce::Array<int> failedIds;
     bool fetchStored = false;
+    /** Whether anything came from the instrument since the request of the current id, and
+        how many ids in a row were given up without that. */
+    bool idHeard = false;
+    int silentIds = 0;
+    SingleFetchListener* singleFetchListener = nullptr;
 
     // What the message thread has yet to show or do (takeFaceChange).
     juce::String shownStatus;
     int shownBarWidth = 0;
     bool statusChanged = false, barChanged = false, endPending = false;
+    bool singleEndPending = false;
     /** Whether the timer runs, and when it is due on millisecondClock. */
     bool timerArmed = false;
     double timerDueMs = 0;

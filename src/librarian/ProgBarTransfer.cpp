@@ -85,7 +85,7 @@ bool ProgBar::faceNeedsUpdate (bool onMessageThread) const
     // Off the message thread a changed status line or bar waits for the timer when the
     // message thread is already watching the face.
     const bool faceChanged = (statusChanged || barChanged) && (onMessageThread || ! faceWatched);
-    return faceChanged || endPending || timerWanted;
+    return faceChanged || endPending || singleEndPending || timerWanted;
 }
 
 void ProgBar::handleAsyncUpdate()
@@ -106,6 +106,8 @@ ProgBar::FaceChange ProgBar::takeFaceChange()
     change.showStatus = std::exchange (statusChanged, false);
     change.showBar = std::exchange (barChanged, false);
     change.ended = std::exchange (endPending, false);
+    change.singleEnded = std::exchange (singleEndPending, false);
+    change.singleStored = fetchStored;
 
     // The timer is touched on the message thread only (here and in its callback). While a
     // request is outstanding it runs for its deadline; when the face has just changed it
@@ -142,6 +144,8 @@ void ProgBar::showFaceChange (const FaceChange& change)
         statusLabel.setText (change.status, juce::dontSendNotification);
     if (change.showBar)
         barFill.setBounds (fillBounds (change.barWidth));
+    if (change.singleEnded && singleFetchListener != nullptr)
+        singleFetchListener->singleFetchEnded (*this, change.singleStored);
     // The CANCEL listeners, last registered first, as a click would call them.
     if (change.ended)
         cancelButton.buttonClicked (cancelButton.textButton.get());
@@ -157,6 +161,11 @@ void ProgBar::setBarWidth (int width)
 {
     shownBarWidth = width;
     barChanged = true;
+}
+
+void ProgBar::setSingleFetchListener (SingleFetchListener* listener)
+{
+    singleFetchListener = listener;
 }
 
 void ProgBar::setReplyTimeout (int milliseconds)
@@ -208,6 +217,7 @@ void ProgBar::startTransfer()
     clearOutstanding();
     multiQueue.clear();
     failedIds.clear();
+    silentIds = 0;
     nameText.clear();
     mailbox.armTransfer (TransferState::rangeTransfer, type, from, to);
     requestObjectInfo (type, from);
@@ -222,6 +232,7 @@ void ProgBar::fetchSingleObject (int messageType, int id)
     clearOutstanding();
     multiQueue.clear();
     failedIds.clear();
+    silentIds = 0;
     nameText.clear();
     state.requestObject (messageType, id);
     followSingleFetch();
@@ -236,6 +247,7 @@ bool ProgBar::followSingleFetch()
     // MidiCntrState::requestObject has sent the info request; follow it as if sent here.
     fetchStored = false;
     awaiting = Awaiting::info;
+    idHeard = false;
     awaitedType = ts.objectType;
     awaitedId = ts.currentId;
     awaitedOffset = 0;
@@ -259,7 +271,12 @@ void ProgBar::stopTransfer()
 void ProgBar::transferMessageKept (const juce::MemoryBlock& kept)
 {
     const EngineStep step (*this);
-    if (kept.isEmpty() || mailbox.getStateCode() != FIFO_Class::messageKept)
+    if (kept.isEmpty())
+        return;
+    // Whatever the instrument sends shows that it is there.
+    idHeard = true;
+    silentIds = 0;
+    if (mailbox.getStateCode() != FIFO_Class::messageKept)
         return;
     // The read-back strip also follows a single fetch that was started without it.
     if (singleMode && awaiting == Awaiting::nothing)
@@ -351,6 +368,11 @@ void ProgBar::requestNextQueuedId()
 void ProgBar::finishObjectType()
 {
     const EngineStep step (*this);
+    endTransfer ({});
+}
+
+void ProgBar::endTransfer (const juce::String& notReceived)
+{
     const bool range = mailbox.copyTransferState().transferMode == TransferState::rangeTransfer;
     clearOutstanding();
     multiQueue.clear();
@@ -358,10 +380,12 @@ void ProgBar::finishObjectType()
     mailbox.sendChangeMessage();
     if (range && ! singleMode && ! failedIds.isEmpty())
     {
-        setStatus (noReplyText (failedIds));
+        setStatus (noReplyText (failedIds) + notReceived);
         return; // the user closes the dialog with CANCEL once told
     }
-    // The CANCEL listeners hear of the end on the message thread (showFaceChange).
+    // The listeners hear of the end on the message thread (showFaceChange).
+    if (! range)
+        singleEndPending = true;
     endPending = true;
 }
 
@@ -369,6 +393,8 @@ void ProgBar::finishObjectType()
 void ProgBar::send (const juce::MemoryBlock& payload, Awaiting what, int type, int id, int offset, int replyBytes)
 {
     awaiting = what;
+    if (what != Awaiting::chunk)
+        idHeard = false; // a new id
     awaitedType = type;
     awaitedId = id;
     awaitedOffset = offset;
@@ -409,15 +435,32 @@ void ProgBar::giveUpOutstanding()
 {
     const auto what = awaiting;
     const int type = awaitedType, id = awaitedId;
+    // Several ids in a row without a word from the instrument: it is not there any more.
+    const bool silent = ! idHeard && ++silentIds >= silentIdLimit;
     clearOutstanding();
     failedIds.add (id);
     nameText.clear();
     setStatus ("No reply for ID#: " + juce::String (id));
 
-    if (what == Awaiting::multiInfo)
-        requestNextQueuedId();
-    else
-        moveToNextId (type, id + 1);
+    if (what != Awaiting::multiInfo)
+        setBarWidth (progressWidth (id + 1));
+    if (! silent)
+    {
+        if (what == Awaiting::multiInfo)
+            requestNextQueuedId();
+        else
+            moveToNextId (type, id + 1);
+        return;
+    }
+
+    juce::StringArray notAsked;
+    if (what != Awaiting::multiInfo && id + 1 < lastId)
+        notAsked.add (juce::String (id + 1) + " to " + juce::String (lastId));
+    else if (what != Awaiting::multiInfo && id + 1 == lastId)
+        notAsked.add (juce::String (lastId));
+    if (! multiQueue.empty())
+        notAsked.add ("the info of " + juce::String ((int)multiQueue.size()) + " multis");
+    endTransfer (notAsked.isEmpty() ? juce::String() : "; not received: " + notAsked.joinIntoString (" and "));
 }
 
 void ProgBar::moveToNextId (int type, int id)
@@ -544,4 +587,5 @@ void ProgBar::endSingleFetch()
     clearOutstanding();
     mailbox.cancelTransfer (false);
     mailbox.sendChangeMessage();
+    singleEndPending = true;
 }

@@ -3,6 +3,7 @@
 #include "librarian/LibraryEntry.h"
 #include "librarian/LibraryFile.h"
 #include "model/AtomicFileWriter.h"
+#include "model/BoundedFileRead.h"
 #include "model/FileMan.h"
 #include "skins/SkinImages.h"
 #include "widgets/WidgetPaint.h"
@@ -133,8 +134,8 @@ bool QelFile::loadFile (const juce::File& path)
     if (path == juce::File() || ! path.existsAsFile())
         return false;
     juce::MemoryBlock image;
-    if (! path.loadFileAsData (image))
-        image.reset(); // an unreadable file reads as an empty library
+    if (! BoundedFileRead::readWhole (path, LibraryFile::largestFile, image))
+        image.reset(); // a file that cannot be read, or is not read, counts as an empty library
     entries.clear();
     parseLibraryData (image);
     modified = false;
@@ -152,16 +153,30 @@ bool QelFile::saveFile (const juce::File& path)
     return true;
 }
 
-bool QelFile::browseAndLoad()
+QelFile::LoadOutcome QelFile::loadChosenFile (const juce::File& chosen)
+{
+    std::vector<juce::MemoryBlock> loaded;
+    const auto outcome = LibraryFile::readFile (chosen, loaded);
+    if (outcome == LibraryFile::FileOutcome::notALibrary ||
+        (outcome == LibraryFile::FileOutcome::read && loaded.empty()))
+        return LoadOutcome::notALibrary;
+    if (outcome != LibraryFile::FileOutcome::read)
+        return LoadOutcome::refused; // missing, not an ordinary file, too large or unreadable
+    entries = std::move (loaded);
+    modified = false;
+    resetView();
+    return LoadOutcome::loaded;
+}
+
+QelFile::LoadOutcome QelFile::browseAndLoad (juce::File* chosen)
 {
     FileMan chooser;
     if (! chooser.browseForFile (FileMan::openDirection, libraryOpenMode, {}))
-        return false;
-    const juce::File chosen (chooser.path);
-    if (! loadFile (chosen))
-        return false;
-    file = chosen;
-    return true;
+        return LoadOutcome::cancelled;
+    const juce::File picked (chooser.path);
+    if (chosen != nullptr)
+        *chosen = picked;
+    return loadChosenFile (picked);
 }
 
 bool QelFile::saveAs()

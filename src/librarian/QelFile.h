@@ -55,7 +55,8 @@ public:
     void parseLibraryData (const juce::MemoryBlock& image);
     /** Reads a library file: false, with nothing changed, for a path that names nothing or a
         folder. Otherwise the list holds the file's entries (none for an empty or unreadable
-        file), is unmodified and its view reset. The list's own file stays as it is. */
+        file, nor for a device, a pipe or a file larger than LibraryFile::largestFile, none of
+        which is read), is unmodified and its view reset. The list's own file stays as it is. */
     bool loadFile (const juce::File& path);
     /** Writes the entries as a library file in one step (the old file stays whole when the
         write fails). An empty list is written only when it is modified (cleared, or its last
@@ -63,9 +64,22 @@ public:
         the file holds the list (or nothing was to be written): the modified flag is cleared
         then, and kept on failure. */
     bool saveFile (const juce::File& path);
-    /** Asks for a library file to open and loads it; the list then belongs to that file and is
-        saved back there. False when the user cancelled or the file could not be loaded. */
-    bool browseAndLoad();
+    /** What a load of a chosen library file did. */
+    enum class LoadOutcome
+    {
+        loaded,     // the list holds the file's entries
+        cancelled,  // no file chosen
+        refused,    // not an ordinary file, too large or unreadable: nothing changed
+        notALibrary // not a well-formed library, or one without entries: nothing changed
+    };
+    /** Loads a library file the user chose: when it is a well-formed library with entries,
+        they replace the list's (unmodified, view reset), and are saved to the list's own file
+        like any other entries; the list's own file stays as it is. Anything else changes
+        nothing. */
+    LoadOutcome loadChosenFile (const juce::File& chosen);
+    /** Asks for a library file to open and loads it (loadChosenFile); chosen, when given, gets
+        the file chosen. */
+    LoadOutcome browseAndLoad (juce::File* chosen = nullptr);
     /** Asks for a file (default name "Untitled") and saves the list to it; the list's own file
         stays as it is. False when the user cancelled or the write failed. */
     bool saveAs();
@@ -81,7 +95,7 @@ public:
     bool hasSelectedEntry() const noexcept;
     bool isModified() const noexcept { return modified; }
     void setModified (bool isModified) noexcept { modified = isModified; }
-    /** The file the list belongs to: given at construction, changed only by browseAndLoad. */
+    /** The file the list belongs to: given at construction, never changed. */
     const juce::File& getFile() const noexcept { return file; }
 
     int getRowWidth() const noexcept { return rowWidth; }
@@ -127,7 +141,7 @@ private:
     int firstVisibleRow = 0;
     int scrollPosition = 0;
     bool modified = false;
-    juce::File file;
+    const juce::File file;
 
     juce::Point<int> pressPosition;
     int pressedColumn = 0;

@@ -4,7 +4,6 @@
 #include "link/InstrumentSysex.h"
 #include "link/MidiCntrState.h"
 #include "link/PopupValueMenuPresenter.h"
-#include "model/FIFO_Class.h"
 #include "model/ProgramTexts.h"
 #include "model/RequestBodies.h"
 #include "widgets/CategoryCells.h"
@@ -68,7 +67,7 @@ ObjBankData* bankFor (MidiCntrState& state, int kind)
 
 WriteSnd::WriteSnd (MidiCntrState& s, int k, int ch, int number, int m, int width, int height)
     : kind (k == multiKind ? multiKind : programKind), channel (juce::jlimit (0, 15, ch)), mode (m),
-      grid (bankFor (s, k), 0), state (s), mailbox (*s.objectStore.transferMailbox)
+      grid (bankFor (s, k), 0), state (s)
 {
     for (const auto& row : buttonRows)
     {
@@ -95,7 +94,6 @@ WriteSnd::WriteSnd (MidiCntrState& s, int k, int ch, int number, int m, int widt
     addAndMakeVisible (statusLabel);
     placeChildren (width);
 
-    mailbox.addChangeListener (this);
     {
         const juce::ScopedLock sl (state.objectStore.storeLock);
         if (isProgram())
@@ -139,7 +137,6 @@ void WriteSnd::reopen (int newMode, int width, int height)
 WriteSnd::~WriteSnd()
 {
     stopTimer();
-    mailbox.removeChangeListener (this);
     if (editObject != nullptr)
         editObject->removeChangeListener (this);
     lcd.removeChangeListener (this);
@@ -148,7 +145,7 @@ WriteSnd::~WriteSnd()
         b->removeListener (this);
     if (readBackStrip != nullptr)
     {
-        readBackStrip->cancelButton.removeListener (this);
+        readBackStrip->setSingleFetchListener (nullptr);
         state.receiveMode.store (0);
     }
     readBackStrip.reset();
@@ -221,13 +218,6 @@ void WriteSnd::buttonClicked (QelBut* button, int id)
         closeRenameBox (button == renameBox->okButton);
         return;
     }
-    if (readBackStrip != nullptr && button == &readBackStrip->cancelButton)
-    {
-        // The engine ends a read-back this way only when it did not store the object.
-        readBackEnded (false);
-        return;
-    }
-
     switch (id)
     {
     case renameId:
@@ -264,7 +254,14 @@ void WriteSnd::changeListenerCallback (juce::ChangeBroadcaster* source)
 
     if (source == &grid)
     {
-        for (auto word : grid.events.drain())
+        const auto words = grid.events.drain();
+        if (isWriting())
+        {
+            // The destination of a write under way stays; so does the list's choice.
+            grid.selectById (writtenId, false);
+            return;
+        }
+        for (auto word : words)
         {
             const auto e = ControlEvent::unpack (word);
             if (e.kind == 7 || e.kind == 14)
@@ -281,10 +278,6 @@ void WriteSnd::changeListenerCallback (juce::ChangeBroadcaster* source)
             showMainCategoryMenu();
         return;
     }
-
-    if (source == &mailbox && readingBack && readBackStrip != nullptr && ! readBackStrip->isTransferRunning() &&
-        mailbox.getStateCode() == FIFO_Class::transferEnded && mailbox.copyTransferState().active == 0)
-        readBackEnded (readBackStrip->singleFetchStored());
 }
 
 //==============================================================================
@@ -297,6 +290,7 @@ void WriteSnd::write()
         return;
     }
     statusLabel.setText ({}, juce::dontSendNotification);
+    writtenId = id;
     if (isProgram())
         state.sendObjectName (InstrumentSysexHeader::programObject, id, channel, lcd.name);
     else
@@ -307,11 +301,16 @@ void WriteSnd::write()
 void WriteSnd::timerCallback()
 {
     stopTimer();
-    readBackId = lcd.number;
     readingBack = true;
     showFetchProgress();
     readBackStrip->fetchSingleObject (
-        isProgram() ? InstrumentSysexHeader::programObject : InstrumentSysexHeader::multiObject, readBackId);
+        isProgram() ? InstrumentSysexHeader::programObject : InstrumentSysexHeader::multiObject, writtenId);
+}
+
+void WriteSnd::singleFetchEnded (ProgBar& bar, bool stored)
+{
+    if (readingBack && &bar == readBackStrip.get())
+        readBackEnded (stored);
 }
 
 void WriteSnd::showFetchProgress()
@@ -324,7 +323,7 @@ void WriteSnd::showFetchProgress()
         addAndMakeVisible (*readBackStrip);
     }
     state.receiveMode.store (1);
-    readBackStrip->cancelButton.addListener (this);
+    readBackStrip->setSingleFetchListener (this);
     readBackStrip->barFill.setBounds (readBackStrip->barFill.getX(), readBackStrip->barFill.getY(), 1,
                                       readBackStrip->barFill.getHeight());
     readBackStrip->prepare (isProgram() ? programType : multiType, ProgBar::receiveMode, 1);
@@ -336,17 +335,17 @@ void WriteSnd::readBackEnded (bool confirmed)
     state.receiveMode.store (0);
     if (readBackStrip != nullptr)
     {
-        readBackStrip->cancelButton.removeListener (this);
+        readBackStrip->setSingleFetchListener (nullptr);
         readBackStrip->stopTransfer();
         retire (std::move (readBackStrip));
     }
 
     if (confirmed)
     {
-        events.post (ControlEvent{finishedKind, 0, kind, 0, readBackId});
+        events.post (ControlEvent{finishedKind, 0, kind, 0, writtenId});
         return;
     }
-    statusLabel.setText ("The write to ID# " + juce::String (readBackId) + " was not confirmed by the instrument",
+    statusLabel.setText ("The write to ID# " + juce::String (writtenId) + " was not confirmed by the instrument",
                          juce::dontSendNotification);
 }
 
@@ -377,7 +376,7 @@ void WriteSnd::askName (const juce::String& text)
     editor->setMultiLine (false);
     editor->setFont (WidgetPaint::arial (14.0f));
     editor->setColour (juce::TextEditor::highlightColourId, juce::Colour (renameHighlight));
-    editor->setInputRestrictions (nameLimit);
+    editor->setInputRestrictions (nameLimit, InstrumentSysex::nameCharacters());
     editor->setText (text.substring (0, nameLimit), false);
     editor->setBounds (0, 0, renameW, renameEditorH);
     renameBox->addAndMakeVisible (editor);

@@ -12,7 +12,6 @@
 #include <vector>
 
 class MidiCntrState;
-class FIFO_Class;
 class ObjBankData;
 class ValueMenuPresenter;
 
@@ -24,7 +23,9 @@ class ValueMenuPresenter;
     WRITE tells the instrument to store its edit buffer under the destination and the name;
     200 ms later the read-back strip (a single-mode ProgBar) fetches the object from the
     instrument, and once it is stored the dialog queues kind 26 (group = the object kind,
-    value = the destination) for the main screen. A read-back that the instrument refuses,
+    value = the destination) for the main screen. The destination is taken at WRITE: picks
+    in the list are ignored until the write is over, and the strip's own report of how its
+    fetch ended decides the outcome. A read-back that the instrument refuses,
     answers with nothing, or does not answer at all, leaves the local slot as it was, queues
     nothing and says on the status line that the write was not confirmed. CANCEL queues kind
     13. The owner drains `events` on the dialog's change message and deletes the dialog. */
@@ -32,6 +33,7 @@ class WriteSnd : public juce::Component,
                  public juce::ChangeListener,
                  public qelbutListener,
                  public juce::ChangeBroadcaster,
+                 private ProgBar::SingleFetchListener,
                  private juce::Timer
 {
 public:
@@ -108,6 +110,7 @@ public:
 
 private:
     void timerCallback() override;
+    void singleFetchEnded (ProgBar& bar, bool stored) override;
     void placeChildren (int width);
     void write();
     void fillDisplay (int number);
@@ -122,11 +125,11 @@ private:
     ObjBankData& bank() const;
 
     MidiCntrState& state;
-    FIFO_Class& mailbox;
     juce::ChangeBroadcaster* editObject = nullptr;
     ValueMenuPresenter* menuPresenter = nullptr;
     bool readingBack = false;
-    int readBackId = 0;
+    /** The destination taken at WRITE: what is read back and reported. */
+    int writtenId = 0;
     int readBackTimeoutMs = ProgBar::replyTimeoutMs;
     std::vector<std::unique_ptr<juce::Component>> retired;
 

@@ -7,10 +7,8 @@
 namespace
 {
 constexpr int rows = VirtualParameterTable::rowCount;
-constexpr int headerSize = 4;      // 16-bit word, 16-bit record count
-constexpr int minimumRecords = 20; // header and records together
-constexpr int minimumChainBlock = 10;
-constexpr int minimumAssignments = 4;
+constexpr int headerSize = 4;           // 16-bit word, 16-bit record count
+constexpr int minimumRecords = 20;      // header and records together
 constexpr int assignmentHeaderSize = 4; // 16-bit word, 16-bit entry count
 constexpr int firstNamedSubsystem = 1, lastNamedSubsystem = 4;
 constexpr int controllerCount = 128;
@@ -115,6 +113,40 @@ juce::MemoryBlock copyOf (const ImageBytes& image, juce::int64 start, juce::int6
     const auto slice = image.slice (start, size);
     return juce::MemoryBlock (slice.data(), (size_t)slice.size());
 }
+
+void clearRecords (SectionLists section)
+{
+    section.count = 0;
+    for (int i = 0; i < rows; ++i)
+        section.names.set (i, {});
+}
+
+/** Parses the assignment list that starts at listStart (-1: none) into the table: every
+    entry that lies wholly in the image, at most 39; the rows past them are cleared. */
+void parseAssignments (const ImageBytes& image, juce::int64 listStart, VirtualParameterTable& table)
+{
+    int parsed = 0;
+    if (listStart >= 0 && image.contains (listStart, assignmentHeaderSize))
+    {
+        const int entries = juce::jlimit (0, rows, (int)image.s16 (listStart + 2));
+        for (; parsed < entries; ++parsed)
+        {
+            const auto entry =
+                listStart + assignmentHeaderSize + (juce::int64)ProgramImage::assignmentEntrySize * parsed;
+            if (! image.contains (entry, ProgramImage::assignmentEntrySize))
+                break;
+            table.assignmentSubsystems.set (parsed, image.s8 (entry));
+            table.assignmentIds.set (parsed, image.s8 (entry + 1));
+            table.assignmentValues.set (parsed, image.s8 (entry + 2));
+            table.assignmentControllers.set (parsed, image.s8 (entry + 3));
+        }
+    }
+    table.assignmentCount = parsed;
+    for (int i = parsed; i < rows; ++i)
+        for (auto* list :
+             {&table.assignmentSubsystems, &table.assignmentIds, &table.assignmentValues, &table.assignmentControllers})
+            list->set (i, 0);
+}
 } // namespace
 
 std::vector<ChannelProgramParser::StripValue> ChannelProgramParser::stripValues (const ImageBytes& image, int program)
@@ -145,60 +177,41 @@ std::vector<ChannelProgramParser::StripValue> ChannelProgramParser::stripValues 
 
 void ChannelProgramParser::parseProgramBlock (const ImageBytes& image, VirtualParameterTable& table)
 {
+    // Every parse leaves the program's own rows only: what the block does not hold reads empty.
+    auto section = programSection (table);
     const ProgramImage program (image);
     const auto start = program.virtualBlockStart();
     if (start < 0 || image.size() <= start + 3)
+    {
+        clearRecords (section);
+        parseAssignments (image, -1, table);
         return;
-
-    const int declared = image.u16 (start + 2);
-    if (declared == 0)
-        return;
+    }
 
     // The extent of the records, measured record by record; never past the image.
+    const int declared = image.u16 (start + 2);
     juce::int64 end = start + headerSize;
     for (int i = 0; i < declared && end < image.size(); ++i)
         end += ProgramImage::recordHeaderSize + image.u16 (end + 6);
-    if (end - start < minimumRecords)
-        return;
 
-    parseRecords (copyOf (image, start, end - start), programSection (table));
+    if (declared > 0 && end - start >= minimumRecords)
+        parseRecords (copyOf (image, start, end - start), section);
+    else
+        clearRecords (section);
 
-    // The assignment list after the records.
-    const int entries = image.s16 (end + 2);
-    if (entries < minimumAssignments)
-        return;
-    const auto list =
-        copyOf (image, end, assignmentHeaderSize + (juce::int64)ProgramImage::assignmentEntrySize * entries);
-    const ImageBytes listBytes (list);
-
-    table.assignmentCount = 0;
-    if (listBytes.size() < 6)
-        return;
-
-    int parsed = 0;
-    for (; parsed < entries && parsed < rows; ++parsed)
-    {
-        const auto entry = assignmentHeaderSize + (juce::int64)ProgramImage::assignmentEntrySize * parsed;
-        if (! listBytes.contains (entry, ProgramImage::assignmentEntrySize))
-            break;
-        table.assignmentSubsystems.set (parsed, listBytes.s8 (entry));
-        table.assignmentIds.set (parsed, listBytes.s8 (entry + 1));
-        table.assignmentValues.set (parsed, listBytes.s8 (entry + 2));
-        table.assignmentControllers.set (parsed, listBytes.s8 (entry + 3));
-    }
-    table.assignmentCount = parsed;
+    // The assignment list after the records, for any number of entries.
+    parseAssignments (image, end, table);
 }
 
 void ChannelProgramParser::parseChainBlock (const juce::MemoryBlock& block, ChainSection section,
                                             VirtualParameterTable& table)
 {
-    if (block.getSize() < (size_t)minimumChainBlock)
-        return;
-
+    // A chain without a readable block has no rows.
     auto lists = chainSection (table, section);
-    lists.count = 0;
     if (block.getSize() >= (size_t)minimumRecords)
         parseRecords (block, lists);
+    else
+        clearRecords (lists);
 }
 
 std::vector<ChannelProgramParser::ControllerName>

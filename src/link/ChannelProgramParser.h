@@ -10,8 +10,9 @@
     virtual-parameter block, and the records of the blocks of its three FX chains.
 
     Nothing read from an image is trusted: record lists stop at their 39 entries and at the
-    end of the bytes, and every count stored is the number of entries actually read. A
-    section whose bytes are missing or too short keeps what it held. */
+    end of the bytes, and every count stored is the number of entries actually read. A parse
+    leaves the table with the rows of the parsed program only: a section whose bytes are
+    missing or too short reads empty, and assignment rows past the count are cleared. */
 class ChannelProgramParser
 {
 public:

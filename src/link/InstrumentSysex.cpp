@@ -44,6 +44,15 @@ std::uint8_t InstrumentSysex::characterCode (juce::juce_wchar character)
     return (character >= firstNameCode && character <= lastNameCode) ? static_cast<std::uint8_t> (character) : blank;
 }
 
+juce::String InstrumentSysex::nameCharacters()
+{
+    juce::String characters;
+    for (auto c = firstNameCode; c <= lastNameCode; ++c)
+        if (c >= ' ' && c != 0x7f) // the codes below the blank and 127 are control codes
+            characters += juce::String::charToString (c);
+    return characters;
+}
+
 InstrumentSysex::Bytes InstrumentSysex::objectName (int messageType, int id, int part, const juce::String& name,
                                                     std::uint8_t deviceId)
 {

@@ -37,6 +37,10 @@ public:
         blank) for any other character, so that a name never carries a status byte. */
     static std::uint8_t characterCode (juce::juce_wchar character);
 
+    /** The characters a name can be typed with: those whose code characterCode keeps and that
+        print (blank to '~'). Every name editor accepts these and no others. */
+    static juce::String nameCharacters();
+
     /** The 31-byte object-name message: type 02 (program, part = its channel) or 0B
         (multi, part 0), the id as two 7-bit halves, data format 11, the name as 16
         character codes padded with blanks, two zero bytes. Empty for an id below 1. */

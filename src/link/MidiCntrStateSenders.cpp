@@ -209,7 +209,7 @@ void MidiCntrState::writeSetup (const juce::MemoryBlock& zoneBytes, int zone)
 
     {
         const juce::ScopedLock sl (objectStore.storeLock);
-        const int zoneCount = ImageBytes (multi->common->image).u8 (SetupImage::zoneCountByte);
+        const int zoneCount = multi->common->zoneCount();
         if (zone >= zoneCount || zone >= multi->zones.size())
             return;
 

@@ -99,3 +99,30 @@ void subObjMltCommon::setParameter (int number, int value)
         return;
     ImageBytes::write (image, row->position + row->stride * k, row->kind, value);
 }
+
+namespace
+{
+int zoneCountByteOf (const subObjMltCommon& common)
+{
+    return common.loaded ? SetupImage::zoneCountByte : subObjMltCommon::olderZoneCountByte;
+}
+} // namespace
+
+int subObjMltCommon::zoneCount() const
+{
+    const juce::ScopedLock sl (lock);
+    return juce::jlimit (0, (int)SetupImage::maxZones, ImageBytes (image).u8 (zoneCountByteOf (*this)));
+}
+
+bool subObjMltCommon::zoneCountReadable() const
+{
+    const juce::ScopedLock sl (lock);
+    return zoneCountByteOf (*this) < (int)image.getSize();
+}
+
+void subObjMltCommon::setZoneCount (int count)
+{
+    const juce::ScopedLock sl (lock);
+    if (const int at = zoneCountByteOf (*this); at < (int)image.getSize())
+        image[(size_t)at] = (char)count;
+}

@@ -15,6 +15,20 @@ public:
 
     juce::String getName() const;
 
+    /** The count byte of the older layout, read before a setup is loaded. */
+    static constexpr int olderZoneCountByte = 49;
+
+    /** The zone count of the multi: byte 67 (49 before a setup is loaded), 0 when the block
+        does not reach it, at most 16. The one count of the multi being edited: the setup
+        editor, its cells and the zone import all read it here. */
+    int zoneCount() const;
+
+    /** Whether the block reaches its zone count byte. */
+    bool zoneCountReadable() const;
+
+    /** Writes the zone count byte, where the block reaches it. */
+    void setZoneCount (int count);
+
     /** A common parameter by number; 0 for a number outside the table or bytes outside the
         image. */
     int getParameter (int number) const;

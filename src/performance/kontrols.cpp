@@ -112,7 +112,14 @@ void kontrols::setPageBounds (int x, int y, int w, int h)
     pageWidth = w;
     pageHeight = h;
     originX = (w - contentWidth) / 2;
-    originY = 4;
+
+    // A page lower than the strips reach (697 pixels) moves the strips up toward the knob
+    // panel, leaving one pixel between them, then the whole content up toward the page's top,
+    // so that every row of strips shows (a 768-pixel screen gives a 684-pixel page).
+    const int shortBy =
+        juce::jmax (0, topMargin + stripPosition (channelCount - 1).y + ChannelCntrClass::stripHeight - h);
+    stripLift = juce::jmin (shortBy, stripPosition (0).y - contentHeight - 1);
+    originY = topMargin - juce::jmin (shortBy - stripLift, topMargin);
 
     for (int k = 0; k < cellCount; ++k)
     {
@@ -124,7 +131,7 @@ void kontrols::setPageBounds (int x, int y, int w, int h)
     {
         const auto bp = buttonPosition (k), stp = stripPosition (k);
         channelButtons[(size_t)k]->setLayoutBounds (originX + bp.x, originY + bp.y, buttonW, buttonH);
-        strips[(size_t)k]->setBounds (originX + stp.x, originY + stp.y, ChannelCntrClass::stripWidth,
+        strips[(size_t)k]->setBounds (originX + stp.x, originY + stp.y - stripLift, ChannelCntrClass::stripWidth,
                                       ChannelCntrClass::stripHeight);
     }
 }

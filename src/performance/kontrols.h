@@ -59,7 +59,11 @@ public:
 
     int shownChannel = 0;
     float scale = 1.0f;
-    int originX = 0, originY = 4;
+    /** The content origin's y on a page tall enough for every row of strips. */
+    static constexpr int topMargin = 4;
+    int originX = 0, originY = topMargin;
+    /** How far the strips sit above their place, on a page too low for them. */
+    int stripLift = 0;
     int pageWidth = 0, pageHeight = 0;
 
     std::array<std::unique_ptr<QelCont>, cellCount> knobs;

@@ -202,7 +202,11 @@ protected:
         listMode = mode;
         listArgument = argument;
         list.fillFromBank (mode, argument);
+        listFilled();
     }
+
+    /** The list was given a filter and refilled (listMode and listArgument hold it). */
+    virtual void listFilled() {}
 
     /** Sends a word of the selector's group on the list's channel. */
     void send (int kind, int controlId, int value) { relay ({kind, controlId, wordGroup, list.channel, value}); }

@@ -289,6 +289,8 @@ void PrgSelClass::buildMixerRows (bool organ)
         auto& control = *controls[(size_t)i];
         control.setup (row, cell.name, x[(size_t)i], y[(size_t)i], w[(size_t)i], h[(size_t)i], table.minimum (row),
                        table.maximum (row), cell.style);
+        // The FX chain boxes only display: no drop-down arrow.
+        control.dropDownArrow = ! prgSelIsChainCell (row);
         bindControl (i, row);
         if (! organ)
             control.captureBackground (background);

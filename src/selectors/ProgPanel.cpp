@@ -1,6 +1,7 @@
 #include "selectors/ProgPanel.h"
 
 #include "link/MidiCntrState.h"
+#include "link/ScreenCodes.h"
 #include "model/ObjProgramBankClass.h"
 #include "model/ProgramTexts.h"
 #include "selectors/KeypadEntry.h"
@@ -127,8 +128,7 @@ void ProgPanel::showFor (int newChannel, LCD_Comp& display)
     toFront (false);
     setAlwaysOnTop (false);
     setAlwaysOnTop (true);
-    state->previousScreenCode = state->screenCode;
-    state->screenCode = 122;
+    storeScreenCode (*state, screenCode);
     list.setTopLeftPosition (juce::Point<int> (progPanelListX, progPanelListY) + progPanelListShift);
     placeButtons();
     if (auto* strip = getParentComponent())

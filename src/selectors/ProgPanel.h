@@ -21,6 +21,8 @@ public:
     static constexpr int rangeMode = 1, categoryMode = 2, allMode = 4;
     static constexpr int listGroup = 11;
     static constexpr int rowHeight = 58;
+    /** The screen the panel shows, as the strip's. */
+    static constexpr int screenCode = 122;
     static const juce::Rectangle<int> parkedBounds;
 
     explicit ProgPanel (MidiCntrState* state);

@@ -257,6 +257,12 @@ void iPrgSelClass::changeListenerCallback (juce::ChangeBroadcaster* source)
     ListSelectorBase::changeListenerCallback (source);
 }
 
+void iPrgSelClass::listFilled()
+{
+    if (listMode != iPrgSelCategoryMode)
+        light (categoryButtons[litCategory], false);
+}
+
 bool iPrgSelClass::favouriteLeaves (int kind) const
 {
     return kind != FavoriteCont::programMode;

@@ -68,6 +68,8 @@ public:
 private:
     void categoryClicked (int index);
     bool favouriteLeaves (int kind) const override;
+    /** A list of every program (ENTER, a favourite, opening) lights no category. */
+    void listFilled() override;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (iPrgSelClass)
 };

@@ -63,8 +63,7 @@ void LscrollClass::setBoundsAndStyle (int x, int y, int w, int h, int styleIn, b
 
 void LscrollClass::positionChanged()
 {
-    if (style != 2)
-        repaint();
+    repaint();
     sendChangeMessage();
 }
 
@@ -191,6 +190,7 @@ void LscrollClass::dragStrip (int along, int pressAlong, float length)
     {
         // a pointer beyond the start keeps stepping toward the minimum
         position = position <= minimum ? minimum : juce::jmin (maximum, position - 1);
+        repaint();
         sendChangeMessage();
         return;
     }
@@ -204,6 +204,7 @@ void LscrollClass::dragStrip (int along, int pressAlong, float length)
     if (v != position)
     {
         position = juce::jlimit (juce::jmin (minimum, maximum), maximum, v);
+        repaint();
         sendChangeMessage();
     }
 }
@@ -253,11 +254,38 @@ void LscrollClass::paint (juce::Graphics& g)
         g.fillRoundedRectangle (r, 10.0f);
         g.setColour (juce::Colours::black);
         g.drawRoundedRectangle (r, 10.0f, 1.0f);
+        if (! isSwitch())
+            paintStripThumb (g);
     }
     else if (style == 1)
         paintRangeBar (g);
     else if (style == 0)
         paintImageBar (g);
+}
+
+juce::Rectangle<int> LscrollClass::stripThumb() const
+{
+    const int length = horizontal ? getWidth() : getHeight();
+    const int thickness = horizontal ? getHeight() : getWidth();
+    const int span = maximum - minimum;
+    if (span <= 0 || length <= stripThumbLength || thickness <= 8)
+        return {};
+    const int along =
+        (int)((juce::int64) (length - stripThumbLength) * (juce::jlimit (minimum, maximum, position) - minimum) / span);
+    return horizontal ? juce::Rectangle<int> (along, 4, stripThumbLength, thickness - 8)
+                      : juce::Rectangle<int> (4, along, thickness - 8, stripThumbLength);
+}
+
+void LscrollClass::paintStripThumb (juce::Graphics& g)
+{
+    // Where the position stands in the range; a strip with nothing to scroll shows none.
+    const auto thumbArea = stripThumb();
+    if (thumbArea.isEmpty())
+        return;
+    g.setColour (juce::Colour (0xff515151));
+    g.fillRoundedRectangle (thumbArea.toFloat(), 6.0f);
+    g.setColour (juce::Colour (0xff6a6a6a));
+    g.drawRoundedRectangle (thumbArea.toFloat(), 6.0f, 1.0f);
 }
 
 void LscrollClass::paintRangeBar (juce::Graphics& g)

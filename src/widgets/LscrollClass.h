@@ -3,8 +3,8 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 /** Scroll bar of three looks: an image scroll bar (style 0), a vertical range bar over
-    0..127 (style 1) and a dark drag strip (style 2), which with toggleMode 2 serves as
-    a switch. Owners read position (style 1: rangeLow and anchor) after a change
+    0..127 (style 1) and a dark drag strip with a thumb (style 2), which with toggleMode 2
+    serves as a switch. Owners read position (style 1: rangeLow and anchor) after a change
     message; mouseState is 7 while the bar is worked and 6 after the release.
 
     A bar with nothing to scroll (maximum 0 or less, or no room for the thumb) draws
@@ -18,6 +18,11 @@ public:
 
     /** Moves the position by delta, clamped to 0..maximum. */
     void scrollBy (int delta);
+
+    /** The thumb of a style-2 strip: where the position stands between minimum and maximum,
+        40 pixels long; empty when there is nothing to scroll. */
+    juce::Rectangle<int> stripThumb() const;
+    static constexpr int stripThumbLength = 40;
 
     int position = 0;
     int maximum = 100;
@@ -63,6 +68,7 @@ private:
     void dragSwitch (int x);
     void paintImageBar (juce::Graphics&);
     void paintRangeBar (juce::Graphics&);
+    void paintStripThumb (juce::Graphics&);
 
     juce::Image firstArrow, secondArrow, thumb;
 

@@ -10,6 +10,8 @@ namespace
 {
 constexpr juce::uint32 defaultNameColour = 0xddffffff;
 constexpr juce::uint32 defaultValueColour = 0xffffffff;
+/** The rows of the value box body's image that hold the box. */
+constexpr int valueBoxBodyRows = 18;
 
 // What setup gives each style: its colours, the image it puts into QelCont::image and
 // the further images it keeps for itself.
@@ -130,6 +132,8 @@ void QelCont::setup (int id, const juce::String& nameIn, int x, int y, int w, in
 
     for (auto& extra : styleImages)
         extra = {};
+    plainBoxEnd = {};
+    dropDownArrow = true;
     if (look != nullptr)
     {
         if (look->loadsImage)
@@ -466,8 +470,18 @@ void QelCont::paintValueBox (juce::Graphics& g)
     const float s = uiScale;
     const float W = (float)layout.getWidth();
     WidgetPaint::drawImagePartCached (g, image, 0, px (16 * s), px (200 * s), px (16 * s), 0, 0, 200, 18);
-    WidgetPaint::drawImagePartCached (g, styleImages[0], px ((W - 14) * s), px (16 * s), px (14 * s), px (16 * s), 0, 0,
-                                      14, 22);
+    if (! dropDownArrow && plainBoxEnd.isNull() && image.isValid() && styleImages[0].isValid())
+    {
+        // The body's rounded left end, mirrored and stretched to the end image's size.
+        const auto& end = styleImages[0];
+        plainBoxEnd = juce::Image (juce::Image::ARGB, end.getWidth(), end.getHeight(), true);
+        juce::Graphics pg (plainBoxEnd);
+        pg.drawImageTransformed (image.getClippedImage ({0, 0, end.getWidth(), valueBoxBodyRows}),
+                                 juce::AffineTransform::scale (-1.0f, (float)end.getHeight() / (float)valueBoxBodyRows)
+                                     .translated ((float)end.getWidth(), 0.0f));
+    }
+    WidgetPaint::drawImagePartCached (g, dropDownArrow || plainBoxEnd.isNull() ? styleImages[0] : plainBoxEnd,
+                                      px ((W - 14) * s), px (16 * s), px (14 * s), px (16 * s), 0, 0, 14, 22);
     WidgetPaint::drawImagePartCached (g, styleImages[1], 0, px (16 * s), px (W * s), px (18 * s), 0, 0, 100, 18);
     if (clicked && style == 8)
     {

@@ -61,6 +61,10 @@ public:
     juce::Colour nameColour{0xddffffff};
     juce::Colour valueColour{0xffffffff};
     int indicatorState = 0;
+    /** Styles 0 and 8: the box's right end carries the drop-down arrow that says a click
+        offers the values; a box that only displays goes without (set after setup, which
+        puts the arrow back). */
+    bool dropDownArrow = true;
     bool repaintWhenSet = true;
     float uiScale = 1.0f;
     float dragStep = 2.0f;
@@ -110,6 +114,8 @@ private:
     WidgetListeners<QelContListener> listeners;
 
     juce::Image styleImages[4]; // the style's own images after the first (see setup)
+    /** The value box's right end without the arrow, made when first drawn. */
+    juce::Image plainBoxEnd;
     juce::Image background;
     juce::Rectangle<int> layout;
 

@@ -422,7 +422,7 @@ void TavCont::readFromMulti (int zone)
         case MultiKind::zoneLong:
         case MultiKind::zoneMain:
         case MultiKind::zoneReadOnly:
-            if (zone >= 0 && zone < multi.getZoneCount() && zone < multi.zones.size())
+            if (zone >= 0 && zone < multi.common->zoneCount() && zone < multi.zones.size())
                 v = multi.zones[zone]->getParameter (group, id);
             break;
         }
@@ -442,7 +442,7 @@ void TavCont::writeToMulti (int zone)
     const int id = controlId;
     auto& common = multi.common->image;
     const bool marked = multi.common->loaded;
-    const bool zoneOk = zone >= 0 && zone < multi.getZoneCount() && zone < multi.zones.size();
+    const bool zoneOk = zone >= 0 && zone < multi.common->zoneCount() && zone < multi.zones.size();
     switch (row->kind)
     {
     case MultiKind::commonById:

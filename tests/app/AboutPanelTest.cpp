@@ -139,6 +139,9 @@ TEST_F (AboutPanelTest, TheStartupCoverClosesAfterOneSecondWhenTheInstrumentAnsw
     auto* cover = screen.getAboutPanel();
     ASSERT_NE (cover, nullptr);
     EXPECT_TRUE (cover->startupCover);
+    EXPECT_FALSE (cover->isCurrentlyModal()) << "modal only once on screen";
+    screen.setVisible (true);
+    screen.addToDesktop (0);
     EXPECT_TRUE (cover->isCurrentlyModal());
     EXPECT_EQ (cover->getBounds(), juce::Rectangle<int> (0, 0, 1024, 768));
     EXPECT_TRUE (state().startupCoverShown);
@@ -164,6 +167,8 @@ TEST_F (AboutPanelTest, TheAboutTabOpensAPanelWithoutTimerAndASecondClickClosesI
     state().startupCoverShown = true; // the cover was shown earlier in this process
     MainComp screen (processor.get());
     screen.setSize (1024, 768);
+    screen.setVisible (true);
+    screen.addToDesktop (0);
     pumpFor (20);
     ASSERT_EQ (screen.getAboutPanel(), nullptr);
     const int modeBefore = state().parameterTable.value (ParameterTable::modeRow);

@@ -34,10 +34,7 @@ protected:
 TEST_F (EditorsWindowTest, TheEditorsAndDialogsOpenFromTheMainScreen)
 {
     // The start-up cover closes with a click and leaves the program selector.
-    grabUntil ([] (const juce::Image& i) { return i.getPixelAt (900, 300).getARGB() != 0xff191919u; });
-    juce::Thread::sleep (300);
-    ASSERT_TRUE (probe.click (window, 512, 650));
-    juce::Thread::sleep (500);
+    ASSERT_TRUE (closeStartupCover());
 
     // EDIT on the program selector: the program's editor over the whole page.
     clickAndGrab ({472, 370}, {40, 500}, "program-editor");

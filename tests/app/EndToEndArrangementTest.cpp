@@ -167,3 +167,58 @@ TEST_F (EndToEndArrangementTest, TheArrangementGoesToTheLibraryAndToAFileAndCome
     EXPECT_EQ (again, written);
     EXPECT_EQ (libraryFileEntries().size(), 6u);
 }
+
+TEST_F (EndToEndArrangementTest, ALoadedLibraryIsTheWorkingLibraryFromThenOnAndTheChosenFileStaysAsItWas)
+{
+    startOnline();
+    const auto state = currentState();
+    const auto chosen = sandbox.home().getChildFile ("gig.vx7_arrlib");
+    const auto gig = LibraryFile::write ({LibraryEntry::make ("Gig A", state), LibraryEntry::make ("Gig B", state)});
+    ASSERT_TRUE (chosen.replaceWithData (gig.getData(), gig.getSize()));
+    const auto junk = sandbox.home().getChildFile ("notes.vx7_arrlib");
+    ASSERT_TRUE (junk.replaceWithText ("not a library at all"));
+    const auto names = [] (const std::vector<juce::MemoryBlock>& entries)
+    {
+        std::vector<juce::String> v;
+        for (auto& e : entries)
+            v.push_back (getLibraryEntryName (e));
+        return v;
+    };
+
+    // LOAD of a file that is no library: the list stays, a message names the file; OK closes it.
+    {
+        auto& manager = openLibrary();
+        auto& tab = libraryTab (manager);
+        const auto before = names (tab.getList().getEntries());
+        answer = junk.getFullPathName();
+        clickToolbarButton (manager, LibClass::loadCommand);
+        EXPECT_EQ (names (tab.getList().getEntries()), before);
+        auto* box = tab.getMessageBox();
+        ASSERT_NE (box, nullptr);
+        EXPECT_TRUE (box->isShowing());
+        EXPECT_TRUE (box->text.contains ("notes.vx7_arrlib")) << box->text;
+        saveTestImage (snapshotOf (manager), "EndToEndArrangement_not_a_library");
+        click (box->okButton);
+        EXPECT_EQ (tab.getMessageBox(), nullptr);
+
+        // LOAD of the library: its entries are the list; one more is added, then DONE.
+        answer = chosen.getFullPathName();
+        clickToolbarButton (manager, LibClass::loadCommand);
+        EXPECT_EQ (names (tab.getList().getEntries()), (std::vector<juce::String>{"Gig A", "Gig B"}));
+        addCurrentArrangement (manager, "Added");
+        closeLibrary (manager);
+    }
+
+    // The working library holds the loaded entries and the added one; the chosen file is as it
+    // was (only SAVE writes a chosen file); the next opening shows the working library.
+    const std::vector<juce::String> expected{"Gig A", "Gig B", "Added"};
+    EXPECT_EQ (names (libraryFileEntries()), expected);
+    juce::MemoryBlock chosenAfter;
+    ASSERT_TRUE (chosen.loadFileAsData (chosenAfter));
+    EXPECT_EQ (chosenAfter, gig);
+    {
+        auto& manager = openLibrary();
+        EXPECT_EQ (names (libraryTab (manager).getList().getEntries()), expected);
+        closeLibrary (manager);
+    }
+}

@@ -27,28 +27,13 @@ namespace
 {
 struct EndToEndProgramEditTest : EndToEndSession
 {
-    /** Where a program's layers begin in its image (the bank record, name first). */
-    static constexpr int layerStart = 249, layerSize = 318, recordPrefix = 20;
+    static constexpr int recordPrefix = 20;
     static constexpr int pitchBendUpByte = 62, layerLevelByte = 208;
 
     static Bytes partRequest (int channel, int part)
     {
         return {0xf0, 0x07, 0x46, 0x08, 0x00, 0x02, 0x00, 0x00, (std::uint8_t)channel, (std::uint8_t)part,
                 0x00, 0x00, 0xf7};
-    }
-
-    /** A layered program (not an organ, one layer at least) of the rows on view, other than
-        the one given. */
-    static int layeredProgramOnView (const QelGridBase& list, const ObjBankData& bank, int other)
-    {
-        for (const int slot : list.shownIds())
-        {
-            const auto record = bytesOf (bank.getRecord (slot));
-            if (slot != other && record.size() >= (size_t)(layerStart + layerSize) && record[60] >= 1 &&
-                record[157] != 120)
-                return slot;
-        }
-        return 0;
     }
 
     /** Clicks the value entry's keypad key with a text. */

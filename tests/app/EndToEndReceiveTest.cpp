@@ -9,6 +9,7 @@
 #include "model/FIFO_Class.h"
 #include "model/MR2Class.h"
 #include "model/ObjBankData.h"
+#include "support/ByteVectors.h"
 #include "support/Snapshot.h"
 
 #include <map>
@@ -21,14 +22,7 @@ struct EndToEndReceiveTest : EndToEndTransferSteps
     static constexpr int programType = 138, multiType = 155, multiInfoType = 160;
 
     /** An object of size bytes (all 256 values occur), different for each seed. */
-    static Bytes receiveObject (size_t size, int seed)
-    {
-        Bytes b (size);
-        juce::Random random (seed);
-        for (auto& v : b)
-            v = (std::uint8_t)random.nextInt (256);
-        return b;
-    }
+    static Bytes receiveObject (size_t size, int seed) { return randomBytes (size, seed); }
 
     /** The record a received object leaves in its bank: the name padded to 20, the object. */
     static juce::MemoryBlock receivedRecord (const Bytes& object, const std::string& name)

@@ -66,13 +66,20 @@ protected:
         pumpFor (pumpMs);
     }
 
-    /** A left click at a point of a component (its own coordinates), sent to the component the
-        window would send it to: the deepest one there that takes clicks. */
-    static void clickAt (juce::Component& c, juce::Point<int> p)
+    /** The component a click at a point of a component (its own coordinates) goes to, as the
+        window sends it: the deepest one there that takes clicks; and the point in its own
+        coordinates. */
+    static std::pair<juce::Component*, juce::Point<float>> clickTarget (juce::Component& c, juce::Point<int> p)
     {
         auto* target = c.getComponentAt (p);
+        return {target, target != nullptr ? target->getLocalPoint (&c, p).toFloat() : juce::Point<float>()};
+    }
+
+    /** A left click at a point of a component, sent to the component the window would send it to. */
+    static void clickAt (juce::Component& c, juce::Point<int> p)
+    {
+        const auto [target, local] = clickTarget (c, p);
         ASSERT_NE (target, nullptr) << "nothing takes a click at " << p.toString();
-        const auto local = target->getLocalPoint (&c, p).toFloat();
         press (*target, local.x, local.y);
         release (*target, local.x, local.y);
         pumpFor (20);
@@ -187,6 +194,23 @@ protected:
         const juce::Point<int> row{20, (index - list.topRow) * list.rowHeight + list.rowHeight / 2};
         clickAt (*top, top->getLocalPoint (&list, row));
         return true;
+    }
+
+    /** Where a program's layers begin in its image (the bank record, name first). */
+    static constexpr int layerStart = 249, layerSize = 318;
+
+    /** A layered program (not an organ, one layer at least) of the rows on view, other than
+        the one given. */
+    static int layeredProgramOnView (const QelGridBase& list, const ObjBankData& bank, int other)
+    {
+        for (const int slot : list.shownIds())
+        {
+            const auto record = bytesOf (bank.getRecord (slot));
+            if (slot != other && record.size() >= (size_t)(layerStart + layerSize) && record[60] >= 1 &&
+                record[157] != 120)
+                return slot;
+        }
+        return 0;
     }
 
     /** Settles until the exchange with the instrument has gone quiet: nothing new received

@@ -39,12 +39,15 @@ protected:
         typeText (editor, juce::String (id));
     }
 
-    /** The type's button on the page, the range typed into the dialog, START. */
-    void startRange (int type, int from, int to, const juce::String& title)
+    /** The type's button on the page, the range typed into the dialog, START. A reply time-out
+        other than 0 replaces the dialog's own (tests of lost replies run faster with it). */
+    void startRange (int type, int from, int to, const juce::String& title, int replyTimeoutMs = 0)
     {
         ASSERT_NE (page(), nullptr);
         click (*page()->buttonOf (type));
         ASSERT_TRUE (pumpUntil ([this] { return dialog() != nullptr && dialog()->isShowing(); }));
+        if (replyTimeoutMs > 0)
+            dialog()->setReplyTimeout (replyTimeoutMs);
         EXPECT_EQ (dialog()->titleLabel.getText(), title);
         EXPECT_FALSE (page()->exitButton->isVisible());
         typeId (dialog()->fromEditor, from);

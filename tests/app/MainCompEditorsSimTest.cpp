@@ -4,6 +4,8 @@
 #include "app/MainComp.h"
 #include "editors/program/ProgComm_CommonCont.h"
 #include "editors/program/ProgramEdit.h"
+#include "librarian/ProgBar.h"
+#include "librarian/RecTrn.h"
 #include "librarian/WriteSnd.h"
 #include "link/PortsFile.h"
 #include "link/QuessaAudioProcessor.h"
@@ -13,6 +15,8 @@
 #include "support/AppDataSandbox.h"
 #include "support/MessagePump.h"
 #include "support/ParameterStreamBytes.h"
+#include "support/Snapshot.h"
+#include "support/WidgetTestSupport.h"
 #include "support/sim/SimulatedVx7.h"
 #include "widgets/TavCont.h"
 
@@ -172,4 +176,67 @@ TEST_F (MainCompEditorsSimTest, AnEditedProgramIsWrittenToAUserSlotAndChosenOnTh
                        0xF7};
     const auto all = sim.received();
     EXPECT_NE (std::find (all.begin(), all.end(), select), all.end()) << "the written program is chosen";
+}
+
+TEST_F (MainCompEditorsSimTest, WhileAWriteOrATransferRunsNothingCoversTheTopLeftOfTheScreen)
+{
+    constexpr int channel = 0;
+    MainComp screen (processor.get());
+    screen.setSize (1024, 768);
+    ASSERT_TRUE (pumpUntil ([&] { return screen.getFooterStatus().endsWith ("ON-LINE"); }));
+    ASSERT_TRUE (pumpUntil ([&] { return ! screen.isAboutShown(); }, 5000));
+    settle();
+
+    // The write dialog over the screen leaves the window tools and the first tabs in sight at
+    // the top left; they stay so while the written program is read back.
+    const auto virtualBlock = bytesOf (40, 9);
+    sim.setProgramPart (channel, 4, virtualBlock);
+    sim.setEditProgram (channel, bytesOf (1200, 3), virtualBlock);
+    screen.showWriteDialog (true, WriteSnd::programKind, channel, 1, WriteSnd::writeMode);
+    settle();
+    auto* dialog = screen.getWriteDialog();
+    ASSERT_NE (dialog, nullptr);
+    const auto idle = snapshotOf (screen);
+    sim.holdReplies();
+    dialog->buttonClicked (dialog->buttonOf (WriteSnd::writeId), WriteSnd::writeId);
+    ASSERT_TRUE (pumpUntil ([&] { return dialog->isReadingBack() && sim.heldReplyCount() > 0; }));
+    const auto writing = snapshotOf (screen);
+    saveTestImage (writing, "main-screen-writing");
+    const juce::Rectangle<int> toolsAndTabs (0, 0, 300, 50);
+    int covered = 0;
+    for (int y = toolsAndTabs.getY(); y < toolsAndTabs.getBottom(); ++y)
+        for (int x = toolsAndTabs.getX(); x < toolsAndTabs.getRight(); ++x)
+            covered += writing.getPixelAt (x, y) != idle.getPixelAt (x, y) ? 1 : 0;
+    EXPECT_EQ (covered, 0) << "pixels of the window tools and tabs covered while the write is read back";
+    sim.releaseHeldReplies();
+    ASSERT_TRUE (pumpUntil ([&] { return screen.getWriteDialog() == nullptr; }, 5000));
+    settle();
+
+    // The transfer page shows nothing at its top left but its own background while a range is
+    // received.
+    for (int id = 4096; id <= 4098; ++id)
+        sim.setTransferObject (138, id, bytesOf (3000, id), "Stage " + std::to_string (id));
+    screen.showTransferDialog (true, ProgBar::receiveMode);
+    auto* page = screen.getTransferDialog();
+    ASSERT_NE (page, nullptr);
+    press (*page->buttonOf (138), 5, 5);
+    ASSERT_NE (page->progBar, nullptr);
+    page->progBar->toEditor.setText ("4098", false);
+    sim.holdRepliesFrom (138, 4097, SimulatedVx7::infoReply);
+    press (page->progBar->startButton, 5, 5);
+    ASSERT_TRUE (pumpUntil ([&] { return sim.heldReplyCount() > 0; }));
+    pumpFor (20);
+    const auto transferring = snapshotOf (screen);
+    saveTestImage (transferring, "main-screen-transferring");
+    const auto pageBackground = transferring.getPixelAt (5, page->getY() + 600);
+    covered = 0;
+    for (int y = page->getY(); y < page->getY() + 30; ++y)
+        for (int x = 0; x < 400; ++x)
+            covered += transferring.getPixelAt (x, y) != pageBackground ? 1 : 0;
+    EXPECT_EQ (covered, 0) << "pixels of the page's top left covered while the range is received";
+    press (page->progBar->cancelButton, 5, 5);
+    sim.releaseHeldReplies();
+    ASSERT_TRUE (pumpUntil ([&] { return page->progBar == nullptr; }));
+    screen.showTransferDialog (false, ProgBar::receiveMode);
+    settle();
 }

@@ -27,18 +27,31 @@ protected:
         window = *w;
     }
 
-    /** Grabs the window until the condition holds (5 s at most); the last grab. */
-    juce::Image grabUntil (const std::function<bool (const juce::Image&)>& condition)
+    /** Grabs the window until the condition holds (5 s at most); the last grab. With
+        asOnScreen, what the screen shows where the window lies (another window over it too). */
+    juce::Image grabUntil (const std::function<bool (const juce::Image&)>& condition, bool asOnScreen = false)
     {
         juce::Image shot;
         for (int i = 0; i < 100; ++i)
         {
-            shot = probe.grab (window);
+            shot = asOnScreen ? probe.grabScreenAt (window) : probe.grab (window);
             if (shot.isValid() && shot.getWidth() >= 1024 && condition (shot))
                 break;
             juce::Thread::sleep (50);
         }
         return shot;
+    }
+
+    /** Waits for the start-up cover and closes it with a click, as the user does; false when
+        the click could not be sent. */
+    bool closeStartupCover()
+    {
+        grabUntil ([] (const juce::Image& i) { return i.getPixelAt (900, 300).getARGB() != 0xff191919u; });
+        juce::Thread::sleep (300);
+        if (! probe.click (window, 512, 650))
+            return false;
+        juce::Thread::sleep (500);
+        return true;
     }
 
     X11Probe probe;

@@ -6,6 +6,7 @@
 #include "link/QuessaAudioProcessor.h"
 #include "support/AppDataSandbox.h"
 #include "support/Snapshot.h"
+#include "support/SpecialFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -348,27 +349,33 @@ TEST_F (LibClassTest, LoadAndSave)
     EXPECT_EQ (dialogs.asked.back().direction, 99);
     EXPECT_EQ (list().getFile(), libraryFile());
 
-    // An unmodified list loads at once; the loaded file is the list's file from then on, so
-    // its changes go back there and never over the working library.
+    // An unmodified list loads at once. The loaded entries are the working library's from
+    // then on: edited, they are saved to "Library.vx7_arrlib" when the tab goes and come back
+    // at the next opening, while the chosen file changes only through SAVE.
     dialogs.choose (other);
     const int before = log.calls;
     tab->runCommand (LibClass::loadCommand);
     EXPECT_FALSE (tab->isDialogOpen());
     EXPECT_EQ (names(), (std::vector<juce::String>{"Other A", "Other B"}));
     EXPECT_EQ (log.calls, before + 1);
+    EXPECT_EQ (list().getFile(), libraryFile());
     list().addEntry ("Other C", {});
     close();
-    EXPECT_EQ (namesInFile (other), (std::vector<juce::String>{"Other A", "Other B", "Other C"}));
-    EXPECT_EQ (namesInFile (libraryFile()).size(), 5u);
+    juce::MemoryBlock otherAfter;
+    ASSERT_TRUE (other.loadFileAsData (otherAfter));
+    EXPECT_TRUE (otherAfter == otherImage) << "the chosen file is left as it was";
+    const std::vector<juce::String> loadedAndEdited{"Other A", "Other B", "Other C"};
+    EXPECT_EQ (namesInFile (libraryFile()), loadedAndEdited);
+    open();
+    EXPECT_EQ (names(), loadedAndEdited);
 
     // A modified list asks first. YES, then a cancelled save: the load is cancelled too.
-    open();
     list().addEntry ("Unsaved", {});
     tab->runCommand (LibClass::loadCommand);
     EXPECT_EQ (dialogTexts(), (std::vector<juce::String>{"Save changes?", "CANCEL", "YES", "NO"}));
     dialogs.cancel();
     answer (LibClass::okButton);
-    EXPECT_EQ (list().getNumRows(), 6);
+    EXPECT_EQ (list().getNumRows(), 4);
     EXPECT_TRUE (dialogs.allAnswered());
 
     // YES, saved: then the file to load is asked for.
@@ -377,18 +384,146 @@ TEST_F (LibClassTest, LoadAndSave)
     dialogs.choose (other);
     answer (LibClass::okButton);
     EXPECT_EQ (namesInFile (userFile ("saved.vx7_arrlib")).back(), "Unsaved");
-    EXPECT_EQ (names().size(), 3u);
+    EXPECT_EQ (names().size(), 2u);
 
     // NO: straight to the file to load; CANCEL: nothing.
     list().addEntry ("Dropped", {});
     tab->runCommand (LibClass::loadCommand);
     answer (LibClass::cancelButton);
-    EXPECT_EQ (names().size(), 4u);
+    EXPECT_EQ (names().size(), 3u);
     tab->runCommand (LibClass::loadCommand);
     dialogs.choose (userFile ("copy.vx7_arrlib"));
     answer (LibClass::noButton);
     EXPECT_EQ (names().size(), 5u);
-    EXPECT_EQ (list().getFile(), userFile ("copy.vx7_arrlib"));
+    EXPECT_EQ (list().getFile(), libraryFile());
+    EXPECT_TRUE (dialogs.allAnswered());
+
+    // CLEAR ALL, then LOAD: the loaded entries, not the cleared ones, are the working library.
+    tab->runCommand (LibClass::clearAllCommand);
+    answer (LibClass::noButton);
+    ASSERT_EQ (list().getNumRows(), 0);
+    dialogs.choose (other);
+    tab->runCommand (LibClass::loadCommand);
+    reopen();
+    EXPECT_EQ (names(), (std::vector<juce::String>{"Other A", "Other B"}));
+    EXPECT_TRUE (dialogs.allAnswered());
+}
+
+TEST_F (LibClassTest, TheNameDialogsTakeOnlyTheCharactersOfTheInstrumentsNames)
+{
+    open();
+    select (0);
+    tab->runCommand (LibClass::renameCommand);
+    auto& editor = dialog().editor;
+    editor.selectAll();
+    editor.insertTextAtCaret (nameTypedWithForeignCharacters());
+    EXPECT_EQ (editor.getText(), nameAsTheEditorsTakeIt);
+    answer (LibClass::okButton);
+    EXPECT_EQ (names()[0], juce::String (nameAsTheEditorsTakeIt));
+
+    tab->runCommand (LibClass::addCurrentCommand);
+    editor.selectAll();
+    editor.insertTextAtCaret (nameTypedWithForeignCharacters());
+    EXPECT_EQ (editor.getText(), nameAsTheEditorsTakeIt);
+}
+
+TEST_F (LibClassTest, LoadOfAFileThatIsNoLibraryChangesNothingAndNamesTheFile)
+{
+    const auto entryA = LibraryEntry::make ("A", payload (330, 1));
+    const auto good = imageOf ({entryA, LibraryEntry::make ("B", {})});
+    const auto withByte = [] (juce::MemoryBlock image, size_t at, int value)
+    {
+        static_cast<juce::uint8*> (image.getData())[at] = (juce::uint8)value;
+        return image;
+    };
+    juce::MemoryBlock random (1000, false);
+    juce::Random generator (45);
+    generator.fillBitsRandomly (random.getData(), random.getSize());
+    juce::MemoryBlock longer (good);
+    longer.append ("x", 1);
+    juce::MemoryBlock shorter (good.getData(), good.getSize() - 1);
+
+    struct Case
+    {
+        const char* what;
+        juce::MemoryBlock image;
+    };
+    const Case cases[] = {
+        {"empty", {}},
+        {"3 bytes", block ({1, 0, 0})},
+        {"random", random},
+        {"no entries (the count 0 alone)", juce::MemoryBlock (10, true)},
+        {"count larger than the entries", withByte (good, 0, 3)},
+        {"count smaller than the entries", withByte (good, 0, 1)},
+        {"count byte of 128", withByte (good, 0, 0x82)},
+        {"count with a byte past its value", withByte (good, 7, 1)},
+        {"length past the end", withByte (good, 11, 9)},
+        {"length short of the entry", withByte (good, 10, 0)},
+        {"length byte of 128", withByte (good, 10, 0xac)},
+        {"cut short", shorter},
+        {"bytes after the last entry", longer},
+    };
+
+    open();
+    const auto bad = userFile ("bad.vx7_arrlib");
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        select (1);
+        const auto namesBefore = names();
+        const bool modifiedBefore = list().isModified();
+        bad.deleteFile();
+        ASSERT_TRUE (bad.create());
+        bad.appendData (c.image.getData(), c.image.getSize());
+        dialogs.choose (bad);
+        tab->runCommand (LibClass::loadCommand);
+
+        EXPECT_EQ (names(), namesBefore);
+        EXPECT_EQ (list().getSelectedEntry(), 1);
+        EXPECT_EQ (list().isModified(), modifiedBefore);
+        auto* box = tab->getMessageBox();
+        ASSERT_NE (box, nullptr);
+        EXPECT_TRUE (box->isVisible());
+        EXPECT_EQ (box->getParentComponent(), tab.get());
+        EXPECT_TRUE (box->text.contains ("bad.vx7_arrlib")) << box->text;
+        EXPECT_FALSE (box->cancelButton.isVisible());
+        press (box->okButton, 10, 10);
+        EXPECT_EQ (tab->getMessageBox(), nullptr);
+        tab->dispatchPendingMessages();
+        juce::MemoryBlock after;
+        bad.loadFileAsData (after);
+        EXPECT_TRUE (after == c.image) << "the chosen file is left as it was";
+    }
+
+    // The well-formed image the cases spoil loads.
+    bad.replaceWithData (good.getData(), good.getSize());
+    dialogs.choose (bad);
+    tab->runCommand (LibClass::loadCommand);
+    EXPECT_EQ (names(), (std::vector<juce::String>{"A", "B"}));
+    EXPECT_EQ (tab->getMessageBox(), nullptr);
+    EXPECT_TRUE (dialogs.allAnswered());
+}
+
+TEST_F (LibClassTest, LoadRefusesDevicesPipesAndHugeFilesQuietlyWithoutWaiting)
+{
+    PipeWithoutWriter pipe (userFile ("pipe.vx7_arrlib"));
+    // A library whose entries a reader of any length would take, made too large by zeros after.
+    const auto huge =
+        makeSparseFile (userFile ("huge.vx7_arrlib"), imageOf ({LibraryEntry::make ("Huge", payload (330, 2))}),
+                        (juce::int64)LibraryFile::largestFile + 1);
+    open();
+    for (const auto& f : {emptyDevice(), endlessZeroDevice(), pipe.file(), huge})
+    {
+        SCOPED_TRACE (f.getFullPathName());
+        select (2);
+        const auto namesBefore = names();
+        dialogs.choose (f);
+        tab->runCommand (LibClass::loadCommand);
+        EXPECT_EQ (names(), namesBefore);
+        EXPECT_EQ (list().getSelectedEntry(), 2);
+        EXPECT_EQ (tab->getMessageBox(), nullptr) << "refused quietly";
+    }
+    EXPECT_FALSE (pipe.readerWaited()) << "the load waited on a pipe nobody writes to";
     EXPECT_TRUE (dialogs.allAnswered());
 }
 

@@ -4,6 +4,7 @@
 #include "librarian/PresetBankFile.h"
 #include "link/PlugBank.h"
 #include "performance/KeyPlayClass.h"
+#include "support/MessagePump.h"
 #include "support/SenderTestFixture.h"
 #include "support/Snapshot.h"
 #include "widgets/WinMovCan.h"
@@ -222,6 +223,44 @@ TEST_F (LibManagerTest, TheWindowIsPlacedOverTheMainWindowAndDraggedByItsTopStri
     m->removeChangeListener (&owner);
     window.reset();
     EXPECT_TRUE (getLibraryFilePath().existsAsFile());
+}
+
+TEST_F (LibManagerTest, APressOnTheKeyPlayerDragsTheWindowAndThePlayerKeepsTheKeyboard)
+{
+    if (std::getenv ("DISPLAY") == nullptr)
+        GTEST_SKIP() << "needs an X display";
+    manager->removeChangeListener (&closeLog);
+    manager.reset();
+    auto window = Lib_Manager_Win::open (processor, {100, 30, 1024, 768}, nullptr, true);
+    auto* m = window->getManager();
+    ASSERT_NE (m, nullptr);
+    auto& player = m->getKeyPlayer();
+    ASSERT_TRUE (pumpUntil ([&] { return window->getPeer() != nullptr && window->isShowing(); }));
+    player.grabKeyboardFocus();
+    ASSERT_TRUE (pumpUntil ([&] { return player.hasKeyboardFocus (false); })) << "the player has the keyboard";
+
+    // The press at x 200 of the strip lands where the player lies; the window hands it to the
+    // component there that takes clicks, which is the manager, and so are the drags after it.
+    const juce::Point<int> strip (200, 10);
+    ASSERT_TRUE (player.getBounds().contains (strip));
+    EXPECT_EQ (window->getComponentAt (window->getLocalPoint (m, strip)), m);
+
+    // Sent as the window's peer sends the pointer's moves: press, drag, release.
+    auto* peer = window->getPeer();
+    const auto send = [&] (juce::Point<int> at, juce::ModifierKeys mods)
+    {
+        const auto inPeer = peer->globalToLocal (m->localPointToGlobal (at)).toFloat();
+        peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, inPeer, mods,
+                                juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+                                juce::Time::currentTimeMillis());
+    };
+    const auto start = window->getPosition();
+    send (strip, leftButton);
+    send (strip + juce::Point<int> (30, 15), leftButton);
+    send (strip + juce::Point<int> (30, 15), {});
+    EXPECT_EQ (window->getPosition(), start + juce::Point<int> (30, 15)) << "the window follows the drag";
+    EXPECT_TRUE (player.hasKeyboardFocus (false)) << "the player keeps the keyboard";
+    window.reset();
 }
 
 TEST_F (LibManagerTest, Snapshot)

@@ -134,6 +134,12 @@ TEST (LibraryFile, ManyEntriesRoundTripInOrderWithEmptyOnes)
     EXPECT_TRUE (imageOf (back) == image);
     EXPECT_EQ (getLibraryEntryName (back[6]), "Entry 6");
     EXPECT_TRUE (back[3].isEmpty());
+    // Whatever the writer makes is a well-formed library, and nothing else around it is.
+    EXPECT_TRUE (LibraryFile::isWellFormed (image.getData(), image.getSize()));
+    EXPECT_FALSE (LibraryFile::isWellFormed (image.getData(), image.getSize() - 1));
+    auto longer = image;
+    longer.append ("", 1);
+    EXPECT_FALSE (LibraryFile::isWellFormed (longer.getData(), longer.getSize()));
 }
 
 TEST (LibraryFile, AnEmptyListIsTheCountAlone)
@@ -143,6 +149,9 @@ TEST (LibraryFile, AnEmptyListIsTheCountAlone)
     bool changed = true;
     auto entries = readAll (image, &changed);
     EXPECT_FALSE (changed);
+    EXPECT_TRUE (LibraryFile::isWellFormed (image.getData(), image.getSize()));
+    const auto builtIn = defaultLibraryImage();
+    EXPECT_TRUE (LibraryFile::isWellFormed (builtIn.getData(), builtIn.getSize()));
 }
 
 TEST (LibraryEntry, NamesKeepOnlyTheCharactersTheyCanReadBack)

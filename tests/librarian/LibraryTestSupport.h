@@ -27,6 +27,15 @@ inline std::vector<int> bytesOf (const juce::MemoryBlock& b, size_t from = 0, si
     return v;
 }
 
+/** A name as a user may type or paste it, with characters no name of the instrument can
+    carry (accented letters, a Greek letter, a tab, a delete), and what is left of it in every
+    name editor: the printable characters of the instrument's names. */
+inline juce::String nameTypedWithForeignCharacters()
+{
+    return juce::String::fromUTF8 ("Gr\xc3\xa9nd \xce\xa9 ~!{}\t\x7f@9");
+}
+inline const char* const nameAsTheEditorsTakeIt = "Grnd  ~!{}@9";
+
 inline juce::MemoryBlock block (std::initializer_list<int> bytes)
 {
     juce::MemoryBlock b;

@@ -3,11 +3,13 @@
 #include "librarian/ArrangementPrograms.h"
 #include "librarian/Plugin_Bank.h"
 #include "librarian/PresetBankFile.h"
+#include "librarian/PresetFileLayout.h"
 #include "link/BankStateBlob.h"
 #include "link/PlugBank.h"
 #include "link/QuessaAudioProcessor.h"
 #include "support/AppDataSandbox.h"
 #include "support/Snapshot.h"
+#include "support/SpecialFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -375,6 +377,50 @@ TEST_F (PresetBankTest, LoadAndSaveBankNeverAsk)
     EXPECT_EQ (dialogs.asked.back().mode, 10);
     EXPECT_EQ (bytesOf (bank.recordBlock), bytesOf (original));
     EXPECT_TRUE (dialogs.allAnswered());
+}
+
+TEST_F (PresetBankTest, LoadBankAndLoadPresetRefuseDevicesPipesAndHugeFilesWithoutWaiting)
+{
+    open();
+    select (3);
+    // A bank file and an arrangement file that a reader of any length would take, made too
+    // large by zeros after them.
+    const auto bankImage = PresetBankFile::build (
+        [this]
+        {
+            juce::MemoryBlock state;
+            fillBank (55);
+            processor->getStateInformation (state);
+            fillBank (7);
+            return state;
+        }(),
+        PresetBankFile::fxbForm);
+    const auto hugeBank =
+        makeSparseFile (userFile ("huge.fxb"), bankImage, (juce::int64)PresetFileLayout::largestFile + 1);
+    const auto hugePreset = makeSparseFile (userFile ("huge.fxp"), ArrangementFxpFile::build (payload (300, 3)),
+                                            (juce::int64)PresetFileLayout::largestFile + 1);
+    PipeWithoutWriter pipe (userFile ("pipe.fxb"));
+    const auto before = bank.recordBlock;
+
+    for (const auto& f : {emptyDevice(), endlessZeroDevice(), pipe.file(), hugeBank, hugePreset})
+        for (int command : {Plugin_Bank::loadBankCommand, Plugin_Bank::loadPresetCommand})
+        {
+            SCOPED_TRACE (f.getFullPathName() + " " + juce::String (command));
+            dialogs.choose (f);
+            tab->runCommand (command);
+            EXPECT_EQ (bytesOf (bank.recordBlock), bytesOf (before));
+            EXPECT_FALSE (tab->isDialogOpen());
+        }
+    EXPECT_FALSE (pipe.readerWaited()) << "a load waited on a pipe nobody writes to";
+    EXPECT_TRUE (dialogs.allAnswered());
+
+    // The same files within the limit load.
+    const auto bankFile = userFile ("bank.fxb");
+    bankFile.replaceWithData (bankImage.getData(), bankImage.getSize());
+    dialogs.choose (bankFile);
+    tab->runCommand (Plugin_Bank::loadBankCommand);
+    EXPECT_EQ (bank.getSlotName (3).trimEnd(), "Slot 4");
+    EXPECT_NE (bytesOf (bank.recordBlock), bytesOf (before));
 }
 
 TEST_F (PresetBankTest, Snapshot)

@@ -212,14 +212,16 @@ TEST_F (QelFileTest, FileDialogs)
 
     l->addEntry ("Third", {});
     dialogs.cancel();
-    EXPECT_FALSE (l->browseAndLoad());
+    EXPECT_EQ (l->browseAndLoad(), QelFile::LoadOutcome::cancelled);
     EXPECT_EQ (l->getNumRows(), 3);
 
-    // A loaded file is the list's file from then on.
+    // A loaded file gives the list its entries; the list's own file stays.
     dialogs.choose (savedFile);
-    ASSERT_TRUE (l->browseAndLoad());
+    juce::File chosen;
+    ASSERT_EQ (l->browseAndLoad (&chosen), QelFile::LoadOutcome::loaded);
+    EXPECT_EQ (chosen, savedFile);
     EXPECT_EQ (l->getNumRows(), 2);
-    EXPECT_EQ (l->getFile(), savedFile);
+    EXPECT_EQ (l->getFile(), own());
     EXPECT_EQ (dialogs.asked.back().direction, 98);
     EXPECT_EQ (dialogs.asked.back().mode, 9);
     EXPECT_EQ (dialogs.asked.back().defaultName, "");

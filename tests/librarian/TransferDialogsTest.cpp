@@ -106,6 +106,24 @@ TEST_F (TransferDialogsTest, AFinishedTransferClosesTheDialogByItself)
     EXPECT_EQ (bank (programType).getRecord (4096), record (objectBytes (3000, 1), "Only One"));
 }
 
+TEST_F (TransferDialogsTest, TheIdFieldsTakeDigitsOnly)
+{
+    click (*page.buttonOf (138));
+    ASSERT_NE (page.progBar, nullptr);
+    for (auto* editor : {&page.progBar->fromEditor, &page.progBar->toEditor})
+    {
+        // Typed key by key, and pasted: the letters and signs are left out, and an id has at
+        // most five digits.
+        editor->selectAll();
+        for (auto c : juce::String ("4a-1 x0"))
+            editor->keyPressed (juce::KeyPress (c, 0, c));
+        EXPECT_EQ (editor->getText(), "410");
+        editor->selectAll();
+        editor->insertTextAtCaret ("5k0.0e0123");
+        EXPECT_EQ (editor->getText(), "50001");
+    }
+}
+
 TEST_F (TransferDialogsTest, ExitReports1111)
 {
     click (*page.exitButton);

@@ -233,17 +233,19 @@ TEST_F (TransferTest, AnIdThatNeverAnswersIsAskedOnceMoreThenGivenUpAndTheTransf
 
 TEST_F (TransferTest, ARangeThatGaveManyIdsUpNamesTheFirstSixAndCountsTheRest)
 {
-    for (int id = 4600; id <= 4607; ++id)
+    // Every other id silent (an answer between them keeps the range going).
+    for (int id = 4600; id <= 4615; ++id)
     {
-        sim.setTransferObject (programType, id, objectBytes (100, id), "Silent");
-        sim.injectTransferFault (Fault::dropReply, programType, id, SimulatedVx7::infoReply, 2);
+        sim.setTransferObject (programType, id, objectBytes (100, id), id % 2 == 0 ? "Silent" : "Answers");
+        if (id % 2 == 0)
+            sim.injectTransferFault (Fault::dropReply, programType, id, SimulatedVx7::infoReply, 2);
     }
-    start (programType, 4600, 4607);
+    start (programType, 4600, 4615);
     ASSERT_TRUE (pumpUntil ([&] { return ! bar.isTransferRunning(); }, 30000));
     EXPECT_TRUE (sim.waitUntilIdle());
     pumpFor (20);
     EXPECT_EQ (cancels.calls, 0);
-    EXPECT_EQ (bar.statusLabel.getText(), "No reply for ID#: 4600, 4601, 4602, 4603, 4604, 4605 and 2 more");
+    EXPECT_EQ (bar.statusLabel.getText(), "No reply for ID#: 4600, 4602, 4604, 4606, 4608, 4610 and 2 more");
 }
 
 TEST_F (TransferTest, AMultiInfoThatNeverComesIsGivenUpAndTheTransferStillEnds)
@@ -317,6 +319,42 @@ TEST_F (TransferTest, ASingleFetchStoresOneObjectAndEndsWithoutCallingCancel)
     sim.refuseTransferId (programType, 4601);
     bar.fetchSingleObject (0x02, 4601);
     ASSERT_TRUE (runToEnd());
+    EXPECT_EQ (cancels.calls, 1);
+}
+
+TEST_F (TransferTest, RepliesOfMessageType5BAreReadLikeThoseOf5A)
+{
+    // The instrument holds the objects, but its own replies are kept back: it answers with
+    // the same replies under message type 5B instead.
+    const auto object = objectBytes (3000, 9);
+    sim.setTransferObject (programType, 4700, object, "Type 5B");
+    sim.refuseTransferId (programType, 4701);
+    bank (programType).replaceRecord (4701, record (objectBytes (50, 10), "Earlier"), nullptr, 0);
+    ASSERT_FALSE (bank (programType).getRecord (4701).isEmpty());
+    sim.holdRepliesFrom (programType, 4700, SimulatedVx7::infoReply);
+    const auto as5B = [] (Bytes m)
+    {
+        m[5] = 0x5b;
+        return m;
+    };
+    const auto answer = [&] (size_t requests, const Bytes& reply)
+    {
+        ASSERT_TRUE (pumpUntil ([&] { return transferRequests().size() >= requests; }));
+        sim.send (as5B (reply));
+    };
+
+    start (programType, 4700, 4701);
+    answer (1, SimulatedVx7::transferInfoReply (programType, 4700, 3000, "Type 5B"));
+    answer (2, SimulatedVx7::transferDataReply (programType, 4700, 0, Bytes (object.begin(), object.begin() + 2048)));
+    answer (3, SimulatedVx7::transferDataReply (programType, 4700, 2048, Bytes (object.begin() + 2048, object.end())));
+    answer (4, SimulatedVx7::transferRefusal (programType, 4701));
+    ASSERT_TRUE (runToEnd());
+
+    EXPECT_EQ (transferRequests(),
+               (std::vector<Bytes>{infoRequest (programType, 4700), chunkRequest (programType, 4700, 0, 2048),
+                                   chunkRequest (programType, 4700, 2048, 952), infoRequest (programType, 4701)}));
+    EXPECT_EQ (bank (programType).getRecord (4700), record (object, "Type 5B"));
+    EXPECT_TRUE (bank (programType).getRecord (4701).isEmpty());
     EXPECT_EQ (cancels.calls, 1);
 }
 } // namespace

@@ -5,6 +5,7 @@
 #include "link/MidiPortManager.h"
 #include "link/QuessaAudioProcessor.h"
 #include "support/AppDataSandbox.h"
+#include "support/ByteVectors.h"
 #include "support/MessagePump.h"
 #include "support/sim/SimulatedVx7.h"
 
@@ -60,14 +61,7 @@ protected:
     }
 
     /** A deterministic object of size bytes. */
-    static Bytes objectBytes (size_t size, int seed)
-    {
-        Bytes b (size);
-        juce::Random random (seed);
-        for (auto& v : b)
-            v = (std::uint8_t)random.nextInt (256);
-        return b;
-    }
+    static Bytes objectBytes (size_t size, int seed) { return randomBytes (size, seed); }
 
     /** The record a received object leaves in its bank: the 20-character name (blank padded)
         then the object, or the object alone. */

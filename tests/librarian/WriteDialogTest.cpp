@@ -1,3 +1,4 @@
+#include "LibraryTestSupport.h"
 #include "TransferTestFixture.h"
 #include "librarian/WriteSnd.h"
 #include "link/ValueMenuPresenter.h"
@@ -426,6 +427,19 @@ TEST_F (WriteSndTest, TheRenameBoxTakesSixteenCharactersAndCancelKeepsTheName)
     const auto words = queued();
     ASSERT_EQ (words.size(), 1u);
     EXPECT_EQ (words[0].toWord(), ControlEvent::pack (13, 0, 0, 0, 0));
+}
+
+TEST_F (WriteSndTest, TheRenameBoxTakesTheCharactersOfTheLibrarysNameDialogs)
+{
+    open (WriteSnd::programKind, 12);
+    dialog->askName ("old");
+    ASSERT_TRUE (dialog->renameOpen);
+    auto& editor = *dialog->renameBox->nameEditor;
+    editor.selectAll();
+    editor.insertTextAtCaret (libtest::nameTypedWithForeignCharacters());
+    EXPECT_EQ (editor.getText(), libtest::nameAsTheEditorsTakeIt);
+    writeSndClick (*dialog->renameBox->okButton);
+    EXPECT_EQ (dialog->lcd.name, libtest::nameAsTheEditorsTakeIt);
 }
 
 TEST_F (WriteSndTest, SnapshotsOfTheProgramAndMultiDialogs)

@@ -111,13 +111,8 @@ TEST (ChannelProgramParser, FindsTheBlockAfterTheLayers)
     EXPECT_EQ (ImageBuilder::withLayers (14).bytes.size(), 4702u);
 }
 
-TEST (ChannelProgramParser, ShortOrUnreadableBlocksLeaveTheTableAsItWas)
+TEST (ChannelProgramParser, ShortOrUnreadableBlocksLeaveNoRowsOfTheProgramBefore)
 {
-    VirtualParameterTable table;
-    table.programCount = 3;
-    table.programNames.set (0, "kept");
-    table.assignmentCount = 5;
-
     std::vector<ImageBuilder> images;
     images.push_back (ImageBuilder::withLayers (33));               // layer count above 32
     images.push_back (ImageBuilder::withLayers (0).set (60, 0xff)); // layer count below 0
@@ -131,10 +126,19 @@ TEST (ChannelProgramParser, ShortOrUnreadableBlocksLeaveTheTableAsItWas)
 
     for (const auto& image : images)
     {
+        VirtualParameterTable table;
+        table.programCount = 3;
+        table.programNames.set (0, "stale");
+        table.assignmentCount = 5;
+        table.assignmentIds.set (0, 9);
+        table.assignmentControllers.set (4, 74);
+
         ChannelProgramParser::parseProgramBlock (image.view(), table);
-        EXPECT_EQ (table.programCount, 3);
-        EXPECT_EQ (table.programNames[0], "kept");
-        EXPECT_EQ (table.assignmentCount, 5);
+        EXPECT_EQ (table.programCount, 0);
+        EXPECT_EQ (table.programNames[0], "");
+        EXPECT_EQ (table.assignmentCount, 0);
+        EXPECT_EQ (table.assignmentIds[0], 0);
+        EXPECT_EQ (table.assignmentControllers[4], 0);
     }
 }
 
@@ -183,7 +187,7 @@ ImageBuilder withAssignments (const std::vector<std::array<int, 4>>& entries, in
     return b;
 }
 
-TEST (ChannelProgramParser, AssignmentListsOfFourOrMoreEntriesAreTaken)
+TEST (ChannelProgramParser, AssignmentListsOfEveryLengthAreTaken)
 {
     VirtualParameterTable table;
     ChannelProgramParser::parseProgramBlock (
@@ -193,11 +197,22 @@ TEST (ChannelProgramParser, AssignmentListsOfFourOrMoreEntriesAreTaken)
     EXPECT_EQ (table.assignmentValues[2], -3); // sign-extended
     EXPECT_EQ (table.assignmentControllers[3], -1);
 
-    // three entries: not taken, the lists keep what they held
+    // three entries, then one, then none: each list is taken whole and the rows past it clear
     ChannelProgramParser::parseProgramBlock (withAssignments ({{4, 9, 1, 20}, {4, 9, 1, 21}, {4, 9, 1, 22}}).view(),
                                              table);
-    EXPECT_EQ (table.assignmentCount, 4);
-    EXPECT_EQ (table.assignmentControllers[0], 7);
+    EXPECT_EQ (table.assignmentCount, 3);
+    EXPECT_EQ (table.assignmentControllers[0], 20);
+    EXPECT_EQ (table.assignmentControllers[2], 22);
+    EXPECT_EQ (table.assignmentControllers[3], 0);
+    EXPECT_EQ (table.assignmentSubsystems[3], 0);
+    ChannelProgramParser::parseProgramBlock (withAssignments ({{2, 7, 3, 11}}).view(), table);
+    EXPECT_EQ (table.assignmentCount, 1);
+    EXPECT_EQ (table.assignmentIds[0], 7);
+    EXPECT_EQ (table.getAssignmentName (0), "Drive");
+    EXPECT_EQ (table.assignmentControllers[1], 0);
+    ChannelProgramParser::parseProgramBlock (withAssignments ({}).view(), table);
+    EXPECT_EQ (table.assignmentCount, 0);
+    EXPECT_EQ (table.assignmentIds[0], 0);
 
     // a count far beyond the image: only the entries that are there
     ChannelProgramParser::parseProgramBlock (
@@ -245,13 +260,19 @@ TEST (ChannelProgramParser, ChainBlocksFillTheirSections)
     EXPECT_EQ (table.aux1Names[1], "Depth");
     EXPECT_EQ (table.insertCount, 0);
 
-    // 10 to 19 bytes: the section is emptied; below 10: kept
+    // a block below 20 bytes (or none) empties the section
     ChannelProgramParser::parseChainBlock (juce::MemoryBlock (block.bytes.data(), 12),
                                            ChannelProgramParser::ChainSection::aux1, table);
     EXPECT_EQ (table.aux1Count, 0);
+    EXPECT_EQ (table.aux1Names[1], "");
     table.aux2Count = 4;
+    table.aux2Names.set (0, "stale");
     ChannelProgramParser::parseChainBlock (juce::MemoryBlock (block.bytes.data(), 9),
                                            ChannelProgramParser::ChainSection::aux2, table);
-    EXPECT_EQ (table.aux2Count, 4);
+    EXPECT_EQ (table.aux2Count, 0);
+    EXPECT_EQ (table.aux2Names[0], "");
+    table.insertCount = 2;
+    ChannelProgramParser::parseChainBlock ({}, ChannelProgramParser::ChainSection::insert, table);
+    EXPECT_EQ (table.insertCount, 0);
 }
 } // namespace

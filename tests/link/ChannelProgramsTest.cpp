@@ -58,7 +58,8 @@ TEST_F (ChannelProgramsTest, FactoryProgramFillsStripRowsVirtualParametersAndCon
     EXPECT_EQ (row (2, ParameterTable::aux2Level), 20);
     EXPECT_EQ (row (2, ParameterTable::aux2Output), 1);
     EXPECT_EQ (row (2, ParameterTable::pan), 0);
-    EXPECT_EQ (row (2, ParameterTable::level), 100);
+    EXPECT_EQ (row (2, ParameterTable::level), image.s8 (80));
+    EXPECT_EQ (row (2, ParameterTable::level), 0); // 0 dB
     EXPECT_EQ (row (2, ParameterTable::program), 1);
     EXPECT_EQ (row (2, ParameterTable::programBank), 0);
     EXPECT_EQ (row (2, ParameterTable::programInBank), 1);
@@ -112,11 +113,12 @@ TEST_F (ChannelProgramsTest, TheRememberedProgramIsNotAppliedAgainAndProgramZero
 TEST_F (ChannelProgramsTest, AnEmptySlotKeepsThePreviousProgramImage)
 {
     state.setChannelProgram (1, 4);
+    state.parameterTable.setValue (ParameterTable::stripRow (4, ParameterTable::level), 99);
     const int empty = 8000;
     ASSERT_LE (state.objectStore.programBank->bankData.getPayloadSize (empty), 20);
     state.setChannelProgram (empty, 4);
     EXPECT_EQ (row (4, ParameterTable::program), empty);
-    EXPECT_EQ (row (4, ParameterTable::level), 100); // still program 1's bytes
+    EXPECT_EQ (row (4, ParameterTable::level), 0); // still program 1's bytes
     EXPECT_EQ (controllerName (4, 71), "Brightness");
 }
 
@@ -191,13 +193,17 @@ TEST_F (ChannelProgramsTest, CraftedImagesWithLyingCountsStayInsideTheirBytes)
     table = tableCopy (8);
     EXPECT_EQ (table.programCount, 39);
 
-    // three assignments are not taken: the lists of the channel's previous program stay
+    // three assignments are taken as they are: nothing of the channel's previous program stays
     state.setChannelProgram (1, 9);
     putProgram (2003, craftedProgram (5, 3, false));
     state.setChannelProgram (2003, 9);
     table = tableCopy (9);
-    EXPECT_EQ (table.assignmentCount, 5);
-    EXPECT_EQ (table.assignmentControllers[0], 71);
+    EXPECT_EQ (table.assignmentCount, 3);
+    EXPECT_EQ (table.assignmentControllers[0], 7);
+    EXPECT_EQ (table.assignmentControllers[2], 32);
+    EXPECT_EQ (table.assignmentControllers[3], 0);
+    EXPECT_EQ (table.assignmentIds[4], 0);
+    EXPECT_EQ (controllerName (9, 7), "Param 1");
 }
 
 TEST_F (ChannelProgramsTest, ChangingAnFxChainRowReparsesWithTheNewChain)

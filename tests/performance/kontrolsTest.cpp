@@ -88,6 +88,29 @@ TEST_F (ControlsPageTest, TheContentOriginCentresNineHundredFiftyPixels)
     EXPECT_EQ (page.originX, 75);
 }
 
+TEST_F (ControlsPageTest, APageLowerThanTheStripsMovesThemUpUntilEveryRowShows)
+{
+    struct Case
+    {
+        int height, originY, firstStripY;
+    };
+    // 697 pixels take the strips at their place; 684 (a 768-pixel screen) and below move the
+    // strips up to one pixel under the knob panel and then the content to the page's top.
+    for (const auto c : {Case{720, 4, 372}, Case{697, 4, 372}, Case{692, 4, 367}, Case{684, 0, 359}, Case{600, 0, 359}})
+    {
+        page.setPageBounds (0, 64, 1024, c.height);
+        EXPECT_EQ (page.originY, c.originY) << c.height;
+        EXPECT_EQ (page.knobs[0]->getY(), c.originY + 28) << c.height;
+        EXPECT_EQ (page.strips[0]->getY(), c.firstStripY) << c.height;
+        EXPECT_EQ (page.strips[15]->getY(), c.firstStripY + 3 * 82) << c.height;
+        EXPECT_GT (page.strips[0]->getY(), page.originY + kontrols::contentHeight) << c.height;
+        if (c.height >= 684)
+            EXPECT_LE (page.strips[15]->getBottom(), c.height) << c.height;
+    }
+    page.setPageBounds (0, 64, 1024, 684);
+    saveTestImage (snapshotOf (page), "ControlsPage684");
+}
+
 TEST_F (ControlsPageTest, Snapshot)
 {
     page.setPageBounds (0, 0, 1024, 700);

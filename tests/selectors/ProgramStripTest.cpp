@@ -342,6 +342,18 @@ TEST_F (ProgramPanelTest, ShowsOverTheStripWithTheDisplayInFront)
     saveTestImage (snapshotOf (strip), "ProgramStripPanel");
 }
 
+TEST_F (ProgramPanelTest, OpeningTheStripWithItsPanelKeepsTheScreenItWasOpenedOver)
+{
+    // Strip and panel are one screen (122): the screen before it stays the previous one.
+    strip.close();
+    state.screenCode = 113;
+    state.previousScreenCode = 111;
+    openOn (zaltSlot);
+    ASSERT_TRUE (panel().shown);
+    EXPECT_EQ (state.screenCode, 122);
+    EXPECT_EQ (state.previousScreenCode, 113);
+}
+
 TEST_F (ProgramPanelTest, ABankButtonAndACategoryButtonAreNeverLitTogether)
 {
     const auto litCount = [this]

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <juce_core/juce_core.h>
 #include <vector>
@@ -35,4 +36,15 @@ inline juce::MemoryBlock patternBlock (size_t size, int first = 0)
     for (size_t i = 0; i < size; ++i)
         block[i] = (char)(juce::uint8) (first + (int)i);
     return block;
+}
+
+/** size bytes in which all 256 values occur, the same for the same seed and different for
+    another (objects of the simulated instrument, for example). */
+inline std::vector<std::uint8_t> randomBytes (size_t size, int seed)
+{
+    std::vector<std::uint8_t> b (size);
+    juce::Random random (seed);
+    for (auto& v : b)
+        v = (std::uint8_t)random.nextInt (256);
+    return b;
 }

@@ -172,16 +172,33 @@ bool X11Probe::drag (unsigned long window, int x, int y, int toX, int toY, int s
 juce::Image X11Probe::grab (unsigned long window)
 {
     XWindowAttributes attrs{};
-    if (! XGetWindowAttributes (DPY, window, &attrs) || attrs.width <= 0 || attrs.height <= 0)
+    if (! XGetWindowAttributes (DPY, window, &attrs))
         return {};
-    XImage* xi = XGetImage (DPY, window, 0, 0, (unsigned)attrs.width, (unsigned)attrs.height, AllPlanes, ZPixmap);
+    return grabArea (window, {0, 0, attrs.width, attrs.height});
+}
+
+juce::Image X11Probe::grabScreenAt (unsigned long window)
+{
+    XWindowAttributes root{};
+    const auto rootWindow = DefaultRootWindow (DPY);
+    if (! XGetWindowAttributes (DPY, rootWindow, &root))
+        return {};
+    return grabArea (rootWindow, boundsOf (window).getIntersection ({0, 0, root.width, root.height}));
+}
+
+juce::Image X11Probe::grabArea (unsigned long drawable, juce::Rectangle<int> area)
+{
+    if (area.isEmpty())
+        return {};
+    XImage* xi = XGetImage (DPY, drawable, area.getX(), area.getY(), (unsigned)area.getWidth(),
+                            (unsigned)area.getHeight(), AllPlanes, ZPixmap);
     if (xi == nullptr)
         return {};
-    juce::Image image (juce::Image::RGB, attrs.width, attrs.height, false);
+    juce::Image image (juce::Image::RGB, area.getWidth(), area.getHeight(), false);
     {
         juce::Image::BitmapData bits (image, juce::Image::BitmapData::writeOnly);
-        for (int y = 0; y < attrs.height; ++y)
-            for (int x = 0; x < attrs.width; ++x)
+        for (int y = 0; y < area.getHeight(); ++y)
+            for (int x = 0; x < area.getWidth(); ++x)
             {
                 const auto p = XGetPixel (xi, x, y);
                 bits.setPixelColour (x, y,

@@ -35,9 +35,14 @@ public:
     /** The window's pixels as they are on screen now. */
     juce::Image grab (unsigned long window);
 
+    /** What the screen shows where the window lies: its own pixels, or those of another
+        window over it (the part on the screen). */
+    juce::Image grabScreenAt (unsigned long window);
+
 private:
     juce::String titleOf (unsigned long window);
     long pidOf (unsigned long window);
+    juce::Image grabArea (unsigned long drawable, juce::Rectangle<int> area);
     std::optional<unsigned long> search (unsigned long from, const juce::String& title, long pid);
 
     void* display = nullptr;

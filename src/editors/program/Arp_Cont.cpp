@@ -50,8 +50,9 @@ namespace
 {
 constexpr int setupPresetParameter = 37;
 constexpr int programPresetAddress = 10;
+} // namespace
 
-int readSource (const ArpControlSpec& spec, const ArpDataBlock& data)
+int Arp_Cont::sourceValue (const ArpControlSpec& spec, const ArpDataBlock& data)
 {
     switch (spec.source)
     {
@@ -70,7 +71,6 @@ int readSource (const ArpControlSpec& spec, const ArpDataBlock& data)
     }
     return 0;
 }
-} // namespace
 
 Arp_Cont::Arp_Cont (MidiCntrState* s) : state (s)
 {
@@ -218,7 +218,7 @@ void Arp_Cont::loadArpData (const juce::MemoryBlock& block)
     const ArpDataBlock data (block);
     for (int i = 1; i < controlCount; ++i)
         if (controlSpecs[i].source != ArpSource::none)
-            controls[i]->setValueSilently (readSource (controlSpecs[i], data));
+            controls[i]->setValueSilently (sourceValue (controlSpecs[i], data));
     controls[syncType]->setValueSilently (0);
 
     switch (controls[mode]->value)
@@ -233,12 +233,16 @@ void Arp_Cont::loadArpData (const juce::MemoryBlock& block)
     {
         if (data.size() <= ArpDataBlock::stepCountByte)
             break; // no step data: the layout stays as it was
-        controls[numberSteps]->setValueSilently (data.u8 (ArpDataBlock::stepCountByte));
+        // The arrays lie where the block's own count puts them; the rows show no more steps
+        // than Number Steps allows, so that every step index goes out as itself.
+        const int declared = data.u8 (ArpDataBlock::stepCountByte);
+        const auto& range = controlSpecs[numberSteps];
+        const int steps = juce::jlimit (range.minimum, range.maximum, declared);
+        controls[numberSteps]->setValueSilently (steps);
         showStepLayout();
-        const int steps = data.u8 (ArpDataBlock::stepCountByte);
         for (int row = 0; row < ArpDataBlock::stepRowCount; ++row)
         {
-            const int first = ArpDataBlock::stepArrayOffset (row, steps);
+            const int first = ArpDataBlock::stepArrayOffset (row, declared);
             const bool isSigned = row == ArpDataBlock::noteRow || row == ArpDataBlock::velocityRow;
             juce::Array<int> values;
             for (int s = 0; s < steps; ++s)

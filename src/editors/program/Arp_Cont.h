@@ -5,6 +5,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+class ArpDataBlock;
 class LscrollClass;
 class MidiCntrState;
 class SeqArp_Cont;
@@ -100,6 +101,8 @@ public:
     void requestArpData();
     /** Shows an ArpDataBlock (4 header bytes first). */
     void loadArpData (const juce::MemoryBlock& block);
+    /** The value a control's table row reads from the data, before its range is applied. */
+    static int sourceValue (const ArpControlSpec& spec, const ArpDataBlock& data);
 
     void showOffLayout();
     void showClassicLayout();

@@ -32,6 +32,9 @@ ButtonLayerSm::ButtonLayerSm (MidiCntrState* s, int index) : state (s), layerInd
     }
     cells[level]->addChangeListener (this);
     cells[level]->setVisible (true);
+    // The row is read-only: its Level cell only shows the level, and a press on it, as
+    // anywhere on the row, selects the row; the wheel changes nothing here.
+    cells[level]->setInterceptsMouseClicks (false, false);
 }
 
 ButtonLayerSm::~ButtonLayerSm()

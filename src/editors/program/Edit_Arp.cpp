@@ -22,6 +22,12 @@ Edit_Arp::~Edit_Arp()
     panel->presetButton->removeChangeListener (this);
 }
 
+void Edit_Arp::resized()
+{
+    if (chooser != nullptr)
+        chooser->setBounds (getLocalBounds());
+}
+
 void Edit_Arp::openChooser()
 {
     closeChooser();

@@ -25,7 +25,8 @@ public:
     void closeChooser();
 
     void paint (juce::Graphics&) override {}
-    void resized() override {}
+    /** An open chooser covers the whole page at every size. */
+    void resized() override;
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
 
     MidiCntrState* state;

@@ -71,3 +71,12 @@ void LayerSumCont::changeListenerCallback (juce::ChangeBroadcaster* source)
         placeRows();
     }
 }
+
+void LayerSumCont::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails& wheel)
+{
+    if (! scrollBar->isVisible() || wheel.deltaY == 0.0f)
+        return;
+    // As after a release of the bar, the rows then snap to whole rows.
+    scrollBar->mouseState = LscrollClass::stateReleased;
+    scrollBar->scrollBy (wheel.deltaY < 0.0f ? rowPitch : -rowPitch);
+}

@@ -33,6 +33,9 @@ public:
 
     void mouseDown (const juce::MouseEvent&) override {}
     void mouseDrag (const juce::MouseEvent&) override {}
+    /** The wheel over the rows scrolls the list one row per notch, down for a downward turn,
+        while it has more rows than it shows. */
+    void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override;
     void paint (juce::Graphics&) override;
     void resized() override {}
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;

@@ -114,6 +114,11 @@ bool ProgramEdit::openForChannel (int newChannel, const juce::Array<int>& bounds
     if (padsPage != nullptr && padsPage->channel != newChannel)
         closePadsPage();
 
+    // Codes the channel's program collected while the editor was closed are stale: opening
+    // reloads everything from the program.
+    if (! isOpen)
+        state->objectStore.channelPrograms[newChannel]->takeChangeCodes();
+
     channel = newChannel;
     isOpen = true;
     setAlwaysOnTop (true);
@@ -145,9 +150,10 @@ void ProgramEdit::refreshLayers (int refreshedChannel)
     const auto copy = copyChannelProgramImage (state, channel);
     const ImageBytes image (copy);
     const int category = image.s8 (categoryByte);
-    lcd->setContent ((int)state->programNumberTable[(size_t)channel].load(), category, image.s8 (variantByte),
-                     state->objectStore.channelPrograms[channel]->getName(), categoryLongName (category),
-                     "Ch. " + juce::String (channel + 1), isOrganProgram (image) ? "QB8" : "ZALT");
+    lcd->setContent (juce::jmax (0, (int)state->rememberedPrograms[(size_t)channel].load()), category,
+                     image.s8 (variantByte), state->objectStore.channelPrograms[channel]->getName(),
+                     categoryLongName (category), "Ch. " + juce::String (channel + 1),
+                     isOrganProgram (image) ? "QB8" : "ZALT");
 
     const int layers = layerCountOf (image);
     for (int i = 0; i < LayerSumCont::rowCount; ++i)
@@ -274,9 +280,9 @@ void ProgramEdit::openArpPage()
         arpPage->panel->exitButton->addListener (this);
         arpPage->panel->addChangeListener (this);
     }
-    arpPage->setBounds (getLocalBounds());
-    arpPage->panel->setBounds (getLocalBounds());
+    placeSubPages();
     arpPage->setVisible (true);
+    showOwnExit();
 }
 
 void ProgramEdit::openPadsPage()
@@ -288,8 +294,9 @@ void ProgramEdit::openPadsPage()
         padsPage->exitButton->addListener (this);
         padsPage->addChangeListener (this);
     }
-    padsPage->setBounds (getLocalBounds());
+    placeSubPages();
     padsPage->setVisible (true);
+    showOwnExit();
     padsPage->setChannel (channel);
     sendProgramRequest (buildProgramPadRequest);
 }
@@ -301,6 +308,7 @@ void ProgramEdit::closeArpPage()
     arpPage->panel->exitButton->removeListener (this);
     arpPage->panel->removeChangeListener (this);
     retire (std::move (arpPage));
+    showOwnExit();
 }
 
 void ProgramEdit::closePadsPage()
@@ -310,6 +318,26 @@ void ProgramEdit::closePadsPage()
     padsPage->exitButton->removeListener (this);
     padsPage->removeChangeListener (this);
     retire (std::move (padsPage));
+    showOwnExit();
+}
+
+void ProgramEdit::showOwnExit()
+{
+    // The ARP and PADS pages bring their own EXIT, which takes the user back to the editor;
+    // the editor's EXIT would cover it.
+    buttons[exitButton]->setVisible (arpPage == nullptr && padsPage == nullptr);
+}
+
+void ProgramEdit::placeSubPages()
+{
+    // Laid over the whole editor, they follow it when the window changes size.
+    if (arpPage != nullptr)
+    {
+        arpPage->setBounds (getLocalBounds());
+        arpPage->panel->setBounds (getLocalBounds());
+    }
+    if (padsPage != nullptr)
+        padsPage->setBounds (getLocalBounds());
 }
 
 void ProgramEdit::retire (std::unique_ptr<juce::Component> page)
@@ -349,6 +377,7 @@ void ProgramEdit::resized()
     buttons[exitButton]->setLayoutBounds (getWidth() - 80, getHeight() - 60, 60, 36);
     buttons[exitButton]->setAlwaysOnTop (true);
     buttons[exitButton]->toFront (false);
+    placeSubPages();
 }
 
 void ProgramEdit::changeListenerCallback (juce::ChangeBroadcaster* source)
@@ -364,6 +393,10 @@ void ProgramEdit::changeListenerCallback (juce::ChangeBroadcaster* source)
 
 void ProgramEdit::handleChangeCodes (int j)
 {
+    // The codes are shared by every listener of the program: a closed editor leaves them to
+    // the editor that is open.
+    if (! isOpen)
+        return;
     auto& program = *state->objectStore.channelPrograms[j];
     const auto codes = program.takeChangeCodes();
     if (j != channel)

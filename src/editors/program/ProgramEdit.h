@@ -124,6 +124,9 @@ private:
     void openPadsPage();
     void closeArpPage();
     void closePadsPage();
+    /** The editor's EXIT shows while neither the ARP nor the PADS page is open. */
+    void showOwnExit();
+    void placeSubPages();
     /** Takes a sub-page off the editor; it is deleted once the callback under way returned. */
     void retire (std::unique_ptr<juce::Component> page);
     void handleChangeCodes (int channelOfSource);

@@ -88,6 +88,10 @@ void ProgramQB8Edit::openForChannel (int ch, const juce::Array<int>& bounds)
         return;
 
     auto& s = processor->state;
+    // Codes the channel's program collected while the editor was closed are stale: opening
+    // reloads everything from the program.
+    if (! isOpen)
+        s.objectStore.channelPrograms[ch]->takeChangeCodes();
     channel = ch;
     isOpen = true;
     setAlwaysOnTop (false);
@@ -145,6 +149,17 @@ void ProgramQB8Edit::resized()
     arpButton->setLayoutBounds (x0 + 440, 4, 80, 36);
     writeButton->setLayoutBounds (x0 + 535, 4, 80, 36);
     exitButton->setLayoutBounds (getWidth() - 80, getHeight() - 60, 60, 36);
+    placeArpPage();
+}
+
+void ProgramQB8Edit::placeArpPage()
+{
+    // Over the whole editor, as in the layered editor: its EXIT, the only one showing, stays
+    // inside the window at every size.
+    if (arpPage == nullptr)
+        return;
+    arpPage->setBounds (getLocalBounds());
+    arpPage->panel->setBounds (getLocalBounds());
 }
 
 void ProgramQB8Edit::paint (juce::Graphics& g)
@@ -190,8 +205,7 @@ void ProgramQB8Edit::openArpPage()
         arpPage->addChangeListener (this);
         arpPage->panel->addChangeListener (this);
     }
-    arpPage->setBounds ((getWidth() - 950) / 2, 20, getWidth(), getHeight());
-    arpPage->panel->setSize (getWidth(), getHeight());
+    placeArpPage();
     exitButton->setVisible (false);
     arpPage->setVisible (true);
 }

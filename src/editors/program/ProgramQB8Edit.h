@@ -70,6 +70,7 @@ private:
     void queueWord (int kind);
     void openArpPage();
     void closeArpPage();
+    void placeArpPage();
     /** Passes the oldest value-list word of a page's queue on, naming the cell; empties the queue. */
     void relayValueList (ControlEventQueue& queue, TavCont& cell);
 

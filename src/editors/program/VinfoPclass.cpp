@@ -18,6 +18,10 @@ namespace
 {
 constexpr int gridX = 84, gridY = 56, gridHeight = 540;
 constexpr int buttonY = 620, buttonWidth = 80, buttonHeight = 32;
+constexpr int scrollBarX = 890, scrollBarWidth = 50;
+constexpr int titleX = 44;
+/** The buttons' x from the content's left edge: EDIT, WRITE, EXIT. */
+constexpr int buttonX[] = {685, 780, 875};
 } // namespace
 
 VinfoPclass::VinfoPclass (MidiCntrState* s) : state (s)
@@ -34,9 +38,9 @@ VinfoPclass::VinfoPclass (MidiCntrState* s) : state (s)
         int id, x;
         bool shown;
     };
-    for (auto b : {ButtonSpec{editBut, "EDIT", editButtonId, 685, false},
-                   ButtonSpec{writeBut, "WRITE", writeButtonId, 780, false},
-                   ButtonSpec{exitBut, "EXIT", exitButtonId, 875, true}})
+    for (auto b : {ButtonSpec{editBut, "EDIT", editButtonId, buttonX[0], false},
+                   ButtonSpec{writeBut, "WRITE", writeButtonId, buttonX[1], false},
+                   ButtonSpec{exitBut, "EXIT", exitButtonId, buttonX[2], true}})
     {
         b.button = std::make_unique<QelBut> (b.text, b.id, 7, false, 20, 12.0f);
         b.button->setLayoutBounds (b.x, buttonY, buttonWidth, buttonHeight);
@@ -52,7 +56,7 @@ VinfoPclass::VinfoPclass (MidiCntrState* s) : state (s)
     value->addChangeListener (this);
 
     scrollBar = std::make_unique<LscrollClass>();
-    scrollBar->setBoundsAndStyle (890, gridY, 50, gridHeight, 2, false);
+    scrollBar->setBoundsAndStyle (scrollBarX, gridY, scrollBarWidth, gridHeight, 2, false);
     // The position runs over the bar's length, the span the table's scroll rule reads.
     scrollBar->maximum = gridHeight;
     addAndMakeVisible (*scrollBar);
@@ -76,6 +80,8 @@ QelBut& VinfoPclass::button (int buttonId)
 void VinfoPclass::open (int newChannel, int mainWidth, int mainHeight)
 {
     channel = newChannel;
+    contentX = (mainWidth - contentWidth) / 2;
+    placeContent();
     table->channel = newChannel;
     isOpen = true;
     setVisible (true);
@@ -83,6 +89,15 @@ void VinfoPclass::open (int newChannel, int mainWidth, int mainHeight)
     setAlwaysOnTop (true);
     setBounds (0, topBarHeight, mainWidth, mainHeight - topBarHeight);
     repaint();
+}
+
+void VinfoPclass::placeContent()
+{
+    table->setTopLeftPosition (contentX + gridX, gridY);
+    int i = 0;
+    for (auto* b : {editBut.get(), writeBut.get(), exitBut.get()})
+        b->setLayoutBounds (contentX + buttonX[i++], buttonY, buttonWidth, buttonHeight);
+    scrollBar->setTopLeftPosition (contentX + scrollBarX, gridY);
 }
 
 void VinfoPclass::close()
@@ -101,13 +116,13 @@ void VinfoPclass::paint (juce::Graphics& g)
 
     g.setColour (juce::Colour (0xffdddddd));
     g.setFont (juce::Font ("Arial", 14.0f, juce::Font::bold));
-    g.drawText ("Virtual Parameter Table", 44, 16, 200, 14, juce::Justification::centredLeft, true);
+    g.drawText ("Virtual Parameter Table", contentX + titleX, 16, 200, 14, juce::Justification::centredLeft, true);
 
     g.setFont (juce::Font ("Arial", 14.0f, juce::Font::plain));
     for (const auto& c : vptGrid::columns)
         if (c.headingWidth > 0)
-            g.drawText (c.heading, gridX + c.x + c.headingX, 36, c.headingWidth, 14, juce::Justification::centred,
-                        true);
+            g.drawText (c.heading, contentX + gridX + c.x + c.headingX, 36, c.headingWidth, 14,
+                        juce::Justification::centred, true);
 }
 
 void VinfoPclass::editCell (int column, int row)
@@ -132,8 +147,10 @@ void VinfoPclass::mirrorValue (int newValue)
     const int row = value->addr2;
     {
         const juce::ScopedLock sl (state->objectStore.storeLock);
+        // Only a row of the program on show takes the value.
         auto* program = state->objectStore.channelPrograms[value->channel];
-        if (program == nullptr || ! program->setAssignmentEntryByte (row, editedColumn->entryByte, newValue))
+        if (program == nullptr || row >= vptGrid::shownAssignments (*program) ||
+            ! program->setAssignmentEntryByte (row, editedColumn->entryByte, newValue))
             return;
         if (auto* vpt = program->virtualParameters.get())
         {

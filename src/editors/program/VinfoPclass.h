@@ -46,7 +46,7 @@ public:
     ~VinfoPclass() override;
 
     /** Shows the page for a channel in front of the main screen's other children, below its
-        top bar (width x height - 64). */
+        top bar (width x height - 64), its content centred across the width. */
     void open (int channel, int mainWidth, int mainHeight);
     /** Hides the page off screen at (-4000, -3000, 50, 50). */
     void close();
@@ -61,12 +61,20 @@ public:
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     void buttonClicked (QelBut* source, int buttonId) override;
 
+    /** The content is this wide; its left edge (the x of its origin) centres it on the main
+        screen: (width - 950) / 2, truncated toward zero. Every child and text is placed from
+        it; their y are from the page's top. */
+    static constexpr int contentWidth = 950;
+    int contentX = 0;
+
     MidiCntrState* state;
     int channel = 0;
     bool isOpen = false;
     ControlEventQueue events{*this};
 
 private:
+    /** Places the table, the buttons and the scroll bar from the content's left edge. */
+    void placeContent();
     void editCell (int column, int row);
     void mirrorValue (int newValue);
 

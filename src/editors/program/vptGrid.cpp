@@ -1,6 +1,7 @@
 #include "editors/program/vptGrid.h"
 
 #include "link/MidiCntrState.h"
+#include "model/ObjProgramEditClass.h"
 #include "model/ProgramImage.h"
 #include "model/ProgramTexts.h"
 #include "skins/SkinImages.h"
@@ -50,13 +51,20 @@ juce::String vptGrid::subSystemName (int number)
     return number >= 0 && number < (int)std::size (subSystemNames) ? subSystemNames[number] : "";
 }
 
+int vptGrid::shownAssignments (const ObjProgramEditClass& program)
+{
+    // The rows the program's image and its parsed table both hold.
+    const int parsed = program.virtualParameters != nullptr ? program.virtualParameters->assignmentCount : 0;
+    return juce::jmin (program.getAssignmentEntryCount(), parsed);
+}
+
 int vptGrid::assignmentRows() const
 {
     if (state == nullptr)
         return 0;
     const juce::ScopedLock sl (state->objectStore.storeLock);
     auto* program = state->objectStore.channelPrograms[channel];
-    return program != nullptr ? program->getAssignmentEntryCount() : 0;
+    return program != nullptr ? shownAssignments (*program) : 0;
 }
 
 int vptGrid::recordRows() const
@@ -74,7 +82,7 @@ juce::String vptGrid::cellText (int row, int column) const
         return {};
     const juce::ScopedLock sl (state->objectStore.storeLock);
     auto* program = state->objectStore.channelPrograms[channel];
-    if (program == nullptr || program->virtualParameters == nullptr || row >= program->getAssignmentEntryCount())
+    if (program == nullptr || program->virtualParameters == nullptr || row >= shownAssignments (*program))
         return {};
     const auto& table = *program->virtualParameters;
     const int id = table.assignmentIds[row];

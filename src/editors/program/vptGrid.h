@@ -5,6 +5,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 class MidiCntrState;
+class ObjProgramEditClass;
 
 /** The six-column table of the virtual parameter view: one row per assignment of the
     program on a channel (39 rows of 36 pixels): unique id, virtual parameter name, sub
@@ -56,6 +57,8 @@ public:
     juce::String cellText (int row, int column) const;
     /** The assignment entries the channel's program holds. */
     int assignmentRows() const;
+    /** The assignment rows of a program: those its image and its parsed table both hold. */
+    static int shownAssignments (const ObjProgramEditClass& program);
     /** The virtual parameter records of the channel's program. */
     int recordRows() const;
 

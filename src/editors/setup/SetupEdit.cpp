@@ -280,6 +280,11 @@ void SetupEdit::updateZoneButtons (int count, int zone)
 
 void SetupEdit::selectZone (int zone)
 {
+    selectZone (zone, true);
+}
+
+void SetupEdit::selectZone (int zone, bool askForName)
+{
     const int count = zoneCount();
     currentZone = juce::jmax (0, juce::jmin (zone, count - 1));
     updateZoneButtons (count, currentZone);
@@ -289,7 +294,8 @@ void SetupEdit::selectZone (int zone)
 
     if (commonPage != nullptr)
     {
-        sendRequest (buildMultiNameRequest);
+        if (askForName)
+            sendRequest (buildMultiNameRequest);
         sendMasterRequest();
         commonPage->loadZone();
         return;
@@ -312,7 +318,8 @@ void SetupEdit::selectZone (int zone)
     {
         ribbonPage->reload();
         ribbonPage->repaint();
-        sendRequest (buildMultiNameRequest);
+        if (askForName)
+            sendRequest (buildMultiNameRequest);
     }
 }
 
@@ -357,6 +364,7 @@ void SetupEdit::closePage()
     closed.close (ccPedalPage);
     closed.close (pressurePage);
     closed.close (arpPage);
+    openPageId = noPageId;
 }
 
 void SetupEdit::closeArpPage()
@@ -388,12 +396,26 @@ void SetupEdit::showPage (int zone, int pageId)
     }
 
     openPageId = pageId;
+    lightTab (pageId);
     auto* exit = commandButtons[exitButton];
     // The ARP page has its own EXIT; every other page needs the frame's, however the ARP page
     // went (its EXIT, or closed while the editor was hidden).
     exit->setVisible (pageId != arpPageId);
     exit->setAlwaysOnTop (false);
     exit->setAlwaysOnTop (true);
+}
+
+void SetupEdit::lightTab (int pageId)
+{
+    for (auto* t : tabs)
+    {
+        const bool light = t->buttonId == pageId;
+        if (t->lit != light)
+        {
+            t->lit = light;
+            t->repaint();
+        }
+    }
 }
 
 void SetupEdit::buildPage (int pageId, int)
@@ -582,18 +604,7 @@ void SetupEdit::buttonClicked (QelBut* source, int buttonId)
         return selectZone (buttonId);
 
     if (tabs.contains (source))
-    {
-        for (auto* t : tabs)
-        {
-            const bool light = t == source;
-            if (t->lit != light)
-            {
-                t->lit = light;
-                t->repaint();
-            }
-        }
         return showPage (currentZone, buttonId);
-    }
 
     switch (buttonId)
     {

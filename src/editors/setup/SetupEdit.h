@@ -66,7 +66,9 @@ public:
         mixPageId = 15,
         knobPageId = 17,
         ribbonPageId = 18,
-        pageIdCount = 19
+        pageIdCount = 19,
+        /** The open page id once the open page was closed: no page is open. */
+        noPageId = -1
     };
 
     /** What the frame sends once a page is loaded. */
@@ -178,6 +180,7 @@ public:
     std::unique_ptr<Edit_Arp> arpPage;
 
     ControlEventQueue events{*this};
+    /** The id of the open page; noPageId once it was closed. */
     int openPageId = 0;
     std::unique_ptr<Message_Box> messageBox;
     std::unique_ptr<progBarSM> progressOverlay;
@@ -185,6 +188,8 @@ public:
     /** The zone the overlay's first segment stands for: segment n waits for zone
         (start + n) mod zone count. */
     int progressStart = 0;
+    /** Counts the overlay's openings and advances: a time-out ends the wait it was set for only. */
+    int progressWait = 0;
     int currentZone = 0;
     juce::Rectangle<int> nameBox{14, 14, 280, 150};
 
@@ -197,6 +202,13 @@ private:
     template <typename F> void forEachRowPage (F&& f);
     /** The row pages and the riff page reloaded for a zone. */
     void reloadZonePages (int zone);
+    /** As selectZone; askForName false when the name reply itself re-selects, so that the
+        reply never leads to another name request. */
+    void selectZone (int zone, bool askForName);
+    /** Lights the tab of a page id and unlights every other tab. */
+    void lightTab (int pageId);
+    /** Ends the overlay's wait when no zone arrives within the reply time-out. */
+    void armProgressTimeout();
     void buildPage (int pageId, int zone);
     void loadPage (int pageId, int zone);
     void sendPageRequests (PageRequests requests);

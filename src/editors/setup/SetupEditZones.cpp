@@ -9,6 +9,7 @@
 #include "editors/setup/Setp_Zone.h"
 #include "editors/setup/SetupEdit.h"
 #include "editors/setup/SetupZoneCount.h"
+#include "librarian/ProgBar.h"
 #include "link/MidiCntrState.h"
 #include "model/ImageBytes.h"
 #include "model/RequestBodies.h"
@@ -89,12 +90,7 @@ void SetupEdit::messageBoxTimeout (Message_Box* box, int boxId)
 
 void SetupEdit::setZoneCount (int count)
 {
-    auto& multi = *state->objectStore.editMulti;
-    const juce::ScopedLock sl (multi.getStoreLock());
-    auto& common = multi.common->image;
-    const int at = multi.common->loaded ? SetupImage::zoneCountByte : olderZoneCountByte;
-    if ((int)common.getSize() > at)
-        common[(size_t)at] = (char)count;
+    state->objectStore.editMulti->common->setZoneCount (count);
 }
 
 void SetupEdit::copyZone (int from, int to)
@@ -150,12 +146,27 @@ void SetupEdit::duplicateFinished()
 void SetupEdit::openProgressOverlay (int segments, int startZone)
 {
     removeProgressOverlay();
+    // Off-line no zone will come: there is nothing to wait for.
+    if (state == nullptr || state->targetFound.load() == 0 || segments <= 0)
+        return;
     progressOverlay = std::make_unique<progBarSM> (segments, getWidth(), getHeight());
     progressOverlay->setBounds (getLocalBounds());
     addAndMakeVisible (*progressOverlay);
     progressOverlay->addChangeListener (this);
     progressStart = startZone;
     waiting = true;
+    armProgressTimeout();
+}
+
+void SetupEdit::armProgressTimeout()
+{
+    const int wait = ++progressWait;
+    juce::Timer::callAfterDelay (ProgBar::replyTimeoutMs,
+                                 [safe = juce::Component::SafePointer<SetupEdit> (this), wait]
+                                 {
+                                     if (safe != nullptr && safe->waiting && safe->progressWait == wait)
+                                         safe->removeProgressOverlay();
+                                 });
 }
 
 void SetupEdit::removeProgressOverlay()
@@ -180,7 +191,10 @@ void SetupEdit::advanceProgress (int zone)
         sendRequest (buildMultiZoneRequest, (progressStart + n) % count);
     bar.litCount = n;
     if (bar.litCount != bar.segments)
+    {
         bar.repaint();
+        armProgressTimeout();
+    }
     else
         bar.sendChangeMessage();
 }
@@ -270,9 +284,13 @@ void SetupEdit::zoneArrived (int zone)
 
 void SetupEdit::nameArrived()
 {
+    // The reply carries the count: the zone buttons follow it. A multi without zones has no
+    // zone to move to, and the name reply does not ask for the name again.
     const int count = zoneCount();
-    if (currentZone >= count)
-        selectZone (count - 1);
+    if (count > 0 && currentZone >= count)
+        selectZone (count - 1, false);
+    else
+        updateZoneButtons (count, currentZone);
     if (commonPage != nullptr)
         commonPage->loadZone();
     if (ribbonPage != nullptr)

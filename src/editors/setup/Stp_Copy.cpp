@@ -2,10 +2,8 @@
 
 #include "editors/setup/ZonesArray.h"
 #include "link/MidiCntrState.h"
-#include "model/ImageBytes.h"
 #include "model/ObjMultiClass.h"
 #include "model/ObjSetupBankClass.h"
-#include "model/SetupImage.h"
 #include "widgets/QelGrid.h"
 #include "widgets/TavCont.h"
 
@@ -16,6 +14,7 @@ constexpr float buttonFontSize = 12.0f;
 constexpr int listX = 20, listY = 40, listWidth = 274;
 constexpr int targetX = 342, targetY = 40, targetPitch = 82, targetWidth = 80, targetHeight = 30;
 constexpr int overviewX = 342;
+constexpr int doneGap = 40, doneWidth = 80, doneHeight = 36;
 constexpr int rowHeight = 34;
 constexpr juce::uint32 headingColour = 0xffeeeeee;
 constexpr juce::uint32 statusColour = 0xffdcdcdc;
@@ -90,8 +89,7 @@ int Stp_Copy::editedZoneCount() const
     const auto* multi = state->objectStore.editMulti.get();
     if (multi == nullptr)
         return 0;
-    const juce::ScopedLock sl (multi->getStoreLock());
-    return ImageBytes (multi->common->image).u8 (SetupImage::zoneCountByte);
+    return multi->common->zoneCount();
 }
 
 juce::String Stp_Copy::heading() const
@@ -117,10 +115,17 @@ void Stp_Copy::resized()
     list->setBounds (listX, listY, listWidth, juce::jmax (0, (getHeight() - 60) / rowHeight * rowHeight));
     if (! overviewShown)
         overview->setBounds (listWidth + 40, 74, ZonesArray::overviewWidth, ZonesArray::overviewHeight);
-    doneButton->setLayoutBounds (overview->getRight() + 40, overview->getY(), 80, 36);
+    placeDoneButton();
     for (int i = 0; i < targetCount; ++i)
         targetButtons[(size_t)i]->setLayoutBounds (targetX + targetPitch * i, targetY, targetWidth, targetHeight);
     statusLabel->setBounds (overview->getX() + 30, 10, 500, 24);
+}
+
+void Stp_Copy::placeDoneButton()
+{
+    const int room = getWidth() - overview->getRight();
+    const int gap = juce::jlimit (0, doneGap, (room - doneWidth) / 2);
+    doneButton->setLayoutBounds (overview->getRight() + gap, overview->getY(), doneWidth, doneHeight);
 }
 
 void Stp_Copy::paint (juce::Graphics& g)
@@ -172,6 +177,7 @@ void Stp_Copy::listChanged()
         const int zones = sourceMulti->getZoneCount();
         overview->setBounds (overviewX, list->getY() + 34, ZonesArray::overviewWidth,
                              juce::jmax (ZonesArray::overviewHeight, ZonesArray::rowPitch * zones + 20));
+        placeDoneButton();
 
         // The targets are the zones the multi being edited has: any other would be refused.
         const int targets = editedZoneCount();

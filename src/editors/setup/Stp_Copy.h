@@ -70,6 +70,9 @@ public:
     std::unique_ptr<juce::Label> statusLabel;
 
 private:
+    /** DONE beside the overview: 40 pixels right of it where the dialog has the room, else
+        in the middle of what is left, so that it is never cut off. */
+    void placeDoneButton();
     void listChanged();
     void overviewClicked();
 

@@ -198,7 +198,7 @@ TEST_F (OrganEditorTest, ArpShowsOnePageAndItsExitRemovesIt)
     EXPECT_EQ (state.arpContext, 1);
     EXPECT_EQ (state.arpTarget, 4);
     EXPECT_TRUE (page->isVisible());
-    EXPECT_EQ (page->getBounds(), juce::Rectangle<int> ((1024 - 950) / 2, 20, 1024, 704));
+    EXPECT_EQ (page->getBounds(), juce::Rectangle<int> (0, 0, 1024, 704));
     EXPECT_EQ (page->panel->getBounds().getWidth(), 1024);
     EXPECT_FALSE (editor.exitButton->isVisible());
 

@@ -207,7 +207,9 @@ TEST_F (ProgramEditTest, TheLayerCountDecidesTheRowsAndTheScrollBar)
 
 TEST_F (ProgramEditTest, TheLcdShowsTheChannelsProgram)
 {
-    state.programNumberTable[4].store (321);
+    // The program loaded into the channel's edit object, not the one the instrument reported.
+    state.rememberedPrograms[4].store (321);
+    state.programNumberTable[4].store (5);
     loadChannelProgram (state, 4, programWith ({{30, 2}, {31, 1}}));
     open (4);
     EXPECT_EQ (editor.lcd->number, 321);

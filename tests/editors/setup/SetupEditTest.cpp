@@ -71,6 +71,8 @@ protected:
         manager.openDevice (false, 0);
         manager.openDevice (true, 0, &state);
         state.portManager = &manager;
+        // The simulated instrument is on-line: the editor waits for its replies.
+        state.targetFound = 1;
     }
 
     ~SetupEditTest() override
@@ -484,6 +486,54 @@ TEST_F (SetupEditTest, DeletingTheLastOfFiveZonesMovesToTheNewLastZone)
     ASSERT_TRUE (runUntil ([&] { return editor->progressOverlay == nullptr; }));
     settle();
     EXPECT_EQ (zoneRequestsOf (sent()), (std::vector<int>{3}));
+}
+
+TEST_F (SetupEditTest, ACountByteAboveSixteenIsSixteenZonesAndDeletesOne)
+{
+    // A multi of 16 zones whose count byte (from a damaged bank file) says 20.
+    loadZones (16);
+    {
+        auto& multi = *state.objectStore.editMulti;
+        const juce::ScopedLock sl (multi.getStoreLock());
+        multi.common->image[SetupImage::zoneCountByte] = 20;
+    }
+    editor = std::make_unique<SetupEdit> (&state);
+    editor->showAt (1, 0, 64, 1024, 704);
+    settle();
+    ASSERT_EQ (countByte(), 20);
+    EXPECT_EQ (editor->zoneCount(), 16);
+    press (*editor->zoneButtons[4]);
+    settle();
+    sent();
+
+    command (SetupEdit::deleteZoneButton);
+    ASSERT_NE (editor->messageBox, nullptr);
+    answer (true);
+    ASSERT_TRUE (runUntil ([&] { return editor->messageBox == nullptr; }));
+    EXPECT_EQ (countByte(), 15);
+    EXPECT_EQ (editor->currentZone, 4);
+    ASSERT_TRUE (runUntil ([&] { return editor->progressOverlay == nullptr; }));
+    settle();
+    EXPECT_EQ (zoneRequestsOf (sent()), (std::vector<int>{4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
+}
+
+TEST_F (SetupEditTest, WithoutZonesANameReplyLeadsToNoFurtherNameRequest)
+{
+    loadZones (0);
+    sim.tolerateUnansweredRequests (true); // the zones it does not have
+    editor = std::make_unique<SetupEdit> (&state);
+    editor->showAt (1, 0, 64, 1024, 704);
+    settle();
+    sent();
+    // The ribbon page has no tab: it is opened as the frame opens it.
+    for (const int page : {SetupEdit::commonPageId, SetupEdit::ribbonPageId})
+    {
+        editor->showPage (0, page);
+        settle();
+        const auto out = sysexOf (sent());
+        EXPECT_EQ (std::count (out.begin(), out.end(), setupEditName), 1) << "page " << page;
+        EXPECT_EQ (editor->currentZone, 0);
+    }
 }
 
 TEST_F (SetupEditTest, ZoneCommandsRefusedByTheirLimitsOrCancelledSendNothing)

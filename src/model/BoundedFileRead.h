@@ -1,0 +1,28 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+/** Reads a file whole, but only an ordinary file of bounded size: a folder, a device, a pipe or
+    a socket is refused without waiting on it, and so is a file larger than the limit (also one
+    that grows past it while it is read). Used for every file the user chooses to open and for
+    the files of the data folder. */
+struct BoundedFileRead
+{
+    enum class Outcome
+    {
+        read,           // bytes holds the whole file
+        missing,        // no file by that name (or an empty path)
+        notRegularFile, // a folder, device, pipe or socket
+        tooLarge,       // more bytes than the limit
+        unreadable      // there, but it could not be opened or read
+    };
+
+    /** Reads the file into bytes; bytes is changed only when the outcome is read. */
+    static Outcome read (const juce::File& file, size_t maxBytes, juce::MemoryBlock& bytes);
+
+    /** Whether the file was read whole (the outcome read). */
+    static bool readWhole (const juce::File& file, size_t maxBytes, juce::MemoryBlock& bytes)
+    {
+        return read (file, maxBytes, bytes) == Outcome::read;
+    }
+};
