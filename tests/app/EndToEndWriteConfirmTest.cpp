@@ -93,10 +93,23 @@ TEST_F (EndToEndWriteConfirmTest, APickInTheListBeforeTheReadBackChangesNeitherW
     const auto otherBefore = programBank().getRecord (other);
 
     // WRITE, then within the 200 ms before the read-back a click on another row of the list.
-    click (*dialog->buttonOf (WriteSnd::writeId));
+    // Both clicks go to the components under their points with no message loop between them,
+    // so the pick comes before the read-back however slowly the machine runs.
+    auto& top = *dialog->getTopLevelComponent();
+    const auto clickNow = [&top] (juce::Component& c, juce::Point<int> p) {
+        const auto [target, local] = clickTarget (top, top.getLocalPoint (&c, p));
+        ASSERT_NE (target, nullptr);
+        press (*target, local.x, local.y);
+        release (*target, local.x, local.y);
+    };
+    auto& writeButton = *dialog->buttonOf (WriteSnd::writeId);
+    clickNow (writeButton, writeButton.getLocalBounds().getCentre());
     ASSERT_TRUE (dialog->isWriting());
     ASSERT_FALSE (dialog->isReadingBack()) << "the pick is to come before the read-back";
-    ASSERT_TRUE (clickListRow (dialog->grid, other));
+    auto& list = dialog->grid;
+    const int index = list.ids.indexOf (other);
+    clickNow (list, {20, (index - list.topRow) * list.rowHeight + list.rowHeight / 2});
+    pumpFor (20);
     EXPECT_EQ (dialog->lcd.number, destination) << "the destination of the write under way stays";
 
     // The slot written is the slot read back; the write is confirmed and the dialog closes.

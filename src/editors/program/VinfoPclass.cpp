@@ -100,6 +100,14 @@ void VinfoPclass::placeContent()
     scrollBar->setTopLeftPosition (contentX + scrollBarX, gridY);
 }
 
+void VinfoPclass::resized()
+{
+    if (! isOpen)
+        return;
+    contentX = (getWidth() - contentWidth) / 2;
+    placeContent();
+}
+
 void VinfoPclass::close()
 {
     isOpen = false;

@@ -57,7 +57,8 @@ public:
     QelBut& button (int buttonId);
 
     void paint (juce::Graphics&) override;
-    void resized() override {}
+    /** While open, the content is centred again on the page's new width. */
+    void resized() override;
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     void buttonClicked (QelBut* source, int buttonId) override;
 
