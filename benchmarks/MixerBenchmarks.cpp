@@ -1,5 +1,6 @@
-// The 16-channel mixer: a repaint of the whole page with its 16 strips and header, and the
-// construction that composes the page image once.
+// The 16-channel mixer: a repaint of the whole page with its 16 strips and header, in the page
+// area of each window size, and the construction that composes the page image once.
+#include "WindowSizes.h"
 #include "link/ParameterTable.h"
 #include "link/QuessaAudioProcessor.h"
 #include "performance/ChMixerComp.h"
@@ -10,9 +11,10 @@ namespace
 {
 void BM_MixerPaintFullPage (benchmark::State& state)
 {
+    const WindowSize size (state);
     QuessaAudioProcessor processor;
     ChMixerComp mixer (&processor);
-    mixer.setPageBounds (0, 0, 1024, 684);
+    mixer.setPageBounds (0, 0, size.w, size.layout.pageArea.getHeight());
     for (int c = 0; c < ChMixerComp::channelCount; ++c)
     {
         const int row = ParameterTable::stripRow (c, ParameterTable::program);
@@ -26,7 +28,7 @@ void BM_MixerPaintFullPage (benchmark::State& state)
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK (BM_MixerPaintFullPage)->Unit (benchmark::kMillisecond);
+BENCHMARK (BM_MixerPaintFullPage)->Apply (atWindowSizes);
 
 void BM_MixerBuild (benchmark::State& state)
 {

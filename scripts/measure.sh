@@ -3,7 +3,7 @@
 #   - start to window shown and quit to exit of the real application (full factory banks),
 #     with its resident memory once started;
 #   - resident memory before and after receiving the whole program bank;
-#   - the repaint of every screen at 1024 x 768;
+#   - the repaint of every screen at 1024 x 768 and at 2560 x 1440 (full screen);
 #   - the transfer engine and the receive path against the time of the MIDI cable.
 # Builds first (scripts/build.sh) unless VX7_MEASURE_NO_BUILD is set; runs under Xvfb when
 # there is no display. Google Benchmark's own options may follow (e.g. --benchmark_format=json).
@@ -25,9 +25,10 @@ run() {
 
 filter='BM_AppStartToWindowAndQuit|BM_ReceiveWholeProgramBank|BM_ReceiveTwoHundredPrograms10K'
 filter+='|BM_MixerPaintFullPage|BM_Paint(MainScreen|ControlsPage|ProgramSelector|SimpleSelector|ProgramEditor'
-filter+='|OrganEditor|SetupEditor|Librarian|TransferDialog|AboutPanel)'
+filter+='|OrganEditor|SetupEditor|Librarian|TransferDialog|AboutPanel|Window)'
 
-echo "Goals: start to window < 300 ms; resident memory < 150 MB; every screen's repaint < 4 ms;"
+echo "Goals: start to window < 300 ms; resident memory < 150 MB; every screen's repaint < 4 ms at"
+echo "       1024 x 768 and < 16 ms at 2560 x 1440; the whole window (BM_PaintWindow) < 16 ms at both;"
 echo "       transfer and receive >= 1000 times faster than the 31250-baud cable (cablePerEngine)."
 # The repaints run five times each; their _min row is the least disturbed figure on a
 # shared machine. The MIDI input's messages of the framework (no sound devices) are dropped.

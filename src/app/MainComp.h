@@ -195,6 +195,9 @@ public:
     void showKeyboard (bool raise);
     /** The channel label shows the keyboard channel; the panel comes to the front, visible. */
     void updateKeyboardChannelLabel();
+    /** The keyboard channel as it is now on the panel's channel label and the mixer header's
+        lit caption; called after every change of the channel. */
+    void showKeyboardChannel();
     /** Routes the keyboard panel's, its wheels' and the footer's drag messages; false for
         any other source. */
     bool routeKeyboardMessage (juce::ChangeBroadcaster* source);

@@ -62,7 +62,11 @@ void MainComp::drainMixerEvents()
     for (const auto word : mixer->queue.drain())
     {
         const auto e = ControlEvent::unpack (word);
-        s.keyboardChannel = e.channel + 1;
+        if (s.keyboardChannel != e.channel + 1)
+        {
+            s.keyboardChannel = e.channel + 1;
+            showKeyboardChannel();
+        }
         if (e.kind != ChMixerComp::slotWordKind)
             continue;
         if (e.group == 0 || e.group == 3 || e.group == 6)

@@ -5,7 +5,9 @@
 #include "link/MidiCntrState.h"
 #include "link/QuessaAudioProcessor.h"
 #include "link/ScreenCodes.h"
+#include "performance/ChMixerComp.h"
 #include "performance/KeyBrd.h"
+#include "performance/MixButt.h"
 #include "performance/OctaveKeyClass.h"
 #include "performance/kontrols.h"
 #include "widgets/QelLabel.h"
@@ -35,7 +37,11 @@ void MainComp::dockKeyboardPanel (bool raised)
 {
     state().keyboardShown = raised ? 1 : 0;
     keyboardPanel->setBounds (0, getHeight() - KeyBrd::panelHeight, getWidth(), KeyBrd::panelHeight);
-    if (! raised)
+    // A raised panel is shown even when the press that showed it never came through: the
+    // footer's press, drags and release may arrive as one change message.
+    if (raised)
+        updateKeyboardChannelLabel();
+    else
         keyboardPanel->setVisible (false);
     repaint();
 }
@@ -49,6 +55,7 @@ bool MainComp::routeKeyboardMessage (juce::ChangeBroadcaster* source)
 
     if (source == &panel)
     {
+        showKeyboardChannel(); // a channel chosen on the panel
         if (s.keyboardShown != 0 && panel.dragCode == DragHandle::released)
             dockKeyboardPanel (panel.getY() <= KeyBrd::highestDockedTop);
         return true;
@@ -121,11 +128,21 @@ void MainComp::updateKeyboardChannelLabel()
 {
     if (keyboardPanel == nullptr)
         return;
-    auto& label = *keyboardPanel->channelLabel;
-    label.text = KeyBrd::channelText (state().keyboardChannel);
-    label.repaint();
+    showKeyboardChannel();
     keyboardPanel->toFront (false);
     keyboardPanel->setVisible (true);
+}
+
+void MainComp::showKeyboardChannel()
+{
+    if (keyboardPanel != nullptr)
+    {
+        auto& label = *keyboardPanel->channelLabel;
+        label.text = KeyBrd::channelText (state().keyboardChannel);
+        label.repaint();
+    }
+    if (mixer != nullptr)
+        mixer->getHeader().repaint(); // its lit caption
 }
 
 void MainComp::showControls (bool show)

@@ -15,10 +15,12 @@ QuessaAudioProcessorEditor::QuessaAudioProcessorEditor (QuessaAudioProcessor& p)
 
     sizeLimits.setSizeLimits (minWidth, minHeight, maxWidth, maxHeight);
     setSize (owner.editorWidth, owner.editorHeight);
+    owner.addChangeListener (this);
 }
 
 QuessaAudioProcessorEditor::~QuessaAudioProcessorEditor()
 {
+    owner.removeChangeListener (this);
     deleteAllChildren();
     mainComp = nullptr;
     resizeCorner = nullptr;

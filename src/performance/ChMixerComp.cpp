@@ -70,6 +70,8 @@ ChMixerComp::ChMixerComp (QuessaAudioProcessor* p) : processor (p)
     if (! look.mixerImagesLoaded)
         loadFrameImages (look);
     pageImage = renderPageImage (look);
+    // The page's fill covers it whole: the main screen paints nothing beneath it.
+    setOpaque (true);
 
     header = std::make_unique<MixButt> (processor);
     addAndMakeVisible (*header);

@@ -161,6 +161,9 @@ void KeyBrd::channelChosen (int c)
     channelLabel->text = channelText (c);
     channelLabel->repaint();
     repaint();
+    // The owner shows the new channel elsewhere too; no drag goes with this message.
+    dragCode = noDragCode;
+    sendChangeMessage();
 }
 
 void KeyBrd::buttonClicked (QelBut* source, int)

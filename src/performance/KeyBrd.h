@@ -16,7 +16,8 @@ class i_Image;
 /** The on-screen keyboard panel: 36 keys on the keyboard channel, an octave control, pitch
     and modulation wheels, a channel label that opens the channel menu and a touch-mode
     button. Its top strip is a drag handle; releasing a drag sends a change message with
-    dragCode 126, and the owner docks the panel. Message thread only. */
+    dragCode 126, and the owner docks the panel; a channel chosen on the menu sends one with
+    dragCode noDragCode. Message thread only. */
 class KeyBrd : public juce::Component,
                public juce::ChangeListener,
                public qelbutListener,
@@ -32,6 +33,8 @@ public:
     static constexpr int noteLabelCount = 22;
     static constexpr int keyRowY = 61;
     static constexpr int dragHandleCode = 126;
+    /** The code of a change message that reports no drag (a channel chosen on the menu). */
+    static constexpr int noDragCode = 0;
     /** A panel whose top is at most this far down after a drag stays raised. */
     static constexpr int highestDockedTop = 449;
     static constexpr int dragZoneBottom = 45;
@@ -39,7 +42,8 @@ public:
     void setOctave (int octave);
     /** Opens the channel menu at the channel label; a chosen item goes to channelChosen. */
     void showChannelMenu();
-    /** Item c (1-16) of the channel menu was chosen. */
+    /** Item c (1-16) of the channel menu was chosen: the channel is set, the instrument told
+        and the label shows it; a change message (dragCode noDragCode) tells the owner. */
     void channelChosen (int channel);
     /** "Channel  " and the channel, as the label shows it. */
     static juce::String channelText (int channel);

@@ -133,14 +133,26 @@ void KeyPlayClass::changeVelocity (int step)
 
 void KeyPlayClass::allNotesOff()
 {
+    releaseNotes (true);
+    showText ("All Notes OFF");
+}
+
+void KeyPlayClass::releaseNotes (bool everyNote)
+{
     const int channel = keyboardChannel();
     for (int note = 0; note < numNotes; ++note)
     {
+        if (! everyNote && heldNotes[note] == 0)
+            continue;
         heldNotes[note] = 0;
         if (state != nullptr)
             state->sendNoteOff (channel, note);
     }
-    showText ("All Notes OFF");
+}
+
+void KeyPlayClass::focusLost (FocusChangeType)
+{
+    releaseNotes (false);
 }
 
 void KeyPlayClass::playNote (int semitone)

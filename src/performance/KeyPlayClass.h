@@ -8,7 +8,7 @@ class MidiCntrState;
     letter keys plays the twelve semitones of one octave on the keyboard channel; other
     keys move the octave, change the velocity or silence every note. A one-line text
     shows what was done for 750 ms. Releasing a note key releases its note, Shift held
-    or not. Message thread only. */
+    or not; losing the focus releases every held note. Message thread only. */
 class KeyPlayClass : public juce::Component, public juce::Timer
 {
 public:
@@ -23,6 +23,9 @@ public:
     void mouseDrag (const juce::MouseEvent&) override {}
     void paint (juce::Graphics&) override;
     void timerCallback() override;
+    /** Keys released elsewhere never reach the player: losing the focus releases every held
+        note (a note off each) and clears the marks. */
+    void focusLost (FocusChangeType cause) override;
 
     /** Acts on a character of the key tables; false (and no action) for any other. */
     bool handleKey (int character);
@@ -47,6 +50,8 @@ private:
     void changeOctave (int step);
     void changeVelocity (int step);
     void allNotesOff();
+    /** A note off for every note (everyNote) or every held one, clearing the marks. */
+    void releaseNotes (bool everyNote);
     int keyboardChannel() const;
 
     MidiCntrState* state;

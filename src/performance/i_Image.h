@@ -16,7 +16,11 @@ public:
     const int kind;
 
 private:
+    /** Kind 1: the tiling at a size, as paint shows it. */
+    juce::Image composeStrip (int width, int height) const;
+
     juce::Image image;
+    juce::Image strip; // kind 1: the tiling composed for the current size
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (i_Image)
 };

@@ -113,3 +113,27 @@ TEST_F (QuessaAudioProcessorEditorTest, AnEditorClosedAndOpenedAgainStillReaches
     ASSERT_TRUE (pumpUntil ([&] { return editor->mainComp->getFooterStatus() == "TAVRELIN VX 7: ON-LINE"; }));
     EXPECT_TRUE (sim.unexpected().empty());
 }
+
+TEST_F (QuessaAudioProcessorEditorTest, TheEditorListensToTheProcessorWhileItLives)
+{
+    processor = std::make_unique<QuessaAudioProcessor>();
+    processor->state.startupCoverShown = true;
+
+    /** The editor, counting the processor's change messages it hears. */
+    struct HearingEditor : QuessaAudioProcessorEditor
+    {
+        using QuessaAudioProcessorEditor::QuessaAudioProcessorEditor;
+        void changeListenerCallback (juce::ChangeBroadcaster* source) override
+        {
+            QuessaAudioProcessorEditor::changeListenerCallback (source);
+            heard.push_back (source);
+        }
+        std::vector<juce::ChangeBroadcaster*> heard;
+    };
+
+    // An editor closed leaves no listener behind: the next one alone hears the message.
+    std::make_unique<HearingEditor> (*processor).reset();
+    HearingEditor editor (*processor);
+    processor->sendSynchronousChangeMessage();
+    EXPECT_EQ (editor.heard, std::vector<juce::ChangeBroadcaster*>{processor.get()});
+}

@@ -5,6 +5,7 @@
 #include "performance/i_Image.h"
 #include "support/SenderTestFixture.h"
 #include "support/Snapshot.h"
+#include "support/WidgetTestSupport.h"
 #include "widgets/QelLabel.h"
 
 namespace
@@ -147,10 +148,15 @@ TEST_F (KeyBrdTest, ReleasingTheOctaveControlSends128NoteOffsAndRelabelsTheKeys)
 TEST_F (KeyBrdTest, ChannelSixteenSendsTheChannelSelectionAndRelabels)
 {
     EXPECT_EQ (panel.channelLabel->text, "Channel  1");
+    ChangeCounter messages (panel);
+    panel.dragCode = KeyBrd::dragHandleCode; // an earlier drag's
     panel.channelChosen (16);
     EXPECT_EQ (sent(), (std::vector<Bytes>{{0xF0, 0x07, 0x46, 0x08, 0x00, 0x40, 0x0F, 0xF7}}));
     EXPECT_EQ (panel.channelLabel->text, "Channel  16");
     EXPECT_EQ (state.keyboardChannel, 16);
+    // the owner hears of it, with no drag to act on
+    EXPECT_EQ (messages.deliver(), 1);
+    EXPECT_EQ (panel.dragCode, KeyBrd::noDragCode);
 
     EXPECT_EQ (pressAndRelease (0, 200), (std::vector<Bytes>{on (16, 36, 86), off (16, 36)}));
 }
