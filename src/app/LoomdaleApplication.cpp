@@ -74,7 +74,6 @@ void LoomdaleApplication::initialise (const juce::String&)
 
     // Temporary files of writes cut short by an earlier run go; then the folder's state is
     // checked, so that the user hears when changes cannot be kept.
-    DataFolderFiles::setAccessFromEnvironment();
     AtomicFileWriter::removeLeftovers (applicationFolder(), startedAt);
     DataFolderFiles::checkFolderWritable();
 

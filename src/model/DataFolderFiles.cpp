@@ -264,17 +264,6 @@ void DataFolderFiles::setAccess (Access access)
     records().access = std::move (access);
 }
 
-const char* const DataFolderFiles::unreadableVariable = "VX7_TEST_UNREADABLE";
-
-void DataFolderFiles::setAccessFromEnvironment()
-{
-    const auto names =
-        juce::StringArray::fromTokens (juce::SystemStats::getEnvironmentVariable (unreadableVariable, {}), "|", {});
-    if (names.isEmpty())
-        return;
-    setAccess ({[names] (const juce::File& f) { return isInFolder (f) && names.contains (f.getFileName()); }, {}});
-}
-
 bool DataFolderFiles::refusesWrite (const juce::File& file)
 {
     const juce::ScopedLock sl (records().lock);

@@ -81,11 +81,6 @@ public:
         std::function<bool (const juce::File&)> refuseWrite;
     };
     static void setAccess (Access access);
-    /** The seam of a whole-application test, which starts the application as a child process:
-        the files of the folder named in the environment variable VX7_TEST_UNREADABLE
-        (separated by "|") cannot be opened for reading. Nothing when it is not set. */
-    static void setAccessFromEnvironment();
-    static const char* const unreadableVariable; // "VX7_TEST_UNREADABLE"
     /** Whether the seam refuses to create the file (false without a seam). */
     static bool refusesWrite (const juce::File& file);
 

@@ -52,12 +52,20 @@ protected:
         return lit > 100 && wrong < lit / 50;
     }
 
-    /** The application started from here reads these files of its folder as unreadable (the
-        seam where it opens them), whoever runs the test, root included. */
+    /** The application started from here cannot open these files for reading, whoever runs the
+        test, root included: it starts with the library that refuses them preloaded. */
     struct UnreadableInChild
     {
-        explicit UnreadableInChild (const char* names) { setenv (DataFolderFiles::unreadableVariable, names, 1); }
-        ~UnreadableInChild() { unsetenv (DataFolderFiles::unreadableVariable); }
+        explicit UnreadableInChild (const char* names)
+        {
+            setenv ("LD_PRELOAD", VX7_UNREADABLE_SHIM, 1);
+            setenv ("VX7_SHIM_UNREADABLE", names, 1);
+        }
+        ~UnreadableInChild()
+        {
+            unsetenv ("LD_PRELOAD");
+            unsetenv ("VX7_SHIM_UNREADABLE");
+        }
     };
 };
 } // namespace
