@@ -1,5 +1,6 @@
 // Every file of the data folder damaged in turn: the application starts on factory or empty
 // data, tells the user once in its message box, and never writes over the user's bytes.
+#include "app/AboutPanel.h"
 #include "app/ApplicationShutdown.h"
 #include "app/DataFolderNotice.h"
 #include "app/MainComp.h"
@@ -259,8 +260,7 @@ TEST_F (DamagedDataFolderTest, TheMainScreenTellsEachNoticeInItsMessageBoxOnceTh
         const auto ok = screen.getLocalPoint (&box->okButton, box->okButton.getLocalBounds().getCentre());
         auto* target = screen.getComponentAt (ok);
         ASSERT_TRUE (target == &box->okButton || box->okButton.isParentOf (target))
-            << typeid (*target).name() << " " << target->getBounds().toString() << " parent "
-            << typeid (*target->getParentComponent()).name();
+            << (target != nullptr ? target->getBounds().toString() : juce::String ("nothing")) << " under OK";
         const auto local = target->getLocalPoint (&screen, ok).toFloat();
         press (*target, local.x, local.y);
         release (*target, local.x, local.y);
