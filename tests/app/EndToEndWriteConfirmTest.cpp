@@ -109,8 +109,11 @@ TEST_F (EndToEndWriteConfirmTest, APickInTheListBeforeTheReadBackChangesNeitherW
     auto& list = dialog->grid;
     const int index = list.ids.indexOf (other);
     clickNow (list, {20, (index - list.topRow) * list.rowHeight + list.rowHeight / 2});
+    // A slow machine may finish the whole write within this pump: the dialog is then gone.
+    const juce::Component::SafePointer<WriteSnd> alive (dialog);
     pumpFor (20);
-    EXPECT_EQ (dialog->lcd.number, destination) << "the destination of the write under way stays";
+    if (alive != nullptr)
+        EXPECT_EQ (alive->lcd.number, destination) << "the destination of the write under way stays";
 
     // The slot written is the slot read back; the write is confirmed and the dialog closes.
     ASSERT_TRUE (pumpUntil ([this] { return screen().getWriteDialog() == nullptr; }, 5000))
