@@ -78,11 +78,26 @@ SectionLists chainSection (VirtualParameterTable& t, ChannelProgramParser::Chain
     return {t.aux2Ids, t.aux2Values, t.aux2Names, t.aux2Count};
 }
 
-/** Parses the records of a copied block (header first) into a section: at most the
-    block's record count, at most 39, and only records that lie wholly in the block. */
-void parseRecords (const juce::MemoryBlock& block, SectionLists section)
+/** Sets a name of a section list; a name that stays as it is is left alone, so an unchanged
+    name costs no new string. */
+void setName (juce::StringArray& names, int index, const ImageBytes& bytes, juce::int64 position, int length)
 {
-    const ImageBytes bytes (block);
+    if (index < names.size() && textMatchesBytes (names[index], bytes, position, length))
+        return;
+    names.set (index, textFromBytes (bytes, position, length));
+}
+
+void clearNamesFrom (juce::StringArray& names, int first)
+{
+    for (int i = first; i < rows; ++i)
+        if (i >= names.size() || names[i].isNotEmpty())
+            names.set (i, {});
+}
+
+/** Parses the records of a block (header first) into a section: at most the block's record
+    count, at most 39, and only records that lie wholly in the block. */
+void parseRecords (const ImageBytes& bytes, SectionLists section)
+{
     const int declared = bytes.u16 (2);
     int parsed = 0;
     juce::int64 position = headerSize;
@@ -99,26 +114,18 @@ void parseRecords (const juce::MemoryBlock& block, SectionLists section)
         const int value = bytes.u16 (position + 4);
         section.ids.set (parsed, (int)(bytes.u32 (position) & 0xffff));
         section.values.set (parsed, value >= 128 ? -1 : value);
-        section.names.set (parsed, textFromBytes (block, (int)textPosition, textLength));
+        setName (section.names, parsed, bytes, textPosition, textLength);
         position = textPosition + textLength;
     }
 
     section.count = parsed;
-    for (int i = parsed; i < rows; ++i)
-        section.names.set (i, {});
-}
-
-juce::MemoryBlock copyOf (const ImageBytes& image, juce::int64 start, juce::int64 size)
-{
-    const auto slice = image.slice (start, size);
-    return juce::MemoryBlock (slice.data(), (size_t)slice.size());
+    clearNamesFrom (section.names, parsed);
 }
 
 void clearRecords (SectionLists section)
 {
     section.count = 0;
-    for (int i = 0; i < rows; ++i)
-        section.names.set (i, {});
+    clearNamesFrom (section.names, 0);
 }
 
 /** Parses the assignment list that starts at listStart (-1: none) into the table: every
@@ -195,7 +202,7 @@ void ChannelProgramParser::parseProgramBlock (const ImageBytes& image, VirtualPa
         end += ProgramImage::recordHeaderSize + image.u16 (end + 6);
 
     if (declared > 0 && end - start >= minimumRecords)
-        parseRecords (copyOf (image, start, end - start), section);
+        parseRecords (image.slice (start, end - start), section);
     else
         clearRecords (section);
 
@@ -206,9 +213,14 @@ void ChannelProgramParser::parseProgramBlock (const ImageBytes& image, VirtualPa
 void ChannelProgramParser::parseChainBlock (const juce::MemoryBlock& block, ChainSection section,
                                             VirtualParameterTable& table)
 {
+    parseChainBytes (ImageBytes (block), section, table);
+}
+
+void ChannelProgramParser::parseChainBytes (const ImageBytes& block, ChainSection section, VirtualParameterTable& table)
+{
     // A chain without a readable block has no rows.
     auto lists = chainSection (table, section);
-    if (block.getSize() >= (size_t)minimumRecords)
+    if (block.size() >= minimumRecords)
         parseRecords (block, lists);
     else
         clearRecords (lists);
@@ -240,10 +252,15 @@ ChannelProgramParser::controllerNames (const VirtualParameterTable& table)
 
 juce::MemoryBlock ChannelProgramParser::chainParameterBlock (const ImageBytes& chain)
 {
+    const auto block = chainParameterBytes (chain);
+    return juce::MemoryBlock (block.data(), (size_t)block.size());
+}
+
+ImageBytes ChannelProgramParser::chainParameterBytes (const ImageBytes& chain)
+{
     const FxChainImage image (chain);
     if (image.findEffectListStart() < 0)
         return {};
-    juce::Array<FxEffectEntry> effects;
-    const int end = image.indexEffects (effects);
-    return copyOf (chain, end, image.parameterBlockSize (end));
+    const int end = image.effectListEnd();
+    return chain.slice (end, image.parameterBlockSize (end));
 }

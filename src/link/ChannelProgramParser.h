@@ -50,9 +50,12 @@ public:
     /** A copy of the parameter block of an FX chain image (after its effect list); empty
         when the chain has no effect list. */
     static juce::MemoryBlock chainParameterBlock (const ImageBytes& chain);
+    /** The same bytes, as a view into the chain image. */
+    static ImageBytes chainParameterBytes (const ImageBytes& chain);
 
     /** Parses an FX chain's parameter block (header and records) into its section. */
     static void parseChainBlock (const juce::MemoryBlock& block, ChainSection section, VirtualParameterTable& table);
+    static void parseChainBytes (const ImageBytes& block, ChainSection section, VirtualParameterTable& table);
 
     /** The controllers that the table's assignments name: subsystems 1 to 4 only, never
         controllers 0 and 32 (bank select), the first assignment of a controller wins. */

@@ -61,26 +61,53 @@ juce::String categoryLongName (int number)
     return categoryName (number, true);
 }
 
+namespace
+{
+/** The positions [first, second) that textFromBytes reads (length above 0). */
+std::pair<juce::int64, juce::int64> textRange (const ImageBytes& bytes, juce::int64 position, int length)
+{
+    juce::int64 start = position;
+    if (bytes.s8 (position) < 15)
+        ++start;
+    return {juce::jmax ((juce::int64)0, start), juce::jmin (start + length, bytes.size())};
+}
+
+/** Codes 1-127 are ASCII, so the kept bytes are the text's UTF-8 as they stand. */
+bool isTextByte (juce::uint8 c)
+{
+    return c >= 1 && c <= 127;
+}
+} // namespace
+
 juce::String textFromBytes (const juce::MemoryBlock& block, int position, int length)
+{
+    return textFromBytes (ImageBytes (block), position, length);
+}
+
+juce::String textFromBytes (const ImageBytes& bytes, juce::int64 position, int length)
 {
     if (length < 1)
         return {};
 
-    const ImageBytes bytes (block);
-    juce::int64 start = position;
-    if (bytes.s8 (position) < 15)
-        ++start;
-
-    // Codes 1-127 are ASCII, so the kept bytes are the text's UTF-8 as they stand.
+    const auto [start, end] = textRange (bytes, position, length);
     std::string text;
-    const auto end = juce::jmin (start + length, bytes.size());
-    for (auto i = juce::jmax ((juce::int64)0, start); i < end; ++i)
-    {
-        const int c = bytes.u8 (i);
-        if (c >= 1 && c <= 127)
+    for (auto i = start; i < end; ++i)
+        if (const auto c = bytes.data()[i]; isTextByte (c))
             text.push_back ((char)c);
-    }
     return juce::String::fromUTF8 (text.data(), (int)text.size());
+}
+
+bool textMatchesBytes (const juce::String& text, const ImageBytes& bytes, juce::int64 position, int length)
+{
+    const char* expected = text.toRawUTF8();
+    if (length >= 1)
+    {
+        const auto [start, end] = textRange (bytes, position, length);
+        for (auto i = start; i < end; ++i)
+            if (const auto c = bytes.data()[i]; isTextByte (c) && *expected++ != (char)c)
+                return false;
+    }
+    return *expected == 0;
 }
 
 juce::String physicalControllerName (int number)
