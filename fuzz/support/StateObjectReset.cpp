@@ -204,14 +204,18 @@ void StateObjectReset::restore()
     for (int row = 0; row < ParameterTable::numRows; ++row)
         if (state.parameterTable.value (row) != values[(size_t)row])
             state.parameterTable.setValue (row, values[(size_t)row]);
-    // Names are given to a channel's controller rows only by a parse of its program.
+    // Names are given to a channel's controller rows only by a parse of its program. A name
+    // equal to the one built but held in a string of the input's own is put back too, so that
+    // what an input allocates is freed by its own reset (the fuzzer runs an input again, to look
+    // for leaks, whenever it frees less than it allocates).
     for (int ch = 0; ch < MidiCntrState::numChannels; ++ch)
         if (dirty[(size_t)ch])
             for (int c = 0; c < ParameterTable::controllersPerChannel; ++c)
             {
                 const int row = ParameterTable::controllerRow (ch, c);
-                if (state.parameterTable.nameCode (row) != names[(size_t)row])
-                    state.parameterTable.setNameCode (row, names[(size_t)row]);
+                const auto& built = names[(size_t)row];
+                if (state.parameterTable.nameCode (row).getCharPointer() != built.getCharPointer())
+                    state.parameterTable.setNameCode (row, built);
             }
     state.setInstrumentName (instrumentName);
     state.targetFound.store ((juce::uint8)targetFound);

@@ -4,6 +4,8 @@
 #include "model/ProgramImage.h"
 #include "model/ProgramTexts.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr int rows = VirtualParameterTable::rowCount;
@@ -78,6 +80,30 @@ SectionLists chainSection (VirtualParameterTable& t, ChannelProgramParser::Chain
     return {t.aux2Ids, t.aux2Values, t.aux2Names, t.aux2Count};
 }
 
+/** list.set (index, value), without the call where the row exists. */
+void put (juce::Array<int>& list, int index, int value)
+{
+    if (index < list.size())
+        list.getRawDataPointer()[index] = value;
+    else
+        list.set (index, value);
+}
+
+/** Sets rows first .. rows - 1 of a list to 0, as set would. */
+void clearFrom (juce::Array<int>& list, int first)
+{
+    if (list.size() >= rows)
+        std::fill (list.begin() + first, list.begin() + rows, 0);
+    else
+        for (int i = first; i < rows; ++i)
+            list.set (i, 0);
+}
+
+int bigEndian16 (const juce::uint8* p)
+{
+    return (p[0] << 8) | p[1];
+}
+
 /** Sets a name of a section list; a name that stays as it is is left alone, so an unchanged
     name costs no new string. */
 void setName (juce::StringArray& names, int index, const ImageBytes& bytes, juce::int64 position, int length)
@@ -106,14 +132,16 @@ void parseRecords (const ImageBytes& bytes, SectionLists section)
     {
         if (! bytes.contains (position, ProgramImage::recordHeaderSize))
             break;
-        const int textLength = bytes.u16 (position + 6);
+        // The header lies in the block: its fields are read as they stand.
+        const auto* header = bytes.data() + position;
+        const int textLength = bigEndian16 (header + 6);
         const auto textPosition = position + ProgramImage::recordHeaderSize;
         if (textLength > 0 && ! bytes.contains (textPosition, textLength))
             break;
 
-        const int value = bytes.u16 (position + 4);
-        section.ids.set (parsed, (int)(bytes.u32 (position) & 0xffff));
-        section.values.set (parsed, value >= 128 ? -1 : value);
+        const int value = bigEndian16 (header + 4);
+        put (section.ids, parsed, bigEndian16 (header + 2)); // the id's low 16 bits
+        put (section.values, parsed, value >= 128 ? -1 : value);
         setName (section.names, parsed, bytes, textPosition, textLength);
         position = textPosition + textLength;
     }
@@ -142,23 +170,24 @@ void parseAssignments (const ImageBytes& image, juce::int64 listStart, VirtualPa
                 listStart + assignmentHeaderSize + (juce::int64)ProgramImage::assignmentEntrySize * parsed;
             if (! image.contains (entry, ProgramImage::assignmentEntrySize))
                 break;
-            table.assignmentSubsystems.set (parsed, image.s8 (entry));
-            table.assignmentIds.set (parsed, image.s8 (entry + 1));
-            table.assignmentValues.set (parsed, image.s8 (entry + 2));
-            table.assignmentControllers.set (parsed, image.s8 (entry + 3));
+            const auto* e = reinterpret_cast<const juce::int8*> (image.data() + entry);
+            put (table.assignmentSubsystems, parsed, e[0]);
+            put (table.assignmentIds, parsed, e[1]);
+            put (table.assignmentValues, parsed, e[2]);
+            put (table.assignmentControllers, parsed, e[3]);
         }
     }
     table.assignmentCount = parsed;
-    for (int i = parsed; i < rows; ++i)
-        for (auto* list :
-             {&table.assignmentSubsystems, &table.assignmentIds, &table.assignmentValues, &table.assignmentControllers})
-            list->set (i, 0);
+    for (auto* list :
+         {&table.assignmentSubsystems, &table.assignmentIds, &table.assignmentValues, &table.assignmentControllers})
+        clearFrom (*list, parsed);
 }
 } // namespace
 
 std::vector<ChannelProgramParser::StripValue> ChannelProgramParser::stripValues (const ImageBytes& image, int program)
 {
     std::vector<StripValue> result;
+    result.reserve (std::size (stripSources));
     for (const auto& s : stripSources)
     {
         int value = 0;
@@ -235,6 +264,7 @@ ChannelProgramParser::controllerNames (const VirtualParameterTable& table)
 
     std::vector<ControllerName> result;
     const int count = juce::jmin (table.assignmentCount, rows);
+    result.reserve ((size_t)juce::jmax (0, count));
     for (int i = 0; i < count; ++i)
     {
         const int controller = table.assignmentControllers[i];

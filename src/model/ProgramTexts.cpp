@@ -2,6 +2,7 @@
 
 #include "model/ImageBytes.h"
 
+#include <cstring>
 #include <string>
 
 namespace
@@ -77,6 +78,26 @@ bool isTextByte (juce::uint8 c)
 {
     return c >= 1 && c <= 127;
 }
+
+/** True when every one of the n bytes is a text byte (so the text is the bytes themselves);
+    eight bytes are tested at a time. */
+bool allTextBytes (const juce::uint8* bytes, size_t n)
+{
+    constexpr juce::uint64 ones = 0x0101010101010101ull, highBits = 0x8080808080808080ull;
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8)
+    {
+        juce::uint64 w;
+        std::memcpy (&w, bytes + i, 8);
+        // A high bit set, or a zero byte (the usual test: (w - ones) & ~w & highBits).
+        if (((w & highBits) | ((w - ones) & ~w & highBits)) != 0)
+            return false;
+    }
+    for (; i < n; ++i)
+        if (! isTextByte (bytes[i]))
+            return false;
+    return true;
+}
 } // namespace
 
 juce::String textFromBytes (const juce::MemoryBlock& block, int position, int length)
@@ -90,6 +111,13 @@ juce::String textFromBytes (const ImageBytes& bytes, juce::int64 position, int l
         return {};
 
     const auto [start, end] = textRange (bytes, position, length);
+    if (start >= end)
+        return {};
+    const auto* first = bytes.data() + start;
+    const auto count = (size_t)(end - start);
+    if (allTextBytes (first, count))
+        return juce::String::fromUTF8 (reinterpret_cast<const char*> (first), (int)count);
+
     std::string text;
     for (auto i = start; i < end; ++i)
         if (const auto c = bytes.data()[i]; isTextByte (c))
@@ -103,6 +131,11 @@ bool textMatchesBytes (const juce::String& text, const ImageBytes& bytes, juce::
     if (length >= 1)
     {
         const auto [start, end] = textRange (bytes, position, length);
+        if (start < end && allTextBytes (bytes.data() + start, (size_t)(end - start)))
+        {
+            const auto count = (size_t)(end - start);
+            return std::strlen (expected) == count && std::memcmp (expected, bytes.data() + start, count) == 0;
+        }
         for (auto i = start; i < end; ++i)
             if (const auto c = bytes.data()[i]; isTextByte (c) && *expected++ != (char)c)
                 return false;
