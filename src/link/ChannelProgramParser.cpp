@@ -106,11 +106,13 @@ int bigEndian16 (const juce::uint8* p)
 
 /** Sets a name of a section list; a name that stays as it is is left alone, so an unchanged
     name costs no new string. */
-void setName (juce::StringArray& names, int index, const ImageBytes& bytes, juce::int64 position, int length)
+void setName (juce::StringArray& names, int index, const ImageBytes& bytes, juce::int64 position, int length,
+              RecordNamePool* pool)
 {
     if (index < names.size() && textMatchesBytes (names[index], bytes, position, length))
         return;
-    names.set (index, textFromBytes (bytes, position, length));
+    names.set (index,
+               pool != nullptr ? pool->textOf (bytes, position, length) : textFromBytes (bytes, position, length));
 }
 
 void clearNamesFrom (juce::StringArray& names, int first)
@@ -122,7 +124,7 @@ void clearNamesFrom (juce::StringArray& names, int first)
 
 /** Parses the records of a block (header first) into a section: at most the block's record
     count, at most 39, and only records that lie wholly in the block. */
-void parseRecords (const ImageBytes& bytes, SectionLists section)
+void parseRecords (const ImageBytes& bytes, SectionLists section, RecordNamePool* pool)
 {
     const int declared = bytes.u16 (2);
     int parsed = 0;
@@ -142,7 +144,7 @@ void parseRecords (const ImageBytes& bytes, SectionLists section)
         const int value = bigEndian16 (header + 4);
         put (section.ids, parsed, bigEndian16 (header + 2)); // the id's low 16 bits
         put (section.values, parsed, value >= 128 ? -1 : value);
-        setName (section.names, parsed, bytes, textPosition, textLength);
+        setName (section.names, parsed, bytes, textPosition, textLength, pool);
         position = textPosition + textLength;
     }
 
@@ -211,7 +213,8 @@ std::vector<ChannelProgramParser::StripValue> ChannelProgramParser::stripValues 
     return result;
 }
 
-void ChannelProgramParser::parseProgramBlock (const ImageBytes& image, VirtualParameterTable& table)
+void ChannelProgramParser::parseProgramBlock (const ImageBytes& image, VirtualParameterTable& table,
+                                              RecordNamePool* pool)
 {
     // Every parse leaves the program's own rows only: what the block does not hold reads empty.
     auto section = programSection (table);
@@ -231,7 +234,7 @@ void ChannelProgramParser::parseProgramBlock (const ImageBytes& image, VirtualPa
         end += ProgramImage::recordHeaderSize + image.u16 (end + 6);
 
     if (declared > 0 && end - start >= minimumRecords)
-        parseRecords (image.slice (start, end - start), section);
+        parseRecords (image.slice (start, end - start), section, pool);
     else
         clearRecords (section);
 
@@ -245,12 +248,13 @@ void ChannelProgramParser::parseChainBlock (const juce::MemoryBlock& block, Chai
     parseChainBytes (ImageBytes (block), section, table);
 }
 
-void ChannelProgramParser::parseChainBytes (const ImageBytes& block, ChainSection section, VirtualParameterTable& table)
+void ChannelProgramParser::parseChainBytes (const ImageBytes& block, ChainSection section, VirtualParameterTable& table,
+                                            RecordNamePool* pool)
 {
     // A chain without a readable block has no rows.
     auto lists = chainSection (table, section);
     if (block.size() >= minimumRecords)
-        parseRecords (block, lists);
+        parseRecords (block, lists, pool);
     else
         clearRecords (lists);
 }

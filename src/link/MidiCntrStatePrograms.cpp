@@ -69,7 +69,7 @@ void MidiCntrState::parseChannelProgram (int channel, int insertChain, int aux1C
         return;
     auto& table = *edit->virtualParameters;
 
-    ChannelProgramParser::parseProgramBlock (ImageBytes (edit->image), table);
+    ChannelProgramParser::parseProgramBlock (ImageBytes (edit->image), table, &recordNames);
 
     if (auto* chains = objectStore.fxChainBank.get())
     {
@@ -80,7 +80,7 @@ void MidiCntrState::parseChannelProgram (int channel, int insertChain, int aux1C
             juce::MemoryBlock spare;
             const auto chain = chains->bankData.getRecordView (numbers[i], spare);
             ChannelProgramParser::parseChainBytes (ChannelProgramParser::chainParameterBytes (chain),
-                                                   chainRows[i].section, table);
+                                                   chainRows[i].section, table, &recordNames);
         }
     }
 

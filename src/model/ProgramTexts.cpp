@@ -105,19 +105,25 @@ juce::String textFromBytes (const juce::MemoryBlock& block, int position, int le
     return textFromBytes (ImageBytes (block), position, length);
 }
 
-juce::String textFromBytes (const ImageBytes& bytes, juce::int64 position, int length)
+TextBytes textBytesOf (const ImageBytes& bytes, juce::int64 position, int length)
 {
+    static const juce::uint8 none = 0;
     if (length < 1)
-        return {};
-
+        return {&none, 0};
     const auto [start, end] = textRange (bytes, position, length);
     if (start >= end)
-        return {};
+        return {&none, 0};
     const auto* first = bytes.data() + start;
     const auto count = (size_t)(end - start);
-    if (allTextBytes (first, count))
-        return juce::String::fromUTF8 (reinterpret_cast<const char*> (first), (int)count);
+    return allTextBytes (first, count) ? TextBytes{first, count} : TextBytes{};
+}
 
+juce::String textFromBytes (const ImageBytes& bytes, juce::int64 position, int length)
+{
+    if (const auto text = textBytesOf (bytes, position, length); text.data != nullptr)
+        return juce::String::fromUTF8 (reinterpret_cast<const char*> (text.data), (int)text.size);
+
+    const auto [start, end] = textRange (bytes, position, length);
     std::string text;
     for (auto i = start; i < end; ++i)
         if (const auto c = bytes.data()[i]; isTextByte (c))
@@ -128,18 +134,13 @@ juce::String textFromBytes (const ImageBytes& bytes, juce::int64 position, int l
 bool textMatchesBytes (const juce::String& text, const ImageBytes& bytes, juce::int64 position, int length)
 {
     const char* expected = text.toRawUTF8();
-    if (length >= 1)
-    {
-        const auto [start, end] = textRange (bytes, position, length);
-        if (start < end && allTextBytes (bytes.data() + start, (size_t)(end - start)))
-        {
-            const auto count = (size_t)(end - start);
-            return std::strlen (expected) == count && std::memcmp (expected, bytes.data() + start, count) == 0;
-        }
-        for (auto i = start; i < end; ++i)
-            if (const auto c = bytes.data()[i]; isTextByte (c) && *expected++ != (char)c)
-                return false;
-    }
+    if (const auto kept = textBytesOf (bytes, position, length); kept.data != nullptr)
+        return std::strlen (expected) == kept.size && std::memcmp (expected, kept.data, kept.size) == 0;
+
+    const auto [start, end] = textRange (bytes, position, length);
+    for (auto i = start; i < end; ++i)
+        if (const auto c = bytes.data()[i]; isTextByte (c) && *expected++ != (char)c)
+            return false;
     return *expected == 0;
 }
 

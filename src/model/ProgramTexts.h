@@ -16,6 +16,16 @@ juce::String categoryLongName (int number);
 juce::String textFromBytes (const juce::MemoryBlock& block, int position, int length);
 juce::String textFromBytes (const ImageBytes& bytes, juce::int64 position, int length);
 
+/** Where the text that textFromBytes gives lies in the bytes as they stand: when every byte
+    it reads is a character (1..127), data points at them and size is their count (size 0 for
+    an empty text); otherwise data is nullptr. */
+struct TextBytes
+{
+    const juce::uint8* data = nullptr;
+    size_t size = 0;
+};
+TextBytes textBytesOf (const ImageBytes& bytes, juce::int64 position, int length);
+
 /** True when textFromBytes would give text for these bytes; nothing is built to tell. */
 bool textMatchesBytes (const juce::String& text, const ImageBytes& bytes, juce::int64 position, int length);
 
