@@ -63,3 +63,22 @@ static void BM_IncomingProgramChange (benchmark::State& bench)
     bench.SetItemsProcessed (bench.iterations());
 }
 BENCHMARK (BM_IncomingProgramChange)->Unit (benchmark::kMicrosecond);
+
+// A run of program changes on one channel, as a port delivers a program-change status byte
+// followed by data bytes (running status): every program of the first bank in turn, those the
+// bank holds and those it does not, each loaded, its strip rows set and its parameters parsed.
+static void BM_IncomingProgramChangeRun (benchmark::State& bench)
+{
+    auto& state = sharedState();
+    int program = 0;
+    for (auto _ : bench)
+    {
+        state.handleIncomingMidiMessage (nullptr, juce::MidiMessage::programChange (2, program));
+        program = (program + 37) & 127;
+        if ((program & 63) == 0)
+            state.takeQueuedWords();
+    }
+    state.takeQueuedWords();
+    bench.SetItemsProcessed (bench.iterations());
+}
+BENCHMARK (BM_IncomingProgramChangeRun)->Unit (benchmark::kMicrosecond);

@@ -8,6 +8,7 @@
 #include "support/FuzzSupport.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace
 {
@@ -66,11 +67,17 @@ StateObjectReset::StateObjectReset (MidiCntrState& s) : state (s)
 
 bool StateObjectReset::sameParse (const VirtualParameterTable& a, const VirtualParameterTable& b)
 {
-    return a.programIds == b.programIds && a.programValues == b.programValues && a.insertIds == b.insertIds &&
-           a.insertValues == b.insertValues && a.aux1Ids == b.aux1Ids && a.aux1Values == b.aux1Values &&
-           a.aux2Ids == b.aux2Ids && a.aux2Values == b.aux2Values && a.assignmentIds == b.assignmentIds &&
-           a.assignmentControllers == b.assignmentControllers && a.assignmentSubsystems == b.assignmentSubsystems &&
-           a.assignmentValues == b.assignmentValues;
+    // Compared as whole blocks: this runs for every channel after every input.
+    auto same = [] (const juce::Array<int>& x, const juce::Array<int>& y)
+    {
+        return x.size() == y.size() &&
+               (x.isEmpty() || std::memcmp (x.begin(), y.begin(), sizeof (int) * (size_t)x.size()) == 0);
+    };
+    return same (a.programIds, b.programIds) && same (a.programValues, b.programValues) &&
+           same (a.insertIds, b.insertIds) && same (a.insertValues, b.insertValues) && same (a.aux1Ids, b.aux1Ids) &&
+           same (a.aux1Values, b.aux1Values) && same (a.aux2Ids, b.aux2Ids) && same (a.aux2Values, b.aux2Values) &&
+           same (a.assignmentIds, b.assignmentIds) && same (a.assignmentControllers, b.assignmentControllers) &&
+           same (a.assignmentSubsystems, b.assignmentSubsystems) && same (a.assignmentValues, b.assignmentValues);
 }
 
 void StateObjectReset::check()
@@ -154,6 +161,8 @@ void StateObjectReset::restore()
         for (int part = 0; part < ObjMasterClass::partCount; ++part)
             *store.master->partData (part) = masterParts[(size_t)part];
         store.master->changeCode = masterChangeCode;
+        // The record names the input's parses built and kept for later ones.
+        state.recordNames.clear();
     }
 
     // The edit multi as the start loads it, when it changed (every receive into it records a
@@ -204,14 +213,18 @@ void StateObjectReset::restore()
     for (int row = 0; row < ParameterTable::numRows; ++row)
         if (state.parameterTable.value (row) != values[(size_t)row])
             state.parameterTable.setValue (row, values[(size_t)row]);
-    // Names are given to a channel's controller rows only by a parse of its program.
+    // Names are given to a channel's controller rows only by a parse of its program. A name
+    // equal to the one built but held in a string of the input's own is put back too, so that
+    // what an input allocates is freed by its own reset (the fuzzer runs an input again, to look
+    // for leaks, whenever it frees less than it allocates).
     for (int ch = 0; ch < MidiCntrState::numChannels; ++ch)
         if (dirty[(size_t)ch])
             for (int c = 0; c < ParameterTable::controllersPerChannel; ++c)
             {
                 const int row = ParameterTable::controllerRow (ch, c);
-                if (state.parameterTable.nameCode (row) != names[(size_t)row])
-                    state.parameterTable.setNameCode (row, names[(size_t)row]);
+                const auto& built = names[(size_t)row];
+                if (state.parameterTable.nameCode (row).getCharPointer() != built.getCharPointer())
+                    state.parameterTable.setNameCode (row, built);
             }
     state.setInstrumentName (instrumentName);
     state.targetFound.store ((juce::uint8)targetFound);

@@ -17,7 +17,8 @@
    objects land in (compared, and loaded again only when changed), the objects received by id,
    the master object's parts, the edit multi (loaded again as the start loads it), the program
    edit object of each channel (its blocks and parsed program put back, only when changed), and
-   the arrangement bank with its current record and slot. */
+   the arrangement bank with its current record and slot, and the record names kept by the
+   parses (let go of). */
 class StateObjectReset
 {
 public:

@@ -4,6 +4,8 @@
 #include "model/ProgramImage.h"
 #include "model/ProgramTexts.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr int rows = VirtualParameterTable::rowCount;
@@ -78,11 +80,52 @@ SectionLists chainSection (VirtualParameterTable& t, ChannelProgramParser::Chain
     return {t.aux2Ids, t.aux2Values, t.aux2Names, t.aux2Count};
 }
 
-/** Parses the records of a copied block (header first) into a section: at most the
-    block's record count, at most 39, and only records that lie wholly in the block. */
-void parseRecords (const juce::MemoryBlock& block, SectionLists section)
+/** list.set (index, value), without the call where the row exists. */
+void put (juce::Array<int>& list, int index, int value)
 {
-    const ImageBytes bytes (block);
+    if (index < list.size())
+        list.getRawDataPointer()[index] = value;
+    else
+        list.set (index, value);
+}
+
+/** Sets rows first .. rows - 1 of a list to 0, as set would. */
+void clearFrom (juce::Array<int>& list, int first)
+{
+    if (list.size() >= rows)
+        std::fill (list.begin() + first, list.begin() + rows, 0);
+    else
+        for (int i = first; i < rows; ++i)
+            list.set (i, 0);
+}
+
+int bigEndian16 (const juce::uint8* p)
+{
+    return (p[0] << 8) | p[1];
+}
+
+/** Sets a name of a section list; a name that stays as it is is left alone, so an unchanged
+    name costs no new string. */
+void setName (juce::StringArray& names, int index, const ImageBytes& bytes, juce::int64 position, int length,
+              RecordNamePool* pool)
+{
+    if (index < names.size() && textMatchesBytes (names[index], bytes, position, length))
+        return;
+    names.set (index,
+               pool != nullptr ? pool->textOf (bytes, position, length) : textFromBytes (bytes, position, length));
+}
+
+void clearNamesFrom (juce::StringArray& names, int first)
+{
+    for (int i = first; i < rows; ++i)
+        if (i >= names.size() || names[i].isNotEmpty())
+            names.set (i, {});
+}
+
+/** Parses the records of a block (header first) into a section: at most the block's record
+    count, at most 39, and only records that lie wholly in the block. */
+void parseRecords (const ImageBytes& bytes, SectionLists section, RecordNamePool* pool)
+{
     const int declared = bytes.u16 (2);
     int parsed = 0;
     juce::int64 position = headerSize;
@@ -91,34 +134,28 @@ void parseRecords (const juce::MemoryBlock& block, SectionLists section)
     {
         if (! bytes.contains (position, ProgramImage::recordHeaderSize))
             break;
-        const int textLength = bytes.u16 (position + 6);
+        // The header lies in the block: its fields are read as they stand.
+        const auto* header = bytes.data() + position;
+        const int textLength = bigEndian16 (header + 6);
         const auto textPosition = position + ProgramImage::recordHeaderSize;
         if (textLength > 0 && ! bytes.contains (textPosition, textLength))
             break;
 
-        const int value = bytes.u16 (position + 4);
-        section.ids.set (parsed, (int)(bytes.u32 (position) & 0xffff));
-        section.values.set (parsed, value >= 128 ? -1 : value);
-        section.names.set (parsed, textFromBytes (block, (int)textPosition, textLength));
+        const int value = bigEndian16 (header + 4);
+        put (section.ids, parsed, bigEndian16 (header + 2)); // the id's low 16 bits
+        put (section.values, parsed, value >= 128 ? -1 : value);
+        setName (section.names, parsed, bytes, textPosition, textLength, pool);
         position = textPosition + textLength;
     }
 
     section.count = parsed;
-    for (int i = parsed; i < rows; ++i)
-        section.names.set (i, {});
-}
-
-juce::MemoryBlock copyOf (const ImageBytes& image, juce::int64 start, juce::int64 size)
-{
-    const auto slice = image.slice (start, size);
-    return juce::MemoryBlock (slice.data(), (size_t)slice.size());
+    clearNamesFrom (section.names, parsed);
 }
 
 void clearRecords (SectionLists section)
 {
     section.count = 0;
-    for (int i = 0; i < rows; ++i)
-        section.names.set (i, {});
+    clearNamesFrom (section.names, 0);
 }
 
 /** Parses the assignment list that starts at listStart (-1: none) into the table: every
@@ -135,23 +172,24 @@ void parseAssignments (const ImageBytes& image, juce::int64 listStart, VirtualPa
                 listStart + assignmentHeaderSize + (juce::int64)ProgramImage::assignmentEntrySize * parsed;
             if (! image.contains (entry, ProgramImage::assignmentEntrySize))
                 break;
-            table.assignmentSubsystems.set (parsed, image.s8 (entry));
-            table.assignmentIds.set (parsed, image.s8 (entry + 1));
-            table.assignmentValues.set (parsed, image.s8 (entry + 2));
-            table.assignmentControllers.set (parsed, image.s8 (entry + 3));
+            const auto* e = reinterpret_cast<const juce::int8*> (image.data() + entry);
+            put (table.assignmentSubsystems, parsed, e[0]);
+            put (table.assignmentIds, parsed, e[1]);
+            put (table.assignmentValues, parsed, e[2]);
+            put (table.assignmentControllers, parsed, e[3]);
         }
     }
     table.assignmentCount = parsed;
-    for (int i = parsed; i < rows; ++i)
-        for (auto* list :
-             {&table.assignmentSubsystems, &table.assignmentIds, &table.assignmentValues, &table.assignmentControllers})
-            list->set (i, 0);
+    for (auto* list :
+         {&table.assignmentSubsystems, &table.assignmentIds, &table.assignmentValues, &table.assignmentControllers})
+        clearFrom (*list, parsed);
 }
 } // namespace
 
 std::vector<ChannelProgramParser::StripValue> ChannelProgramParser::stripValues (const ImageBytes& image, int program)
 {
     std::vector<StripValue> result;
+    result.reserve (std::size (stripSources));
     for (const auto& s : stripSources)
     {
         int value = 0;
@@ -175,7 +213,8 @@ std::vector<ChannelProgramParser::StripValue> ChannelProgramParser::stripValues 
     return result;
 }
 
-void ChannelProgramParser::parseProgramBlock (const ImageBytes& image, VirtualParameterTable& table)
+void ChannelProgramParser::parseProgramBlock (const ImageBytes& image, VirtualParameterTable& table,
+                                              RecordNamePool* pool)
 {
     // Every parse leaves the program's own rows only: what the block does not hold reads empty.
     auto section = programSection (table);
@@ -195,7 +234,7 @@ void ChannelProgramParser::parseProgramBlock (const ImageBytes& image, VirtualPa
         end += ProgramImage::recordHeaderSize + image.u16 (end + 6);
 
     if (declared > 0 && end - start >= minimumRecords)
-        parseRecords (copyOf (image, start, end - start), section);
+        parseRecords (image.slice (start, end - start), section, pool);
     else
         clearRecords (section);
 
@@ -206,10 +245,16 @@ void ChannelProgramParser::parseProgramBlock (const ImageBytes& image, VirtualPa
 void ChannelProgramParser::parseChainBlock (const juce::MemoryBlock& block, ChainSection section,
                                             VirtualParameterTable& table)
 {
+    parseChainBytes (ImageBytes (block), section, table);
+}
+
+void ChannelProgramParser::parseChainBytes (const ImageBytes& block, ChainSection section, VirtualParameterTable& table,
+                                            RecordNamePool* pool)
+{
     // A chain without a readable block has no rows.
     auto lists = chainSection (table, section);
-    if (block.getSize() >= (size_t)minimumRecords)
-        parseRecords (block, lists);
+    if (block.size() >= minimumRecords)
+        parseRecords (block, lists, pool);
     else
         clearRecords (lists);
 }
@@ -223,6 +268,7 @@ ChannelProgramParser::controllerNames (const VirtualParameterTable& table)
 
     std::vector<ControllerName> result;
     const int count = juce::jmin (table.assignmentCount, rows);
+    result.reserve ((size_t)juce::jmax (0, count));
     for (int i = 0; i < count; ++i)
     {
         const int controller = table.assignmentControllers[i];
@@ -240,10 +286,15 @@ ChannelProgramParser::controllerNames (const VirtualParameterTable& table)
 
 juce::MemoryBlock ChannelProgramParser::chainParameterBlock (const ImageBytes& chain)
 {
+    const auto block = chainParameterBytes (chain);
+    return juce::MemoryBlock (block.data(), (size_t)block.size());
+}
+
+ImageBytes ChannelProgramParser::chainParameterBytes (const ImageBytes& chain)
+{
     const FxChainImage image (chain);
     if (image.findEffectListStart() < 0)
         return {};
-    juce::Array<FxEffectEntry> effects;
-    const int end = image.indexEffects (effects);
-    return copyOf (chain, end, image.parameterBlockSize (end));
+    const int end = image.effectListEnd();
+    return chain.slice (end, image.parameterBlockSize (end));
 }

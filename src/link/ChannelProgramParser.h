@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/RecordNamePool.h"
 #include "model/ImageBytes.h"
 #include "model/VirtualParameterTable.h"
 
@@ -44,15 +45,21 @@ public:
         order of the strip rows. */
     static std::vector<StripValue> stripValues (const ImageBytes& image, int program);
 
-    /** Parses the program's own records and its assignment list into the table. */
-    static void parseProgramBlock (const ImageBytes& image, VirtualParameterTable& table);
+    /** Parses the program's own records and its assignment list into the table. A name that
+        changes is taken from the pool when one is given. */
+    static void parseProgramBlock (const ImageBytes& image, VirtualParameterTable& table,
+                                   RecordNamePool* pool = nullptr);
 
     /** A copy of the parameter block of an FX chain image (after its effect list); empty
         when the chain has no effect list. */
     static juce::MemoryBlock chainParameterBlock (const ImageBytes& chain);
+    /** The same bytes, as a view into the chain image. */
+    static ImageBytes chainParameterBytes (const ImageBytes& chain);
 
     /** Parses an FX chain's parameter block (header and records) into its section. */
     static void parseChainBlock (const juce::MemoryBlock& block, ChainSection section, VirtualParameterTable& table);
+    static void parseChainBytes (const ImageBytes& block, ChainSection section, VirtualParameterTable& table,
+                                 RecordNamePool* pool = nullptr);
 
     /** The controllers that the table's assignments name: subsystems 1 to 4 only, never
         controllers 0 and 32 (bank select), the first assignment of a controller wins. */

@@ -6,6 +6,7 @@
 #include "link/ParameterTable.h"
 #include "link/PlugBank.h"
 #include "link/QelResor.h"
+#include "link/RecordNamePool.h"
 #include "model/MR2Class.h"
 
 #include <array>
@@ -258,6 +259,9 @@ public:
     juce::MemoryBlock sysexBuffer;
 
     MR2Class objectStore;
+    /** The record names the channel programs' parses have built, shared by later parses;
+        guarded by the object store's lock. */
+    RecordNamePool recordNames;
     PlugBank plugBank;
     std::unique_ptr<FeelAndLook> feelAndLook{std::make_unique<FeelAndLook>()};
     /** Made during start-up; the application shell closes its ports and deletes

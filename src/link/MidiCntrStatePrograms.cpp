@@ -43,7 +43,11 @@ void MidiCntrState::setChannelProgram (int program, int channel)
     if (edit == nullptr)
         return;
     if (bank != nullptr && bank->bankData.getPayloadSize (program) >= smallestProgramPayload)
-        edit->loadProgram (bank->bankData.getRecord (program));
+    {
+        // Read in place under storeLock, taken above.
+        juce::MemoryBlock spare;
+        edit->loadProgramBytes (bank->bankData.getRecordView (program, spare));
+    }
 
     for (const auto& s : ChannelProgramParser::stripValues (ImageBytes (edit->image), program))
         parameterTable.setValue (ParameterTable::stripRow (channel, s.subId), s.value);
@@ -65,16 +69,18 @@ void MidiCntrState::parseChannelProgram (int channel, int insertChain, int aux1C
         return;
     auto& table = *edit->virtualParameters;
 
-    ChannelProgramParser::parseProgramBlock (ImageBytes (edit->image), table);
+    ChannelProgramParser::parseProgramBlock (ImageBytes (edit->image), table, &recordNames);
 
     if (auto* chains = objectStore.fxChainBank.get())
     {
         const int numbers[] = {insertChain, aux1Chain, aux2Chain};
         for (size_t i = 0; i < std::size (chainRows); ++i)
         {
-            const auto chain = chains->bankData.getRecord (numbers[i]);
-            ChannelProgramParser::parseChainBlock (ChannelProgramParser::chainParameterBlock (ImageBytes (chain)),
-                                                   chainRows[i].section, table);
+            // Read in place under storeLock, taken above.
+            juce::MemoryBlock spare;
+            const auto chain = chains->bankData.getRecordView (numbers[i], spare);
+            ChannelProgramParser::parseChainBytes (ChannelProgramParser::chainParameterBytes (chain),
+                                                   chainRows[i].section, table, &recordNames);
         }
     }
 

@@ -2,13 +2,24 @@
 
 #include "model/ProgramImage.h"
 
+#include <cstring>
+
 int FxChainImage::findEffectListStart() const
 {
     if (bytes.size() < minimumChainSize)
         return -1;
-    for (int p = firstMarkerPosition; p <= lastMarkerPosition; ++p)
-        if (bytes.contains (p) && bytes.u8 (p) == markerByte && bytes.u8 (p - 1) == 0 && bytes.u8 (p - 2) == 0)
-            return p;
+    // Each marker byte found, then the two zeros before it.
+    const auto* d = bytes.data();
+    const auto last = juce::jmin ((juce::int64)lastMarkerPosition, bytes.size() - 1);
+    for (auto p = (juce::int64)firstMarkerPosition; p <= last; ++p)
+    {
+        const auto* hit = static_cast<const juce::uint8*> (std::memchr (d + p, markerByte, (size_t)(last - p + 1)));
+        if (hit == nullptr)
+            return -1;
+        p = hit - d;
+        if (d[p - 1] == 0 && d[p - 2] == 0)
+            return (int)p;
+    }
     return -1;
 }
 
@@ -21,6 +32,16 @@ int FxChainImage::declaredEffectCount() const
 int FxChainImage::indexEffects (juce::Array<FxEffectEntry>& effects) const
 {
     effects.clearQuick();
+    return walkEffects (&effects);
+}
+
+int FxChainImage::effectListEnd() const
+{
+    return walkEffects (nullptr);
+}
+
+int FxChainImage::walkEffects (juce::Array<FxEffectEntry>* effects) const
+{
     const int p = findEffectListStart();
     if (p < 0)
         return 0;
@@ -33,7 +54,8 @@ int FxChainImage::indexEffects (juce::Array<FxEffectEntry>& effects) const
         entry.offset = (int)w;
         entry.code = bytes.u16 (w);
         entry.size = effectHeaderSize + 2 * bytes.u16 (w + effectWordCountOffset);
-        effects.add (entry);
+        if (effects != nullptr)
+            effects->add (entry);
         w += entry.size;
     }
     return (int)juce::jmin (w, juce::jmax (bytes.size(), (juce::int64)p + effectListOffset));

@@ -39,10 +39,15 @@ public:
         no more entries than the image can hold. Returns E, just past the last effect (0 without
         a marker). */
     int indexEffects (juce::Array<FxEffectEntry>& effects) const;
+    /** E as indexEffects gives it, without listing the effects. */
+    int effectListEnd() const;
 
     /** Length of the parameter block at E: at least 4, never reaching past the image. */
     int parameterBlockSize (int effectListEnd) const;
 
 private:
+    /** The walk of indexEffects; effects may be nullptr. */
+    int walkEffects (juce::Array<FxEffectEntry>* effects) const;
+
     ImageBytes bytes;
 };

@@ -9,37 +9,6 @@ ImageBytes::ImageBytes (const juce::MemoryBlock& block) : ImageBytes (block.getD
 {
 }
 
-bool ImageBytes::contains (juce::int64 position, juce::int64 width) const
-{
-    return position >= 0 && width >= 0 && position <= size() && width <= size() - position;
-}
-
-int ImageBytes::u8 (juce::int64 position) const
-{
-    return contains (position, 1) ? (int)bytes[position] : 0;
-}
-
-int ImageBytes::s8 (juce::int64 position) const
-{
-    return (int)(juce::int8)u8 (position);
-}
-
-int ImageBytes::u16 (juce::int64 position) const
-{
-    return (u8 (position) << 8) | u8 (position + 1);
-}
-
-int ImageBytes::s16 (juce::int64 position) const
-{
-    return (int)(juce::int16)u16 (position);
-}
-
-juce::uint32 ImageBytes::u32 (juce::int64 position) const
-{
-    return ((juce::uint32)u8 (position) << 24) | ((juce::uint32)u8 (position + 1) << 16) |
-           ((juce::uint32)u8 (position + 2) << 8) | (juce::uint32)u8 (position + 3);
-}
-
 int ImageBytes::widthOf (ValueKind kind)
 {
     switch (kind)

@@ -26,14 +26,23 @@ public:
     bool isEmpty() const { return length == 0; }
     const juce::uint8* data() const { return bytes; }
 
-    /** True when [position, position + width) lies wholly inside the view. */
-    bool contains (juce::int64 position, juce::int64 width = 1) const;
+    // The reads are defined here so that the parsers' walks over an image inline them.
 
-    int u8 (juce::int64 position) const;
-    int s8 (juce::int64 position) const;
-    int u16 (juce::int64 position) const;
-    int s16 (juce::int64 position) const;
-    juce::uint32 u32 (juce::int64 position) const;
+    /** True when [position, position + width) lies wholly inside the view. */
+    bool contains (juce::int64 position, juce::int64 width = 1) const
+    {
+        return position >= 0 && width >= 0 && position <= size() && width <= size() - position;
+    }
+
+    int u8 (juce::int64 position) const { return contains (position, 1) ? (int)bytes[position] : 0; }
+    int s8 (juce::int64 position) const { return (int)(juce::int8)u8 (position); }
+    int u16 (juce::int64 position) const { return (u8 (position) << 8) | u8 (position + 1); }
+    int s16 (juce::int64 position) const { return (int)(juce::int16)u16 (position); }
+    juce::uint32 u32 (juce::int64 position) const
+    {
+        return ((juce::uint32)u8 (position) << 24) | ((juce::uint32)u8 (position + 1) << 16) |
+               ((juce::uint32)u8 (position + 2) << 8) | (juce::uint32)u8 (position + 3);
+    }
 
     /** Reads a value of the given kind; 0 when any of its bytes lies outside the view. */
     int read (juce::int64 position, ValueKind kind) const;

@@ -384,6 +384,18 @@ juce::MemoryBlock ObjBankData::getRecord (int slot) const
     return out;
 }
 
+ImageBytes ObjBankData::getRecordView (int slot, juce::MemoryBlock& spare) const
+{
+    const juce::ScopedLock sl (storeLock);
+    const auto e = extentOf (slot);
+    if (e.payload < minimumRecord)
+        return {};
+    if ((juce::int64)e.offset + e.payload <= (juce::int64)bytes.getSize())
+        return ImageBytes (static_cast<const juce::uint8*> (bytes.getData()) + e.offset, (size_t)e.payload);
+    spare = getRecord (slot);
+    return ImageBytes (spare);
+}
+
 void ObjBankData::removeRecordData (int slot)
 {
     const juce::ScopedLock sl (storeLock);

@@ -41,6 +41,10 @@ public:
     int countFoundSlots() const;
 
     juce::MemoryBlock getRecord (int slot) const;
+    /** The bytes getRecord gives, read in place where the record lies wholly in the bank's
+        bytes (a view valid while the caller holds the object-store lock and the bank is not
+        changed); a record that runs past them is copied by getRecord into spare and viewed. */
+    ImageBytes getRecordView (int slot, juce::MemoryBlock& spare) const;
     void removeRecordData (int slot);
     void replaceRecord (int slot, const juce::MemoryBlock& data, const void* prefix, size_t prefixLength);
     juce::MemoryBlock getRecordBytes (int slot, int offset, int size) const;

@@ -2,6 +2,8 @@
 
 #include "model/ProgramImage.h"
 
+#include <functional>
+
 namespace
 {
 /** Where a pad setting lies in the pad-settings part (the per-key fields from their pad's
@@ -39,12 +41,32 @@ ObjProgramEditClass::~ObjProgramEditClass() = default;
 
 void ObjProgramEditClass::loadProgram (const juce::MemoryBlock& programImage)
 {
-    const juce::ScopedLock sl (lock);
-    image.reset();
-    if (programImage.isEmpty())
-        return;
+    loadProgramBytes (ImageBytes (programImage));
+}
 
-    image = programImage;
+void ObjProgramEditClass::loadProgramBytes (const ImageBytes& programImage)
+{
+    const juce::ScopedLock sl (lock);
+    if (programImage.isEmpty())
+    {
+        image.reset();
+        return;
+    }
+
+    const auto size = (size_t)programImage.size();
+    auto* own = static_cast<const juce::uint8*> (image.getData());
+    if (std::less_equal<>() (own, programImage.data()) && std::less<>() (programImage.data(), own + image.getSize()))
+    {
+        // A view of this image itself: taken as a copy before the image is replaced.
+        juce::MemoryBlock copy (programImage.data(), size);
+        loadProgramBytes (ImageBytes (copy));
+        return;
+    }
+    // A block of another size is allocated afresh rather than grown, which would copy the old
+    // bytes first.
+    if (image.getSize() != size)
+        image.reset();
+    image.replaceAll (programImage.data(), size);
     if (image.getSize() <= (size_t)ProgramImage::layerCountByte)
         return;
 
@@ -52,12 +74,15 @@ void ObjProgramEditClass::loadProgram (const juce::MemoryBlock& programImage)
     const int n = juce::jmin ((int)layerCount, ProgramImage (bytes).layerCount());
     for (int i = 0; i < n; ++i)
     {
-        juce::MemoryBlock layer ((size_t)ProgramImage::layerSize, true);
+        // layerSize bytes: the layer's bytes in the image, zeros past the image's end.
+        auto& layer = layers.getUnchecked (i)->data;
         const auto slice = bytes.slice (ProgramImage::firstLayerByte + (juce::int64)ProgramImage::layerSize * i,
                                         ProgramImage::layerSize);
+        layer.setSize ((size_t)ProgramImage::layerSize);
+        if (slice.size() < ProgramImage::layerSize)
+            layer.fillWith (0);
         if (! slice.isEmpty())
             layer.copyFrom (slice.data(), 0, (size_t)slice.size());
-        layers.getUnchecked (i)->data = std::move (layer);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ImageBytes.h"
 #include "model/SubObjLayerClass.h"
 #include "model/SubObjProgramCommClass.h"
 #include "model/VirtualParameterTable.h"
@@ -45,6 +46,9 @@ public:
     /** Takes a program image; the first n layers (n from byte 60, at most 32) are copied into
         the layer holders. Records no change and sends no change message. */
     void loadProgram (const juce::MemoryBlock& programImage);
+    /** As above, from a view of the image's bytes (for example a record read in place in a
+        bank); the image and layer blocks keep their storage where their size stays. */
+    void loadProgramBytes (const ImageBytes& programImage);
 
     juce::String getName() const;
 

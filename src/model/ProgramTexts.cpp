@@ -2,6 +2,7 @@
 
 #include "model/ImageBytes.h"
 
+#include <cstring>
 #include <string>
 
 namespace
@@ -61,26 +62,86 @@ juce::String categoryLongName (int number)
     return categoryName (number, true);
 }
 
-juce::String textFromBytes (const juce::MemoryBlock& block, int position, int length)
+namespace
 {
-    if (length < 1)
-        return {};
-
-    const ImageBytes bytes (block);
+/** The positions [first, second) that textFromBytes reads (length above 0). */
+std::pair<juce::int64, juce::int64> textRange (const ImageBytes& bytes, juce::int64 position, int length)
+{
     juce::int64 start = position;
     if (bytes.s8 (position) < 15)
         ++start;
+    return {juce::jmax ((juce::int64)0, start), juce::jmin (start + length, bytes.size())};
+}
 
-    // Codes 1-127 are ASCII, so the kept bytes are the text's UTF-8 as they stand.
-    std::string text;
-    const auto end = juce::jmin (start + length, bytes.size());
-    for (auto i = juce::jmax ((juce::int64)0, start); i < end; ++i)
+/** Codes 1-127 are ASCII, so the kept bytes are the text's UTF-8 as they stand. */
+bool isTextByte (juce::uint8 c)
+{
+    return c >= 1 && c <= 127;
+}
+
+/** True when every one of the n bytes is a text byte (so the text is the bytes themselves);
+    eight bytes are tested at a time. */
+bool allTextBytes (const juce::uint8* bytes, size_t n)
+{
+    constexpr juce::uint64 ones = 0x0101010101010101ull, highBits = 0x8080808080808080ull;
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8)
     {
-        const int c = bytes.u8 (i);
-        if (c >= 1 && c <= 127)
-            text.push_back ((char)c);
+        juce::uint64 w;
+        std::memcpy (&w, bytes + i, 8);
+        // A high bit set, or a zero byte (the usual test: (w - ones) & ~w & highBits).
+        if (((w & highBits) | ((w - ones) & ~w & highBits)) != 0)
+            return false;
     }
+    for (; i < n; ++i)
+        if (! isTextByte (bytes[i]))
+            return false;
+    return true;
+}
+} // namespace
+
+juce::String textFromBytes (const juce::MemoryBlock& block, int position, int length)
+{
+    return textFromBytes (ImageBytes (block), position, length);
+}
+
+TextBytes textBytesOf (const ImageBytes& bytes, juce::int64 position, int length)
+{
+    static const juce::uint8 none = 0;
+    if (length < 1)
+        return {&none, 0};
+    const auto [start, end] = textRange (bytes, position, length);
+    if (start >= end)
+        return {&none, 0};
+    const auto* first = bytes.data() + start;
+    const auto count = (size_t)(end - start);
+    return allTextBytes (first, count) ? TextBytes{first, count} : TextBytes{};
+}
+
+juce::String textFromBytes (const ImageBytes& bytes, juce::int64 position, int length)
+{
+    if (const auto text = textBytesOf (bytes, position, length); text.data != nullptr)
+        return juce::String::fromUTF8 (reinterpret_cast<const char*> (text.data), (int)text.size);
+
+    const auto [start, end] = textRange (bytes, position, length);
+    std::string text;
+    for (auto i = start; i < end; ++i)
+        if (const auto c = bytes.data()[i]; isTextByte (c))
+            text.push_back ((char)c);
     return juce::String::fromUTF8 (text.data(), (int)text.size());
+}
+
+bool textMatchesBytes (const juce::String& text, const ImageBytes& bytes, juce::int64 position, int length)
+{
+    const char* expected = text.toRawUTF8();
+    if (const auto kept = textBytesOf (bytes, position, length); kept.data != nullptr)
+        return std::strlen (expected) == kept.size && std::memcmp (expected, kept.data, kept.size) == 0;
+
+    const auto [start, end] = textRange (bytes, position, length);
+    for (auto i = start; i < end; ++i)
+        if (const auto c = bytes.data()[i]; isTextByte (c) && *expected++ != (char)c)
+            return false;
+    return *expected == 0;
 }
 
 juce::String physicalControllerName (int number)
