@@ -113,7 +113,9 @@ TEST_F (EndToEndWriteConfirmTest, APickInTheListBeforeTheReadBackChangesNeitherW
     const juce::Component::SafePointer<WriteSnd> alive (dialog);
     pumpFor (20);
     if (alive != nullptr)
+    {
         EXPECT_EQ (alive->lcd.number, destination) << "the destination of the write under way stays";
+    }
 
     // The slot written is the slot read back; the write is confirmed and the dialog closes.
     ASSERT_TRUE (pumpUntil ([this] { return screen().getWriteDialog() == nullptr; }, 5000))
