@@ -49,6 +49,26 @@ void drainMessages()
     }
 }
 
+__attribute__ ((no_sanitize ("address", "coverage"))) bool sameMemory (const void* a, const void* b,
+                                                                       size_t size) noexcept
+{
+    auto* x = static_cast<const unsigned char*> (a);
+    auto* y = static_cast<const unsigned char*> (b);
+    size_t i = 0;
+    for (; i + sizeof (std::uint64_t) <= size; i += sizeof (std::uint64_t))
+    {
+        std::uint64_t u, v;
+        __builtin_memcpy (&u, x + i, sizeof u);
+        __builtin_memcpy (&v, y + i, sizeof v);
+        if (u != v)
+            return false;
+    }
+    for (; i < size; ++i)
+        if (x[i] != y[i])
+            return false;
+    return true;
+}
+
 void addSeed (const juce::String& name, const juce::MemoryBlock& bytes)
 {
     if (seedFolder != juce::File())

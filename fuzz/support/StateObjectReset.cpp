@@ -71,7 +71,7 @@ bool StateObjectReset::sameParse (const VirtualParameterTable& a, const VirtualP
     auto same = [] (const juce::Array<int>& x, const juce::Array<int>& y)
     {
         return x.size() == y.size() &&
-               (x.isEmpty() || std::memcmp (x.begin(), y.begin(), sizeof (int) * (size_t)x.size()) == 0);
+               (x.isEmpty() || fuzzsupport::sameMemory (x.begin(), y.begin(), sizeof (int) * (size_t)x.size()));
     };
     return same (a.programIds, b.programIds) && same (a.programValues, b.programValues) &&
            same (a.insertIds, b.insertIds) && same (a.insertValues, b.insertValues) && same (a.aux1Ids, b.aux1Ids) &&
