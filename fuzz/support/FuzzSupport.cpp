@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace juce
@@ -49,24 +50,16 @@ void drainMessages()
     }
 }
 
-__attribute__ ((no_sanitize ("address", "coverage"))) bool sameMemory (const void* a, const void* b,
-                                                                       size_t size) noexcept
+bool sameMemory (const void* a, const void* b, size_t size) noexcept
 {
-    auto* x = static_cast<const unsigned char*> (a);
-    auto* y = static_cast<const unsigned char*> (b);
-    size_t i = 0;
-    for (; i + sizeof (std::uint64_t) <= size; i += sizeof (std::uint64_t))
+    // The C library's own memcmp, found past the sanitizer's interceptor of that name.
+    using Compare = int (*) (const void*, const void*, size_t);
+    static const Compare compare = []
     {
-        std::uint64_t u, v;
-        __builtin_memcpy (&u, x + i, sizeof u);
-        __builtin_memcpy (&v, y + i, sizeof v);
-        if (u != v)
-            return false;
-    }
-    for (; i < size; ++i)
-        if (x[i] != y[i])
-            return false;
-    return true;
+        auto* found = reinterpret_cast<Compare> (dlsym (RTLD_NEXT, "memcmp"));
+        return found != nullptr ? found : static_cast<Compare> (&std::memcmp);
+    }();
+    return compare (a, b, size) == 0;
 }
 
 void addSeed (const juce::String& name, const juce::MemoryBlock& bytes)
