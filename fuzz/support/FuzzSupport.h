@@ -5,10 +5,6 @@
 #include <cstring>
 #include <juce_core/juce_core.h>
 
-/* What every fuzz target shares: the framework is started once with a private HOME (so the
-   application folder is a fresh temporary one), messages posted while an input runs are
-   dispatched after it, and a target's seed inputs, made by the application's own encoders, are
-   written when VX7_FUZZ_SEEDS names a folder (the program then exits). */
 /** Marks harness code the fuzzer is not to learn from: its comparisons are no branches of the
     code under test, and tracing them costs time after every input. */
 #if defined(__clang__)
@@ -17,6 +13,10 @@
 #define VX7_FUZZ_HARNESS_CODE
 #endif
 
+/* What every fuzz target shares: the framework is started once with a private HOME (so the
+   application folder is a fresh temporary one), messages posted while an input runs are
+   dispatched after it, and a target's seed inputs, made by the application's own encoders, are
+   written when VX7_FUZZ_SEEDS names a folder (the program then exits). */
 namespace fuzzsupport
 {
 /** The application's folder in the private HOME, created, as a new run sees it: nothing recorded
