@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace juce
@@ -47,6 +48,18 @@ void drainMessages()
     for (int i = 0; i < 10000 && juce::dispatchNextMessageOnSystemQueue (true); ++i)
     {
     }
+}
+
+bool sameMemory (const void* a, const void* b, size_t size) noexcept
+{
+    // The C library's own memcmp, found past the sanitizer's interceptor of that name.
+    using Compare = int (*) (const void*, const void*, size_t);
+    static const Compare compare = []
+    {
+        auto* found = reinterpret_cast<Compare> (dlsym (RTLD_NEXT, "memcmp"));
+        return found != nullptr ? found : static_cast<Compare> (&std::memcmp);
+    }();
+    return compare (a, b, size) == 0;
 }
 
 void addSeed (const juce::String& name, const juce::MemoryBlock& bytes)

@@ -5,6 +5,14 @@
 #include <cstring>
 #include <juce_core/juce_core.h>
 
+/** Marks harness code the fuzzer is not to learn from: its comparisons are no branches of the
+    code under test, and tracing them costs time after every input. */
+#if defined(__clang__)
+#define VX7_FUZZ_HARNESS_CODE __attribute__ ((no_sanitize ("coverage")))
+#else
+#define VX7_FUZZ_HARNESS_CODE
+#endif
+
 /* What every fuzz target shares: the framework is started once with a private HOME (so the
    application folder is a fresh temporary one), messages posted while an input runs are
    dispatched after it, and a target's seed inputs, made by the application's own encoders, are
@@ -24,11 +32,16 @@ void addSeed (const juce::String& name, const juce::MemoryBlock& bytes);
 /** Stops the run with a report when an invariant does not hold (libFuzzer records the input). */
 void require (bool condition, const char* what);
 
+/** Byte equality of two ranges, compared outside the sanitizer's and the fuzzer's view: the
+    harness compares whole banks after every input, and the intercepted memcmp would check
+    both ranges' shadow and hand every such comparison to the fuzzer as one the target made. */
+bool sameMemory (const void* a, const void* b, size_t size) noexcept;
+
 /** Byte equality of two blocks (empty ones included, which the framework's comparison hands to
     memcmp as null pointers). */
 inline bool sameBytes (const juce::MemoryBlock& a, const juce::MemoryBlock& b)
 {
-    return a.getSize() == b.getSize() && (a.getSize() == 0 || std::memcmp (a.getData(), b.getData(), a.getSize()) == 0);
+    return a.getSize() == b.getSize() && (a.getSize() == 0 || sameMemory (a.getData(), b.getData(), a.getSize()));
 }
 
 /** Reads the fuzz input as a sequence of choices and byte runs. */

@@ -65,13 +65,13 @@ StateObjectReset::StateObjectReset (MidiCntrState& s) : state (s)
     checkEachRestore = std::getenv ("VX7_FUZZ_CHECK_RESET") != nullptr;
 }
 
-bool StateObjectReset::sameParse (const VirtualParameterTable& a, const VirtualParameterTable& b)
+VX7_FUZZ_HARNESS_CODE bool StateObjectReset::sameParse (const VirtualParameterTable& a, const VirtualParameterTable& b)
 {
     // Compared as whole blocks: this runs for every channel after every input.
     auto same = [] (const juce::Array<int>& x, const juce::Array<int>& y)
     {
         return x.size() == y.size() &&
-               (x.isEmpty() || std::memcmp (x.begin(), y.begin(), sizeof (int) * (size_t)x.size()) == 0);
+               (x.isEmpty() || fuzzsupport::sameMemory (x.begin(), y.begin(), sizeof (int) * (size_t)x.size()));
     };
     return same (a.programIds, b.programIds) && same (a.programValues, b.programValues) &&
            same (a.insertIds, b.insertIds) && same (a.insertValues, b.insertValues) && same (a.aux1Ids, b.aux1Ids) &&
@@ -80,7 +80,7 @@ bool StateObjectReset::sameParse (const VirtualParameterTable& a, const VirtualP
            same (a.assignmentSubsystems, b.assignmentSubsystems) && same (a.assignmentValues, b.assignmentValues);
 }
 
-void StateObjectReset::check()
+VX7_FUZZ_HARNESS_CODE void StateObjectReset::check()
 {
     auto& store = state.objectStore;
     for (int row = 0; row < ParameterTable::numRows; ++row)
@@ -119,7 +119,7 @@ StateObjectReset::ChannelProgram StateObjectReset::copyOf (const ObjProgramEditC
     return p;
 }
 
-bool StateObjectReset::same (const ObjProgramEditClass& edit, const ChannelProgram& p)
+VX7_FUZZ_HARNESS_CODE bool StateObjectReset::same (const ObjProgramEditClass& edit, const ChannelProgram& p)
 {
     if (! (fuzzsupport::sameBytes (edit.image, p.image) && fuzzsupport::sameBytes (edit.part4Data, p.part4) &&
            fuzzsupport::sameBytes (edit.part6Data, p.part6) && fuzzsupport::sameBytes (edit.padSettings, p.pad) &&
@@ -131,7 +131,7 @@ bool StateObjectReset::same (const ObjProgramEditClass& edit, const ChannelProgr
     return true;
 }
 
-void StateObjectReset::restore()
+VX7_FUZZ_HARNESS_CODE void StateObjectReset::restore()
 {
     fuzzsupport::drainMessages();
     auto& store = state.objectStore;
