@@ -234,14 +234,12 @@ bool DataFolderFiles::checkFolderWritable()
 
 void DataFolderFiles::addNotice (const juce::String& notice)
 {
-    std::function<void()> callback;
-    {
-        const juce::ScopedLock sl (records().lock);
-        records().notices.add (notice);
-        callback = records().callback;
-    }
-    if (callback)
-        callback();
+    // Called under the lock, so a callback cleared by its owner's destructor is never called
+    // after it (the callback only posts a message).
+    const juce::ScopedLock sl (records().lock);
+    records().notices.add (notice);
+    if (records().callback)
+        records().callback();
 }
 
 juce::StringArray DataFolderFiles::takeNotices()
