@@ -194,6 +194,11 @@ TEST (TransferOperations, InputThreadKeepsMessagesWhileTheMessageThreadRunsTrans
         const auto kept = mailbox.copyKeptMessage();
         EXPECT_TRUE (kept.getSize() == 7 || kept.isEmpty());
     }
+    // On a busy machine the input thread may not have been scheduled during the rounds;
+    // let it store one more message beside them before it stops.
+    const int storedByTheRounds = stored.load();
+    while (stored.load() < storedByTheRounds + 1)
+        std::this_thread::yield();
     done = true;
     input.join();
 

@@ -42,7 +42,8 @@ class SetupEdit : public juce::Component,
                   public MSGBListener,
                   public juce::ChangeListener,
                   public qelbutListener,
-                  public juce::ChangeBroadcaster
+                  public juce::ChangeBroadcaster,
+                  private juce::Timer
 {
 public:
     static constexpr int screenCode = 114;
@@ -188,8 +189,6 @@ public:
     /** The zone the overlay's first segment stands for: segment n waits for zone
         (start + n) mod zone count. */
     int progressStart = 0;
-    /** Counts the overlay's openings and advances: a time-out ends the wait it was set for only. */
-    int progressWait = 0;
     int currentZone = 0;
     juce::Rectangle<int> nameBox{14, 14, 280, 150};
 
@@ -209,6 +208,7 @@ private:
     void lightTab (int pageId);
     /** Ends the overlay's wait when no zone arrives within the reply time-out. */
     void armProgressTimeout();
+    void timerCallback() override;
     void buildPage (int pageId, int zone);
     void loadPage (int pageId, int zone);
     void sendPageRequests (PageRequests requests);

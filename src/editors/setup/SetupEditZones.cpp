@@ -160,18 +160,21 @@ void SetupEdit::openProgressOverlay (int segments, int startZone)
 
 void SetupEdit::armProgressTimeout()
 {
-    const int wait = ++progressWait;
-    juce::Timer::callAfterDelay (ProgBar::replyTimeoutMs,
-                                 [safe = juce::Component::SafePointer<SetupEdit> (this), wait]
-                                 {
-                                     if (safe != nullptr && safe->waiting && safe->progressWait == wait)
-                                         safe->removeProgressOverlay();
-                                 });
+    // Restarting the editor's own timer ends the wait set before; it stops with the editor.
+    startTimer (ProgBar::replyTimeoutMs);
+}
+
+void SetupEdit::timerCallback()
+{
+    stopTimer();
+    if (waiting)
+        removeProgressOverlay();
 }
 
 void SetupEdit::removeProgressOverlay()
 {
     waiting = false;
+    stopTimer();
     if (progressOverlay == nullptr)
         return;
     progressOverlay->removeChangeListener (this);
