@@ -11,7 +11,8 @@
 
 namespace
 {
-constexpr int loadArrangementItem = 1, saveArrangementItem = 2;
+/** The main menu's load and save items (they do nothing); About is MainComp::mainMenuAboutItem. */
+constexpr int mainMenuLoadItem = 1, mainMenuSaveItem = 2;
 /** An arrangement file is 330 bytes; anything far larger is no arrangement and is not read. */
 constexpr juce::int64 largestArrangementFile = 1 << 20;
 } // namespace
@@ -27,8 +28,8 @@ void MainComp::showMainMenu()
 {
     juce::PopupMenu menu;
     menu.setLookAndFeel (&popupLook());
-    menu.addItem (loadArrangementItem, "Load Arrangement");
-    menu.addItem (saveArrangementItem, "Save " + state().plugBank.getSlotName (state().currentArrangement));
+    menu.addItem (mainMenuLoadItem, "Load Arrangement");
+    menu.addItem (mainMenuSaveItem, "Save " + state().plugBank.getSlotName (state().currentArrangement));
     menu.addSeparator();
     menu.addItem (mainMenuAboutItem, "About");
 

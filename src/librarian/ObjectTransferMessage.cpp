@@ -8,7 +8,7 @@ namespace
 using H = InstrumentSysexHeader;
 
 constexpr int groups = 3;
-constexpr int infoRequestLength = 13;
+[[maybe_unused]] constexpr int infoRequestLength = 13;
 constexpr int multiByIdRequestLength = 13;
 constexpr int baud = 31250;
 constexpr int bitsPerByte = 10;

@@ -13,7 +13,6 @@ constexpr int highest = ValueRule::highest;
 //==============================================================================
 // Lines shared by several display types
 
-constexpr ValueRule plainNumber[] = {R::number (lowest, highest)};
 constexpr ValueRule decibels[] = {R::number (lowest, highest, "", " dB")};
 constexpr ValueRule semitones[] = {R::number (lowest, highest, "", " ST")};
 constexpr ValueRule cents[] = {R::number (lowest, highest, "", " ct")};

@@ -8,8 +8,6 @@ namespace
 {
 /** Where a pad setting lies in the pad-settings part (the per-key fields from their pad's
     first byte). */
-constexpr int padCount = ObjProgramEditClass::padCount;
-constexpr int keysPerPad = ObjProgramEditClass::keysPerPad;
 constexpr int keyBase = ObjProgramEditClass::padKeyBase;
 constexpr int velocityBase = ObjProgramEditClass::padVelocityBase;
 

@@ -40,7 +40,7 @@ public:
 private:
     void paintThumb (juce::Graphics& g, int x, int value);
 
-    QuessaAudioProcessor* processor;
+    [[maybe_unused]] QuessaAudioProcessor* processor;
     juce::Image background, knobs, thumb;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ChannelCntrClass)

@@ -28,7 +28,7 @@ public:
         one without a blank, fills line 1; otherwise the split is the first blank when the
         first word has five characters or more, else the next blank after it when there is
         one. Line 2 is the rest after the split blank. */
-    void setName (const juce::String& name);
+    void setName (const juce::String& name) override;
 
     /** The (column, row) of the icon sheet's cell for a category and sub-category. */
     static juce::Point<int> iconCell (int category, int subCategory);

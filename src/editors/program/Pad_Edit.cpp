@@ -25,7 +25,6 @@ constexpr int gridColumns = 4;
 constexpr int columnX[gridColumns] = {12, 236, 460, 684};
 constexpr int rowPitch = 282;
 constexpr int firstRowY = 110;
-constexpr int snapStep = 50;
 /** Where rows scrolled past are parked: row 0, then row 1. */
 constexpr int parkedY[2] = {-3000, -2000};
 const juce::Colour pageColour (0xff191919);
