@@ -1,7 +1,8 @@
 #include "app/AlreadyRunningWindow.h"
 
 AlreadyRunningWindow::AlreadyRunningWindow (const juce::String& applicationName)
-    : DocumentWindow (applicationName, juce::Colours::black, 0), box (messageFor (applicationName), 0, width, height)
+    : DocumentWindow (applicationName, juce::Colours::black, 0),
+      box (messageFor (applicationName), 0, width, height, Message_Box::Buttons::okAlone)
 {
     setUsingNativeTitleBar (false);
     setTitleBarHeight (0);

@@ -5,7 +5,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 /** The window a second start on the same data folder shows instead of the application: the
-    application's message box saying that it is already running. OK or CANCEL quits. */
+    application's message box saying that it is already running, with OK alone, which quits. */
 class AlreadyRunningWindow : public juce::DocumentWindow, private MSGBListener
 {
 public:

@@ -25,23 +25,43 @@ void DataFolderNotice::showPending()
     pending.addArray (DataFolderFiles::takeNotices());
     if (box != nullptr || pending.isEmpty() || (mayShow && ! mayShow()))
         return;
-    const auto text = pending[0];
-    pending.remove (0);
+    // Everything recorded so far in one box, a line (or more) for each.
+    const auto text = pending.joinIntoString ("\n");
+    pending.clear();
     openBox (text);
+}
+
+juce::Component& DataFolderNotice::boxParent() const
+{
+    return host != nullptr ? *host.getComponent() : screen;
 }
 
 void DataFolderNotice::openBox (const juce::String& text)
 {
-    box = std::make_unique<Message_Box> (text, boxId, screen.getWidth(), screen.getHeight());
+    auto& parent = boxParent();
+    box = std::make_unique<Message_Box> (text, boxId, parent.getWidth(), parent.getHeight(),
+                                         Message_Box::Buttons::okAlone);
     box->addListener (this);
     box->setAlwaysOnTop (true);
-    screen.addAndMakeVisible (*box);
+    parent.addAndMakeVisible (*box);
     box->toFront (false);
 }
 
 void DataFolderNotice::screenResized()
 {
-    if (box == nullptr || box->getBounds() == screen.getLocalBounds())
+    if (box == nullptr || box->getBounds() == boxParent().getLocalBounds())
+        return;
+    const auto text = box->text;
+    closeBox();
+    openBox (text);
+}
+
+void DataFolderNotice::setHost (juce::Component* newHost)
+{
+    if (newHost == host.getComponent())
+        return;
+    host = newHost;
+    if (box == nullptr)
         return;
     const auto text = box->text;
     closeBox();

@@ -7,11 +7,14 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <memory>
 
-/** Tells the user what the data folder's files gave (a file that could not be read and where it
-    is kept, a folder that cannot be written), each notice of DataFolderFiles once per run, one
-    after the other in the application's message box over the main screen. OK or CANCEL closes
-    a box and shows the next notice. Nothing is shown when all is well. Message thread; new
-    notices recorded on any thread arrive asynchronously. */
+/** Tells the user what the data folder's files gave (a file that could not be read and what
+    becomes of it, a file or the folder that cannot be written), each notice of DataFolderFiles
+    once per run, in the application's message box with OK alone. The notices recorded by the
+    time a box opens are listed together in it, one after the other; notices that come while it
+    shows wait for a box of their own after OK. The box lies over the main screen, or over the
+    page the owner names with setHost (the library window, which covers the screen). Nothing is
+    shown when all is well. Message thread; new notices recorded on any thread arrive
+    asynchronously. */
 class DataFolderNotice : private MSGBListener, private juce::AsyncUpdater
 {
 public:
@@ -22,12 +25,15 @@ public:
     DataFolderNotice (juce::Component& screen, std::function<bool()> mayShow);
     ~DataFolderNotice() override;
 
-    /** Takes the notices recorded so far and shows the next one when none is shown. */
+    /** Takes the notices recorded so far and shows them when no box is shown. */
     void showPending();
     /** As showPending, once the running event is done (the pages it opens lie beneath). */
     void showPendingSoon() { triggerAsyncUpdate(); }
     /** Lays the shown box out again over the whole screen after a resize. */
     void screenResized();
+    /** Shows the boxes over this component from now on (nullptr: over the screen again); a box
+        shown moves there. The owner names the screen again before the component goes. */
+    void setHost (juce::Component* host);
 
     /** The box shown now, or nullptr. */
     Message_Box* getShownBox() const noexcept { return box.get(); }
@@ -39,8 +45,10 @@ private:
     void handleAsyncUpdate() override;
     void closeBox();
     void openBox (const juce::String& text);
+    juce::Component& boxParent() const;
 
     juce::Component& screen;
+    juce::Component::SafePointer<juce::Component> host;
     std::function<bool()> mayShow;
     juce::StringArray pending;
     std::unique_ptr<Message_Box> box;

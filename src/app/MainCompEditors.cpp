@@ -5,6 +5,7 @@
 // Pages that stay once made (the editors, the parameter information page, the value entry
 // panel) are parked off screen when they close; the others are deleted when they close, through
 // the deferred delete, since the message that closes them may come from their own callbacks.
+#include "app/DataFolderNotice.h"
 #include "app/MainComp.h"
 #include "editors/program/B3drawers.h"
 #include "editors/program/FxEditClass.h"
@@ -473,6 +474,9 @@ void MainComp::showLibraryWindow (bool show)
     {
         if (libraryWindow == nullptr)
             return;
+        // A notice shown over the window moves back over the screen.
+        if (dataFolderNotice != nullptr)
+            dataFolderNotice->setHost (nullptr);
         libraryWindow = nullptr;
         // The screen paints again where the window lay at once, without waiting for the
         // system's word that it is uncovered (which may come only with the next mouse move).
@@ -491,6 +495,13 @@ void MainComp::showLibraryWindow (bool show)
     const auto main = hostWindow != nullptr ? hostWindow->getBounds() : getScreenBounds();
     libraryWindow = Lib_Manager_Win::open (*processor, main, this, libraryWindowOnDesktop);
     libraryWindow->setVisible (true);
+    // The window covers the screen: what its files gave (the library's, when it could not be
+    // read) and any notice shown or to come are told over it while it is open.
+    if (dataFolderNotice != nullptr)
+    {
+        dataFolderNotice->setHost (libraryWindow->getManager());
+        dataFolderNotice->showPending();
+    }
 }
 
 //==============================================================================

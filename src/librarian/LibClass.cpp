@@ -300,11 +300,9 @@ void LibClass::browseAndLoad()
 void LibClass::showMessage (const juce::String& text)
 {
     closeMessage();
-    messageBox = std::make_unique<Message_Box> (text, notALibraryMessage, getWidth(), getHeight());
     // A message to take note of: OK alone, in the middle.
-    auto& ok = messageBox->okButton;
-    messageBox->cancelButton.setVisible (false);
-    ok.setLayoutBounds ((getWidth() - ok.getWidth()) / 2, ok.getY(), ok.getWidth(), ok.getHeight());
+    messageBox = std::make_unique<Message_Box> (text, notALibraryMessage, getWidth(), getHeight(),
+                                                Message_Box::Buttons::okAlone);
     messageBox->addListener (this);
     addAndMakeVisible (*messageBox);
     messageBox->setAlwaysOnTop (true);

@@ -19,8 +19,9 @@ struct DataFolderRecords
     juce::CriticalSection lock;
     std::map<juce::String, juce::File> pendingAside; // full path -> the name it is kept under
     juce::StringArray told;                          // full paths already in a notice
+    juce::StringArray toldNotWritable;               // full paths already named as not writable
     juce::StringArray notices;
-    bool toldNotWritable = false;
+    bool toldFolderNotWritable = false;
     std::function<void()> callback;
     DataFolderFiles::Access access;
 };
@@ -63,7 +64,8 @@ bool DataFolderFiles::isInFolder (const juce::File& file)
 
 juce::String DataFolderFiles::keptAsideNotice (const juce::String& name, const juce::String& asideName)
 {
-    return "\"" + name + "\" could not be read: it is kept as \"" + asideName + "\"";
+    return "\"" + name + "\" could not be read: it is left as it is, and before it is next written it is kept as \"" +
+           asideName + "\"";
 }
 
 juce::String DataFolderFiles::leftInPlaceNotice (const juce::String& name)
@@ -194,10 +196,11 @@ void DataFolderFiles::noteWriteFailed (const juce::File& target)
     if (! isInFolder (target))
         return;
     {
+        // Each file is named once; a folder that cannot be written already covers its files.
         const juce::ScopedLock sl (records().lock);
-        if (records().toldNotWritable)
+        auto& r = records();
+        if (r.toldFolderNotWritable || ! r.toldNotWritable.addIfNotAlreadyThere (target.getFullPathName()))
             return;
-        records().toldNotWritable = true;
     }
     addNotice (notWritableNotice (target.getFileName()));
 }
@@ -223,9 +226,9 @@ bool DataFolderFiles::checkFolderWritable()
     {
         {
             const juce::ScopedLock sl (records().lock);
-            if (records().toldNotWritable)
+            if (records().toldFolderNotWritable)
                 return false;
-            records().toldNotWritable = true;
+            records().toldFolderNotWritable = true;
         }
         addNotice (folderNotWritableNotice());
     }
@@ -274,8 +277,9 @@ void DataFolderFiles::reset()
     auto& r = records();
     r.pendingAside.clear();
     r.told.clear();
+    r.toldNotWritable.clear();
     r.notices.clear();
-    r.toldNotWritable = false;
+    r.toldFolderNotWritable = false;
     r.callback = nullptr;
     r.access = {};
 }

@@ -16,9 +16,11 @@
     survive while the application goes on with factory or empty data. A file that is never
     written (`Keep::inPlace`) stays where it is.
 
-    Each such file, and the first write that fails in the folder (a read-only folder, a folder
-    in the place of a file), gives one notice for the user per run; the main screen takes them
-    with `takeNotices` and is told of new ones through the notice callback.
+    Each such file, each file of the folder whose write fails (a folder in its place) and a
+    folder that cannot be written give one notice each for the user per run (once the folder is
+    told, the failed writes of its files are not told again); the main screen takes them with
+    `takeNotices` and is told of new ones through the notice callback. A notice holds whatever
+    happens later in the run: a file to be kept aside may never be written.
 
     Tests put a seam in front of the opening of the folder's files with `setAccess`, so that a
     file reads as unreadable (or a folder as read-only) whoever runs the test, root included.

@@ -17,12 +17,21 @@ public:
     virtual void messageBoxTimeout (Message_Box* box, int boxId) = 0;
 };
 
-/** A translucent overlay with a message, OK and CANCEL and an optional time-out (the
-    owner starts the box's timer with its wait). The box never closes itself. */
+/** A translucent overlay with a message and an optional time-out (the owner starts the box's
+    timer with its wait). A box that asks offers OK and CANCEL; a box that only tells offers OK
+    alone, in the middle. A message of one line lies in a band across the middle; a longer one
+    (each '\n' starts a line, a line wider than the box wraps) is laid out in the middle in a
+    font small enough for it and the buttons to fit the box. The box never closes itself. */
 class Message_Box : public juce::Component, public qelbutListener, public juce::Timer
 {
 public:
-    Message_Box (const juce::String& text, int boxId, int width, int height);
+    enum class Buttons
+    {
+        okAndCancel, ///< a question
+        okAlone      ///< a message to take note of
+    };
+
+    Message_Box (const juce::String& text, int boxId, int width, int height, Buttons buttons = Buttons::okAndCancel);
     ~Message_Box() override;
 
     void addListener (MSGBListener* listener);
@@ -30,7 +39,9 @@ public:
 
     int boxId;
     juce::String text;
+    /** The band of the text: its top and height (30 for one line), the buttons below it. */
     int textTop;
+    int textHeight;
     QelBut okButton;
     QelBut cancelButton;
 

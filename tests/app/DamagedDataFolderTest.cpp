@@ -207,8 +207,9 @@ TEST_F (DamagedDataFolderTest, AFolderInThePlaceOfAFileIsToldAtStartAndStays)
     ASSERT_TRUE (applicationFolderFile ("Favorites.dat").createDirectory());
     auto processor = std::make_unique<QuessaAudioProcessor>();
     processor->state.loadFavorites();
-    EXPECT_EQ (DataFolderFiles::takeNotices(),
-               juce::StringArray (DataFolderFiles::notWritableNotice ("VX7_Alg Data.dat")));
+    const juce::StringArray eachNamed{DataFolderFiles::notWritableNotice ("VX7_Alg Data.dat"),
+                                      DataFolderFiles::notWritableNotice ("Favorites.dat")};
+    EXPECT_EQ (DataFolderFiles::takeNotices(), eachNamed) << "each file is named";
     ApplicationShutdown::saveAndClose (processor->state);
     EXPECT_TRUE (applicationFolderFile ("VX7_Alg Data.dat").getChildFile ("inside").existsAsFile());
     EXPECT_TRUE (applicationFolderFile ("Favorites.dat").isDirectory());
@@ -224,7 +225,7 @@ TEST_F (DamagedDataFolderTest, AReadOnlyDataFolderIsToldOnce)
     EXPECT_EQ (DataFolderFiles::takeNotices(), juce::StringArray (DataFolderFiles::folderNotWritableNotice()));
 }
 
-TEST_F (DamagedDataFolderTest, TheMainScreenTellsEachNoticeInItsMessageBoxOnceTheCoverIsGone)
+TEST_F (DamagedDataFolderTest, TheMainScreenTellsTheNoticesInOneMessageBoxOnceTheCoverIsGone)
 {
     putUserFile ("VX7_Song_Data.dat", userBytesOf ("garbage"));
     putUserFile ("Favorites.dat", userBytesOf ("Favorites.dat"));
@@ -248,23 +249,29 @@ TEST_F (DamagedDataFolderTest, TheMainScreenTellsEachNoticeInItsMessageBoxOnceTh
     release (*cover, 512, 650);
     pumpUntil ([&] { return notice->getShownBox() != nullptr; }, 2000);
 
+    // What the start found, in one box with OK alone: a line for each file.
     const juce::StringArray expected{DataFolderFiles::leftInPlaceNotice ("VX7_Song_Data.dat"),
                                      DataFolderFiles::keptAsideNotice ("Favorites.dat", "Favorites.dat.unreadable")};
-    for (const auto& text : expected)
-    {
-        auto* box = notice->getShownBox();
-        ASSERT_NE (box, nullptr) << text;
-        EXPECT_EQ (box->text, text);
-        EXPECT_EQ (box->getBounds(), screen.getLocalBounds());
-        // OK, clicked where the screen shows it.
-        const auto ok = screen.getLocalPoint (&box->okButton, box->okButton.getLocalBounds().getCentre());
-        auto* target = screen.getComponentAt (ok);
-        ASSERT_TRUE (target == &box->okButton || box->okButton.isParentOf (target))
-            << (target != nullptr ? target->getBounds().toString() : juce::String ("nothing")) << " under OK";
-        const auto local = target->getLocalPoint (&screen, ok).toFloat();
-        press (*target, local.x, local.y);
-        release (*target, local.x, local.y);
-        pumpFor (20);
-    }
+    auto* box = notice->getShownBox();
+    ASSERT_NE (box, nullptr);
+    EXPECT_EQ (box->text, expected.joinIntoString ("\n"));
+    EXPECT_EQ (box->getBounds(), screen.getLocalBounds());
+    EXPECT_FALSE (box->cancelButton.isVisible()) << "the box asks nothing";
+    // OK, clicked where the screen shows it.
+    const auto ok = screen.getLocalPoint (&box->okButton, box->okButton.getLocalBounds().getCentre());
+    auto* target = screen.getComponentAt (ok);
+    ASSERT_TRUE (target == &box->okButton || box->okButton.isParentOf (target))
+        << (target != nullptr ? target->getBounds().toString() : juce::String ("nothing")) << " under OK";
+    const auto local = target->getLocalPoint (&screen, ok).toFloat();
+    press (*target, local.x, local.y);
+    release (*target, local.x, local.y);
+    pumpFor (20);
     EXPECT_EQ (notice->getShownBox(), nullptr) << "each is told once";
+
+    // A notice that comes later has a box of its own.
+    ASSERT_TRUE (applicationFolderFile ("vx7ports.dat").deleteFile());
+    ASSERT_TRUE (applicationFolderFile ("vx7ports.dat").createDirectory());
+    processor->state.savePortsFile();
+    ASSERT_TRUE (pumpUntil ([&] { return notice->getShownBox() != nullptr; }, 2000));
+    EXPECT_EQ (notice->getShownBox()->text, DataFolderFiles::notWritableNotice ("vx7ports.dat"));
 }

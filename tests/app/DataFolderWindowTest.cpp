@@ -16,15 +16,16 @@ class DataFolderWindowTest : public WholeWindowTest
 {
 protected:
     /** Where the window's message box of this size shows its OK button, and whether the window's
-        pixels show the box's text: over its text band, every pixel that the box's own painting
-        of the text lights is light on screen, and every pixel it leaves dark is dark (the box
-        darkens the screen beneath to at most an eighth of its brightness). */
+        pixels show the box's text and OK alone: from the top of its text to the bottom of OK,
+        every pixel that the box's own painting lights is light on screen, and every pixel it
+        leaves dark is dark (the box darkens the screen beneath to at most an eighth of its
+        brightness). */
     static bool showsMessage (const juce::Image& shot, juce::Point<int> boxOrigin, int width, int height,
                               const juce::String& text, juce::Point<int>* okCentre = nullptr)
     {
         AppLookAndFeel look; // the application's fonts, as in its window
         juce::LookAndFeel::setDefaultLookAndFeel (&look);
-        Message_Box box (text, 0, width, height);
+        Message_Box box (text, 0, width, height, Message_Box::Buttons::okAlone);
         juce::Image own (juce::Image::ARGB, width, height, true);
         {
             juce::Graphics g (own);
@@ -36,7 +37,7 @@ protected:
         juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
 
         int lit = 0, wrong = 0;
-        for (int y = box.textTop; y < box.textTop + 30; ++y)
+        for (int y = box.textTop; y < box.okButton.getBottom(); ++y)
             for (int x = 0; x < width; ++x)
             {
                 const float mine = own.getPixelAt (x, y).getBrightness();

@@ -158,3 +158,24 @@ TEST_F (DataFolderFilesTest, LeftoversOfWritesCutShortBeforeTheRunAreRemoved)
     for (auto& f : others)
         EXPECT_TRUE (f.exists()) << f.getFileName();
 }
+
+TEST_F (DataFolderFilesTest, EachFileThatCannotBeWrittenIsNamedOnceAndTheFolderToo)
+{
+    // Folders in the place of two files: each file is named once, however often it is written.
+    for (auto* name : {"Favorites.dat", "vx7ports.dat"})
+        ASSERT_TRUE (applicationFolderFile (name).createDirectory());
+    for (int round = 0; round < 2; ++round)
+        for (auto* name : {"Favorites.dat", "vx7ports.dat"})
+            EXPECT_FALSE (AtomicFileWriter::writeText (applicationFolderFile (name), "x"));
+    const juce::StringArray eachNamed{DataFolderFiles::notWritableNotice ("Favorites.dat"),
+                                      DataFolderFiles::notWritableNotice ("vx7ports.dat")};
+    EXPECT_EQ (DataFolderFiles::takeNotices(), eachNamed);
+
+    // The folder that cannot be written is told after them, once; then its files' failed
+    // writes are not told again.
+    DataFolderFiles::setAccess ({{}, [] (const juce::File&) { return true; }});
+    EXPECT_FALSE (DataFolderFiles::checkFolderWritable());
+    EXPECT_FALSE (DataFolderFiles::checkFolderWritable());
+    EXPECT_FALSE (AtomicFileWriter::writeText (applicationFolderFile ("tavripvx7.dat"), "x"));
+    EXPECT_EQ (DataFolderFiles::takeNotices(), juce::StringArray (DataFolderFiles::folderNotWritableNotice()));
+}
