@@ -8,6 +8,7 @@
 #include "app/AboutPanel.h"
 #include "link/PortsFile.h"
 #include "link/SettingsFile.h"
+#include "model/BankFilePaths.h"
 #include "model/DataFolderFiles.h"
 #include "support/Snapshot.h"
 
