@@ -1,6 +1,6 @@
 // Entry point of every test binary: the display of a whole-window test, a framework GUI
-// context, the application's default look, an X error handler when a display is there, and a private HOME so that no test
-// ever reads or writes the user's real application data.
+// context, the application's default look, an X error handler when a display is there, and a
+// private HOME so that no test ever reads or writes the user's real application data.
 #include "support/AppDataSandbox.h"
 #include "support/TestDisplay.h"
 
