@@ -1,15 +1,13 @@
 // Entry point of every test binary: the display of a whole-window test, a framework GUI
 // context, the application's default look, an X error handler when a display is there, and a
 // private HOME so that no test ever reads or writes the user's real application data.
+#include "model/AppLookAndFeel.h"
 #include "support/AppDataSandbox.h"
 #include "support/TestDisplay.h"
 
-#include "model/AppLookAndFeel.h"
-
+#include <X11/Xlib.h>
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
-
-#include <X11/Xlib.h>
 
 namespace
 {
