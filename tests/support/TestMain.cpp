@@ -1,13 +1,15 @@
 // Entry point of every test binary: the display of a whole-window test, a framework GUI
 // context, the application's default look, an X error handler when a display is there, and a
 // private HOME so that no test ever reads or writes the user's real application data.
-#include "model/AppLookAndFeel.h"
 #include "support/AppDataSandbox.h"
 #include "support/TestDisplay.h"
 
-#include <X11/Xlib.h>
+#include "model/AppLookAndFeel.h"
+
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
+
+#include <X11/Xlib.h>
 
 namespace
 {
