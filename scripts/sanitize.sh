@@ -18,14 +18,6 @@ scripts/build.sh >/dev/null
 host_tools="-DVX7_HOST_TOOLS_DIR=$PWD/${VX7_BUILD_DIR:-build}/bin"
 clang=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
 
-run_under_display() {
-  if [ -z "${DISPLAY:-}" ]; then
-    xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
-  else
-    "$@"
-  fi
-}
-
 case "$mode" in
   asan | tsan | all | ci | build) ;;
   *) echo "sanitize: unknown mode '$mode' (asan, tsan, all, ci or build)" >&2; exit 2 ;;
@@ -43,9 +35,9 @@ if [ "$mode" = asan ] || [ "$mode" = all ] || [ "$mode" = ci ]; then
   # unloaded at run time: their allocations at exit show as leaks of an unknown module, which no
   # suppression can name. They run with leak detection off; every other test with it on.
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1 \
-    run_under_display ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -LE test_app "$@"
+    scripts/ctest-displays.sh build-asan -LE test_app "$@"
   ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:detect_stack_use_after_return=1 \
-    run_under_display ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -L test_app "$@"
+    scripts/ctest-displays.sh build-asan -L test_app "$@"
 fi
 
 if [ "$mode" = ci ]; then
@@ -65,6 +57,5 @@ if [ "$mode" = tsan ] || [ "$mode" = all ] || [ "$mode" = ci ]; then
   unset VX7_BUILD_TARGETS
   # Every test binary but the whole-window tests.
   TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
-    run_under_display ctest --test-dir build-tsan --output-on-failure -j "$(nproc)" -LE test_app \
-    "${tsan_tests[@]}" "$@"
+    scripts/ctest-displays.sh build-tsan -LE test_app "${tsan_tests[@]}" "$@"
 fi

@@ -1,7 +1,8 @@
-// Entry point of every test binary: a framework GUI context, the application's default
-// look, an X error handler when a display is there, and a private HOME so that no test
-// ever reads or writes the user's real application data.
+// Entry point of every test binary: the display of a whole-window test, a framework GUI
+// context, the application's default look, an X error handler when a display is there, and a
+// private HOME so that no test ever reads or writes the user's real application data.
 #include "support/AppDataSandbox.h"
+#include "support/TestDisplay.h"
 
 #include "model/AppLookAndFeel.h"
 
@@ -26,6 +27,7 @@ int ignoreXIoError (Display*)
 int main (int argc, char** argv)
 {
     ::testing::InitGoogleTest (&argc, argv);
+    takeTestDisplay();
 
     if (std::getenv ("DISPLAY") != nullptr)
     {

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Runs CTest on a build folder with X displays for the tests. Usage:
+#   scripts/ctest-displays.sh BUILD_DIR [ctest args...]
+# Whole-window tests (resource "displays", tests/CMakeLists.txt) each take a display of their
+# own for as long as they run: with DISPLAY set they take turns on that display; without it,
+# virtual X servers (Xvfb) are started, one per parallel job up to four (VX7_TEST_DISPLAY_COUNT),
+# so that several whole-window tests run at once, and stopped at the end. The other tests use
+# the first display. VX7_TEST_JOBS gives the parallel jobs (default: the cores).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build_dir="$1"
+shift
+jobs="${VX7_TEST_JOBS:-$(nproc)}"
+work="$(mktemp -d)"
+servers=()
+cleanup() {
+  for pid in "${servers[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${servers[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+displays=()
+if [ -n "${DISPLAY:-}" ]; then
+  displays=("$DISPLAY")
+else
+  count="${VX7_TEST_DISPLAY_COUNT:-$((jobs < 4 ? jobs : 4))}"
+  [ "$count" -ge 1 ] || count=1
+  echo "test: running the tests under $count virtual X servers (Xvfb)."
+  for i in $(seq 1 "$count"); do
+    # The server picks a free display number and writes it to descriptor 3 once it listens.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display$i" >"$work/xvfb$i.log" 2>&1 &
+    servers+=($!)
+    for _ in $(seq 1 300); do
+      if grep -q '^[0-9]' "$work/display$i" 2>/dev/null; then break; fi
+      if ! kill -0 "${servers[-1]}" 2>/dev/null; then break; fi
+      sleep 0.1
+    done
+    number="$(head -n1 "$work/display$i" 2>/dev/null | tr -dc 0-9)"
+    if [ -z "$number" ]; then
+      echo "test: Xvfb did not start:" >&2
+      cat "$work/xvfb$i.log" >&2
+      exit 1
+    fi
+    displays+=(":$number")
+  done
+  export DISPLAY="${displays[0]}"
+fi
+
+# The resource spec: one slot per display, ids d0, d1 ... in the order of VX7_TEST_DISPLAYS,
+# where a whole-window test looks its display up (tests/support/TestDisplay.cpp).
+spec="$work/resources.json"
+{
+  printf '{"version": {"major": 1, "minor": 0}, "local": [{"displays": ['
+  for i in "${!displays[@]}"; do
+    [ "$i" -gt 0 ] && printf ', '
+    printf '{"id": "d%d", "slots": 1}' "$i"
+  done
+  printf ']}]}\n'
+} >"$spec"
+export VX7_TEST_DISPLAYS="${displays[*]}"
+
+ctest --test-dir "$build_dir" --output-on-failure -j "$jobs" --resource-spec-file "$spec" "$@"
