@@ -1,8 +1,13 @@
 #include "app/AlreadyRunningWindow.h"
 
 AlreadyRunningWindow::AlreadyRunningWindow (const juce::String& applicationName)
+    : AlreadyRunningWindow (applicationName, messageFor (applicationName))
+{
+}
+
+AlreadyRunningWindow::AlreadyRunningWindow (const juce::String& applicationName, const juce::String& text)
     : DocumentWindow (applicationName, juce::Colours::black, 0),
-      box (messageFor (applicationName), 0, width, height, Message_Box::Buttons::okAlone)
+      box (text, 0, width, height, Message_Box::Buttons::okAlone)
 {
     setUsingNativeTitleBar (false);
     setTitleBarHeight (0);
@@ -22,6 +27,11 @@ AlreadyRunningWindow::~AlreadyRunningWindow()
 juce::String AlreadyRunningWindow::messageFor (const juce::String& applicationName)
 {
     return applicationName + " is already running";
+}
+
+juce::String AlreadyRunningWindow::unsureMessageFor (const juce::String& applicationName)
+{
+    return applicationName + " cannot make sure it is not already running";
 }
 
 void AlreadyRunningWindow::closeButtonPressed()

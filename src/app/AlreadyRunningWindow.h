@@ -5,17 +5,22 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 /** The window a second start on the same data folder shows instead of the application: the
-    application's message box saying that it is already running, with OK alone, which quits. */
+    application's message box saying that it is already running (or that it cannot tell
+    whether it is), with OK alone, which quits. */
 class AlreadyRunningWindow : public juce::DocumentWindow, private MSGBListener
 {
 public:
     static constexpr int width = 600, height = 200;
 
     explicit AlreadyRunningWindow (const juce::String& applicationName);
+    /** The window with another text (the start could not tell whether one runs). */
+    AlreadyRunningWindow (const juce::String& applicationName, const juce::String& text);
     ~AlreadyRunningWindow() override;
 
     /** The text shown: the application's name, then " is already running". */
     static juce::String messageFor (const juce::String& applicationName);
+    /** The text of a start that cannot tell whether another one runs on the data folder. */
+    static juce::String unsureMessageFor (const juce::String& applicationName);
 
     void closeButtonPressed() override;
     /** The box fills the whole window. */

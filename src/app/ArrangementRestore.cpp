@@ -4,6 +4,7 @@
 #include "link/BankStateBlob.h"
 #include "link/QuessaAudioProcessor.h"
 #include "model/BankFilePaths.h"
+#include "model/DataFolderFiles.h"
 
 juce::File presetBankFile()
 {
@@ -18,12 +19,19 @@ bool ArrangementRestore::isWholeBankBlob (const juce::MemoryBlock& bytes)
 
 ArrangementRestore::Source ArrangementRestore::restore (QuessaAudioProcessor& processor)
 {
+    // The file is never written: one that exists but cannot be used is left as it is, and the
+    // user is told.
     const auto file = presetBankFile();
     juce::MemoryBlock bytes;
-    if (file.existsAsFile() && file.getSize() <= maxFileSize && file.loadFileAsData (bytes) && isWholeBankBlob (bytes))
+    const auto keep = DataFolderFiles::Keep::inPlace;
+    if (DataFolderFiles::read (file, bytes, (size_t)maxFileSize, keep) == DataFolderFiles::Result::read)
     {
-        processor.setStateInformation (bytes.getData(), BankStateBlob::size);
-        return Source::presetBankFile;
+        if (isWholeBankBlob (bytes))
+        {
+            processor.setStateInformation (bytes.getData(), BankStateBlob::size);
+            return Source::presetBankFile;
+        }
+        DataFolderFiles::markUnreadable (file, keep);
     }
 
     auto& records = processor.getState().plugBank.recordBlock;

@@ -25,8 +25,9 @@ struct ArrangementRestore
     static bool isWholeBankBlob (const juce::MemoryBlock& bytes);
 
     /** Hands a whole bank blob from the preset bank file to the processor's state restore;
-        anything else (no file, a folder of that name, a file that cannot be read, a short,
-        oversized or foreign file) leaves the store with the built-in arrangements. Every
-        slot of the store is filled either way. */
+        anything else (no file, a folder of that name, a file that cannot be read, a pipe or
+        device, a short, oversized or foreign file) leaves the store with the built-in
+        arrangements. Every slot of the store is filled either way. A file of that name that
+        cannot be used is left as it is, and the user is told (DataFolderFiles). */
     static Source restore (QuessaAudioProcessor& processor);
 };

@@ -8,6 +8,7 @@
 #include "model/AtomicFileWriter.h"
 #include "model/BankFilePaths.h"
 #include "model/DataFolderFiles.h"
+#include "model/DataFolderLock.h"
 #include "skins/SkinPrefetch.h"
 
 namespace
@@ -64,26 +65,30 @@ void LoomdaleApplication::initialise (const juce::String&)
         });
 
     // One application on a data folder: a second one would write over the first one's files.
-    instanceLock = std::make_unique<juce::InterProcessLock> (instanceLockName());
-    if (! instanceLock->enter (0))
+    // Without the lock it runs only where nothing can be written (the user hears that changes
+    // cannot be kept); where it cannot be told whether another one runs, it does not run.
+    instanceLock = std::make_unique<DataFolderLock> (applicationFolder());
+    const auto lock = instanceLock->getOutcome();
+    const bool alone = lock == DataFolderLock::Outcome::held ||
+                       (lock == DataFolderLock::Outcome::folderNotWritable && ! DataFolderFiles::checkFolderWritable());
+    if (! alone)
     {
         instanceLock = nullptr;
-        alreadyRunning = std::make_unique<AlreadyRunningWindow> (getApplicationName());
+        const auto name = getApplicationName();
+        alreadyRunning = std::make_unique<AlreadyRunningWindow> (
+            name, lock == DataFolderLock::Outcome::heldElsewhere ? AlreadyRunningWindow::messageFor (name)
+                                                                 : AlreadyRunningWindow::unsureMessageFor (name));
         return;
     }
 
     // Temporary files of writes cut short by an earlier run go; then the folder's state is
     // checked, so that the user hears when changes cannot be kept.
     AtomicFileWriter::removeLeftovers (applicationFolder(), startedAt);
-    DataFolderFiles::checkFolderWritable();
+    if (lock == DataFolderLock::Outcome::held)
+        DataFolderFiles::checkFolderWritable();
 
     QuessaAudioProcessorEditor::registerWithProcessor();
     session = std::make_unique<ApplicationSession> (getApplicationName());
-}
-
-juce::String LoomdaleApplication::instanceLockName()
-{
-    return "VX7Controller-" + juce::String::toHexString (applicationFolder().getFullPathName().hashCode64());
 }
 
 MainComp& LoomdaleApplication::showMainScreen (MainWindow& window, QuessaAudioProcessor& processor)

@@ -9,13 +9,17 @@ class QuessaAudioProcessor;
 class MainComp;
 class ApplicationSession;
 class AlreadyRunningWindow;
+class DataFolderLock;
 
 /** The application object: runs one ApplicationSession from start to quit (the processor, the
     restored arrangements, the main window and its main screen; at quit the window goes first,
     then the settings, the banks and the ports) and quits the normal way on a close request or
-    on SIGTERM/SIGINT. One application runs on a data folder: a second start on the same folder
-    says that it is already running and ends (the framework's own single-instance support
-    cannot tell data folders apart, and cannot bring the running window to the front here). */
+    on SIGTERM/SIGINT. One application runs on a data folder, which holds its lock
+    (DataFolderLock): a second start on the same folder says that it is already running and
+    ends, and so does a start that cannot tell whether another one runs, saying so (the
+    framework's own single-instance support cannot tell data folders apart, and cannot bring
+    the running window to the front here). A start on a folder where nothing can be written
+    runs without the lock. */
 class LoomdaleApplication : public juce::JUCEApplication
 {
 public:
@@ -60,12 +64,9 @@ public:
     /** The window's place at start. */
     static juce::Rectangle<int> startBounds();
 
-    /** The name of the lock that one running application holds on its data folder. */
-    static juce::String instanceLockName();
-
 private:
     AppLookAndFeel lookAndFeel;
-    std::unique_ptr<juce::InterProcessLock> instanceLock;
+    std::unique_ptr<DataFolderLock> instanceLock;
     std::unique_ptr<AlreadyRunningWindow> alreadyRunning;
     std::unique_ptr<ApplicationSession> session;
     QuitSignalWatcher quitSignals;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/BoundedFileRead.h"
+
 #include <juce_core/juce_core.h>
 #include <vector>
 
@@ -38,7 +40,7 @@ struct LibraryFile
     static bool isWellFormed (const void* data, size_t size);
 
     /** The largest library file read (some 200,000 entries of the application's own size). */
-    static constexpr size_t largestFile = (size_t)128 << 20;
+    static constexpr size_t largestFile = BoundedFileRead::largestRecordFile;
 
     /** What reading a library file gave. */
     enum class FileOutcome

@@ -10,6 +10,8 @@ const char* const FavoritesBlock::fileName = "Favorites.dat";
 
 namespace
 {
+constexpr size_t longestFile = 1 << 20; // a longer file is not read
+
 bool holdsSlot (const juce::MemoryBlock& block, int slot)
 {
     return slot >= 0 && slot < FavoritesBlock::slots &&
@@ -26,10 +28,10 @@ juce::MemoryBlock FavoritesBlock::load()
 {
     juce::MemoryBlock block;
     const auto file = favoritesFilePath();
-    if (DataFolderFiles::read (file, block, (size_t)size) == DataFolderFiles::Result::read && ! block.isEmpty() &&
-        file.getSize() != (juce::int64)size)
+    if (DataFolderFiles::read (file, block, longestFile) == DataFolderFiles::Result::read && ! block.isEmpty() &&
+        block.getSize() != (size_t)size)
         DataFolderFiles::markUnreadable (file);
-    block.setSize ((size_t)size, true); // pad with zeros
+    block.setSize ((size_t)size, true); // cut, or padded with zeros
     return block;
 }
 

@@ -14,9 +14,9 @@ public:
     static constexpr int kindProgram = 0;
     static constexpr int kindMulti = 1;
 
-    /** The file's content as exactly 96 bytes, of which at most 96 are read: a missing file gives
-        96 zero bytes, a longer file is cut, a shorter one padded with zeros, so the slots of a
-        valid file are kept. A file that cannot be read, or of another size than 96 bytes, is
+    /** The file's content as exactly 96 bytes: a missing file gives 96 zero bytes, a longer
+        file (up to 1 MB) is cut, a shorter one padded with zeros, so the slots of a valid file
+        are kept. A file that cannot be read, or of another size than 96 bytes, is
         kept aside before the next write to its name (DataFolderFiles). */
     static juce::MemoryBlock load();
 

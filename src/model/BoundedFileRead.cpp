@@ -1,44 +1,25 @@
 #include "model/BoundedFileRead.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "model/BoundedFileStream.h"
 
-namespace
-{
-/** Closes a descriptor when it goes. */
-struct Descriptor
-{
-    int fd;
-    ~Descriptor()
-    {
-        if (fd >= 0)
-            ::close (fd);
-    }
-};
-} // namespace
+#include <limits>
 
 BoundedFileRead::Outcome BoundedFileRead::read (const juce::File& file, size_t maxBytes, juce::MemoryBlock& bytes)
 {
-    if (file == juce::File())
-        return Outcome::missing;
+    BoundedFileStream in (file, maxBytes);
+    if (! in.openedOk())
+        return in.getOutcome();
+    return readRest (in, maxBytes, bytes);
+}
 
-    // Opened without waiting (a pipe with no writer would otherwise block the open), then judged
-    // by what was opened, so nothing can take the file's place between the look and the read.
-    const Descriptor d{::open (file.getFullPathName().toRawUTF8(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
-    if (d.fd < 0)
-        return (errno == ENOENT || errno == ENOTDIR) ? Outcome::missing : Outcome::unreadable;
-    struct stat st;
-    if (::fstat (d.fd, &st) != 0)
-        return Outcome::unreadable;
-    if (! S_ISREG (st.st_mode))
-        return Outcome::notRegularFile;
-    if (st.st_size < 0 || (juce::uint64)st.st_size > (juce::uint64)maxBytes)
-        return Outcome::tooLarge;
+BoundedFileRead::Outcome BoundedFileRead::readRest (BoundedFileStream& in, size_t maxBytes, juce::MemoryBlock& bytes)
+{
+    if (! in.openedOk())
+        return in.getOutcome();
 
     // One byte past the limit shows a file that grew while it was read.
-    juce::MemoryBlock data ((size_t)st.st_size + 1, false);
+    const auto expected = (size_t)juce::jmax ((juce::int64)0, in.getTotalLength() - in.getPosition());
+    juce::MemoryBlock data (juce::jmin (maxBytes, expected) + 1, false);
     size_t done = 0;
     for (;;)
     {
@@ -48,14 +29,11 @@ BoundedFileRead::Outcome BoundedFileRead::read (const juce::File& file, size_t m
                 return Outcome::tooLarge;
             data.setSize (juce::jmin (maxBytes + 1, done * 2 + 4096), false);
         }
-        const auto n = ::read (d.fd, static_cast<char*> (data.getData()) + done, data.getSize() - done);
-        if (n < 0)
-        {
-            if (errno == EINTR)
-                continue;
+        const auto chunk = juce::jmin (data.getSize() - done, (size_t)std::numeric_limits<int>::max());
+        const auto n = in.read (static_cast<char*> (data.getData()) + done, (int)chunk);
+        if (in.readFailed())
             return Outcome::unreadable;
-        }
-        if (n == 0)
+        if (n <= 0)
             break;
         done += (size_t)n;
     }

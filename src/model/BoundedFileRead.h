@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+class BoundedFileStream;
+
 /** Reads a file whole, but only an ordinary file of bounded size: a folder, a device, a pipe or
     a socket is refused without waiting on it, and so is a file larger than the limit (also one
     that grows past it while it is read). Used for every file the user chooses to open and for
@@ -17,8 +19,17 @@ struct BoundedFileRead
         unreadable      // there, but it could not be opened or read
     };
 
+    /** The largest file of many records read: a library the user chooses (some 200,000 entries
+        of the application's own size), and a bank file of the data folder. */
+    static constexpr size_t largestRecordFile = (size_t)128 << 20;
+
     /** Reads the file into bytes; bytes is changed only when the outcome is read. */
     static Outcome read (const juce::File& file, size_t maxBytes, juce::MemoryBlock& bytes);
+
+    /** Reads an opened stream to its end: tooLarge when it holds more than maxBytes (a file
+        that grew since it was opened), unreadable when a read fails; bytes is changed only
+        when the outcome is read. */
+    static Outcome readRest (BoundedFileStream& in, size_t maxBytes, juce::MemoryBlock& bytes);
 
     /** Whether the file was read whole (the outcome read). */
     static bool readWhole (const juce::File& file, size_t maxBytes, juce::MemoryBlock& bytes)

@@ -1,6 +1,8 @@
 #include "model/DataFolderFiles.h"
 
 #include "model/BankFilePaths.h"
+#include "model/BoundedFileRead.h"
+#include "model/BoundedFileStream.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -87,23 +89,11 @@ DataFolderFiles::Result DataFolderFiles::read (const juce::File& file, juce::Mem
                                                Keep keep)
 {
     bytes.reset();
-    struct stat st = {};
-    if (file == juce::File() || ::stat (file.getFullPathName().toRawUTF8(), &st) != 0)
-        return Result::missing;
-    if (S_ISDIR (st.st_mode))
-    {
-        noteWriteFailed (file);
-        return Result::folder;
-    }
-
-    auto in = open (file, keep);
+    Result result;
+    auto in = openJudged (file, maxBytes, keep, result);
     if (in == nullptr)
-        return Result::unreadable;
-    const auto size = in->getTotalLength();
-    const auto n = juce::jmin ((size_t)juce::jmax ((juce::int64)0, size), maxBytes);
-    bytes.setSize (n);
-    if (size < 0 || n > (size_t)std::numeric_limits<int>::max() ||
-        (n > 0 && in->read (bytes.getData(), (int)n) != (int)n))
+        return result;
+    if (BoundedFileRead::readRest (*in, maxBytes, bytes) != BoundedFileRead::Outcome::read)
     {
         bytes.reset();
         markUnreadable (file, keep);
@@ -112,25 +102,40 @@ DataFolderFiles::Result DataFolderFiles::read (const juce::File& file, juce::Mem
     return Result::read;
 }
 
-std::unique_ptr<juce::FileInputStream> DataFolderFiles::open (const juce::File& file, Keep keep)
+std::unique_ptr<BoundedFileStream> DataFolderFiles::open (const juce::File& file, size_t maxBytes, Keep keep)
 {
-    struct stat st = {};
-    if (file == juce::File() || ::stat (file.getFullPathName().toRawUTF8(), &st) != 0)
+    Result result;
+    return openJudged (file, maxBytes, keep, result);
+}
+
+std::unique_ptr<BoundedFileStream> DataFolderFiles::openJudged (const juce::File& file, size_t maxBytes, Keep keep,
+                                                                Result& result)
+{
+    result = Result::missing;
+    if (file == juce::File())
         return nullptr;
-    if (S_ISDIR (st.st_mode))
+    // Opened without waiting (a pipe, socket or device is never read), then judged by what
+    // was opened.
+    auto in = std::make_unique<BoundedFileStream> (file, maxBytes);
+    if (in->getOutcome() == BoundedFileRead::Outcome::missing)
+        return nullptr;
+    if (in->isFolder())
     {
-        noteWriteFailed (file); // a folder in the file's place: its changes cannot be kept
+        // A folder in the file's place: the changes of a file that is written cannot be kept.
+        result = Result::folder;
+        if (keep == Keep::inPlace)
+            markUnreadable (file, keep);
+        else
+            noteWriteFailed (file);
         return nullptr;
     }
-    // A pipe, socket or device is never opened (a pipe would wait for a writer).
-    std::unique_ptr<juce::FileInputStream> in;
-    if (S_ISREG (st.st_mode) && ! refusesRead (file))
-        in = std::make_unique<juce::FileInputStream> (file);
-    if (in == nullptr || ! in->openedOk())
+    if (! in->openedOk() || refusesRead (file))
     {
+        result = Result::unreadable;
         markUnreadable (file, keep);
         return nullptr;
     }
+    result = Result::read;
     return in;
 }
 

@@ -5,13 +5,17 @@
 #include <map>
 #include <memory>
 
+class BoundedFileStream;
+
 /** The one place where the files of the application's folder are opened for reading, and the
     rule that no file there that exists but could not be read or parsed is ever written over.
 
-    A reader takes a file's bytes with `read`. A file that exists but cannot be opened or read
-    whole is recorded; a file that reads but does not parse is recorded by its reader with
-    `markUnparsable`. Before the first write to a recorded name (`AtomicFileWriter` asks
-    `prepareWrite`), the old file is moved beside it as "<name>.unreadable" (or
+    A reader takes a file's bytes with `read`, or opens it with `open`, within a limit of size
+    that suits the file. Either opens the file without waiting on it and judges what it opened:
+    a file that exists but cannot be opened or read whole, that is no ordinary file (a pipe, a
+    device) or that is larger than the limit is recorded; a file that reads but does not parse is recorded by its reader
+   with `markUnparsable`. Before the first write to a recorded name (`AtomicFileWriter` asks `prepareWrite`), the old
+   file is moved beside it as "<name>.unreadable" (or
     "<name>.unreadable-2" and so on, never replacing an earlier one), so the user's bytes
     survive while the application goes on with factory or empty data. A file that is never
     written (`Keep::inPlace`) stays where it is.
@@ -32,8 +36,9 @@ public:
     {
         missing,    ///< no such file: the caller uses its defaults
         folder,     ///< a folder in the file's place: the caller uses its defaults
-        unreadable, ///< exists but cannot be opened or read whole: recorded
-        read        ///< bytes holds the file's content (at most maxBytes of it)
+        unreadable, ///< exists but cannot be opened or read whole, is no ordinary file or is
+                    ///< larger than the limit: recorded
+        read        ///< bytes holds the whole file (at most maxBytes)
     };
 
     /** What becomes of a file that could not be read or parsed. */
@@ -43,13 +48,16 @@ public:
         inPlace           ///< never written by the application: left where it is
     };
 
-    /** Reads a file of the application's folder: at most maxBytes from its start. */
+    /** Reads a whole file of the application's folder of at most maxBytes. A folder in the
+        file's place of a file that is written gives the notice that its changes cannot be kept;
+        of a file that is never written (Keep::inPlace), it is recorded as unreadable. */
     static Result read (const juce::File& file, juce::MemoryBlock& bytes, size_t maxBytes,
                         Keep keep = Keep::asideBeforeWrite);
 
-    /** Opens a file of the application's folder for reading; nullptr when it cannot be opened
-        (the file is then recorded when it exists). */
-    static std::unique_ptr<juce::FileInputStream> open (const juce::File& file, Keep keep = Keep::asideBeforeWrite);
+    /** Opens a file of the application's folder of at most maxBytes for reading; nullptr when
+        it cannot be (recorded as read records it when it exists). */
+    static std::unique_ptr<BoundedFileStream> open (const juce::File& file, size_t maxBytes,
+                                                    Keep keep = Keep::asideBeforeWrite);
 
     /** Records a file that exists but that its reader could not read whole or cannot use. */
     static void markUnreadable (const juce::File& file, Keep keep = Keep::asideBeforeWrite);
@@ -99,6 +107,9 @@ public:
     static const char* const asideSuffix; // ".unreadable"
 
 private:
+    /** Opens the file as open does, with what was found. */
+    static std::unique_ptr<BoundedFileStream> openJudged (const juce::File& file, size_t maxBytes, Keep keep,
+                                                          Result& result);
     /** A free name beside the file for its kept copy. */
     static juce::File freeAsideName (const juce::File& file);
     static void addNotice (const juce::String& notice);

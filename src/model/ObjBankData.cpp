@@ -1,6 +1,7 @@
 #include "model/ObjBankData.h"
 
 #include "model/BankFilePaths.h"
+#include "model/BoundedFileStream.h"
 #include "model/DataFolderFiles.h"
 #include "model/ProgramImage.h"
 #include "model/TaggedBankFile.h"
@@ -145,7 +146,7 @@ bool ObjBankData::loadBytes (int bankType, juce::MemoryBlock source)
     auto* format = TaggedBankFile::formatOf (bankType);
     if (parametersOf (bankType) == nullptr || format == nullptr)
         return false;
-    if (source.getSize() >= (size_t)std::numeric_limits<int>::max() / 2)
+    if (source.getSize() > largestBank)
         source.reset();
 
     const auto prefix = TaggedBankFile::openingTag (*format, 0);
@@ -164,19 +165,15 @@ bool ObjBankData::loadFile (int bankType, const juce::File& file)
     auto* format = TaggedBankFile::formatOf (bankType);
     if (parametersOf (bankType) == nullptr || format == nullptr || file == juce::File())
         return false;
-    // A file that exists but cannot be opened or read whole is recorded, so that it is kept
-    // aside before the bank is written to its name.
-    auto in = DataFolderFiles::open (file);
+    // A file that exists but cannot be opened or read whole, that is no ordinary file or that
+    // is larger than a bank can be is recorded, so that it is kept aside before the bank is
+    // written to its name.
+    auto in = DataFolderFiles::open (file, largestBank);
     if (in == nullptr)
         return false;
     const auto size = in->getTotalLength();
     if (size <= 0)
         return false;
-    if (size >= std::numeric_limits<int>::max() / 2)
-    {
-        DataFolderFiles::markUnreadable (file);
-        return false;
-    }
     const auto prefix = TaggedBankFile::openingTag (*format, 0);
     auto* prefixBytes = reinterpret_cast<const juce::uint8*> (prefix.toRawUTF8());
     juce::MemoryBlock block ((size_t)size);
@@ -422,8 +419,8 @@ void ObjBankData::replaceRecord (int slot, const juce::MemoryBlock& data, const 
         return; // no tag, or no way to tell where the old payload ends: store nothing
 
     const size_t newLength = prefixLength + data.getSize();
-    if (newLength + bytes.getSize() >= (size_t)std::numeric_limits<int>::max() / 2)
-        return;
+    if (newLength + bytes.getSize() > largestBank)
+        return; // the bank would grow past what is read back at the next start
 
     removeRecordData (slot);
     if (newLength == 0)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/BoundedFileRead.h"
 #include "model/ImageBytes.h"
 
 #include <juce_core/juce_core.h>
@@ -28,6 +29,10 @@ public:
     static const BankParameters* parametersOf (int type);
 
     explicit ObjBankData (juce::CriticalSection& storeLock);
+
+    /** The largest bank read from its file or held: a larger file is not read, and a record
+        that would make the bank larger is not stored, so a bank written is read back. */
+    static constexpr size_t largestBank = BoundedFileRead::largestRecordFile;
 
     /** Replaces the bank by the given bytes of the type and indexes its slot tags; each tag
         search resumes after the previous tag. An unknown type changes nothing and gives false. */

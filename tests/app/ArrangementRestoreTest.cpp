@@ -4,7 +4,9 @@
 #include "app/BuiltInArrangements.h"
 #include "link/BankStateBlob.h"
 #include "link/QuessaAudioProcessor.h"
+#include "model/DataFolderFiles.h"
 #include "support/AppDataSandbox.h"
+#include "support/SpecialFiles.h"
 #include "support/sim/LoopbackMidiPorts.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +46,7 @@ struct ArrangementRestoreTest : AppDataTest
     {
         ASSERT_TRUE (presetBankFile().getParentDirectory().createDirectory());
         ASSERT_TRUE (presetBankFile().replaceWithData (bytes.getData(), bytes.getSize()));
+        ASSERT_TRUE (presetBankFile().create()) << "an empty file too";
     }
 
     /** A whole blob whose slot s is named "File s" and plays program 500 + s on channel 1. */
@@ -139,6 +142,7 @@ TEST_F (ArrangementRestoreTest, WithoutAFileTheBuiltInRecordsAreUsed)
     EXPECT_EQ (ArrangementRestore::restore (*processor), ArrangementRestore::Source::builtIn);
     expectBuiltIns();
     EXPECT_FALSE (presetBankFile().exists()) << "the preset bank file is never written";
+    EXPECT_TRUE (DataFolderFiles::takeNotices().isEmpty()) << "no file is nothing to tell";
 }
 
 TEST_F (ArrangementRestoreTest, AWholeFileGivesAllSixtyFourRecords)
@@ -190,12 +194,45 @@ TEST_F (ArrangementRestoreTest, AnythingButAWholeBankGivesTheBuiltIns)
         SCOPED_TRACE (c.what);
         processor = std::make_unique<QuessaAudioProcessor>();
         writePresetBankFile (c.bytes);
+        DataFolderFiles::reset(); // a new run
         PlugBank& b = processor->state.plugBank;
         EXPECT_EQ (ArrangementRestore::restore (*processor), ArrangementRestore::Source::builtIn);
         EXPECT_EQ (b.recordBlock.getSize(), 19200u);
         EXPECT_EQ (b.getSlotName (0).trimEnd(), "Starters");
         EXPECT_EQ (b.getSlotName (63), juce::String::repeatedString ("-", 24));
+        // The user hears that the file was not used, and it stays as it is.
+        EXPECT_EQ (DataFolderFiles::takeNotices(),
+                   juce::StringArray (DataFolderFiles::leftInPlaceNotice ("preset bank.vx7_arrbank")));
+        juce::MemoryBlock onDisk;
+        presetBankFile().loadFileAsData (onDisk);
+        EXPECT_EQ (onDisk, c.bytes);
     }
+}
+
+TEST_F (ArrangementRestoreTest, AFileThatCannotBeReadOrAPipeGivesTheBuiltInsAtOnceAndIsTold)
+{
+    ASSERT_TRUE (presetBankFile().getParentDirectory().createDirectory());
+    const auto notice = juce::StringArray (DataFolderFiles::leftInPlaceNotice ("preset bank.vx7_arrbank"));
+
+    // A whole bank that this run cannot open (the seam refuses it, whoever runs the test).
+    writePresetBankFile (fileBank());
+    DataFolderFiles::setAccess ({[] (const juce::File& f) { return f == presetBankFile(); }, {}});
+    EXPECT_EQ (ArrangementRestore::restore (*processor), ArrangementRestore::Source::builtIn);
+    expectBuiltIns();
+    EXPECT_EQ (DataFolderFiles::takeNotices(), notice);
+    EXPECT_EQ (presetBankFile().getSize(), (juce::int64)fileBank().getSize());
+
+    // A pipe that nobody writes to: the start does not wait on it.
+    DataFolderFiles::reset();
+    ASSERT_TRUE (presetBankFile().deleteFile());
+    processor = std::make_unique<QuessaAudioProcessor>();
+    {
+        PipeWithoutWriter pipe (presetBankFile());
+        EXPECT_EQ (ArrangementRestore::restore (*processor), ArrangementRestore::Source::builtIn);
+        EXPECT_FALSE (pipe.readerWaited()) << "the start waited on the pipe";
+    }
+    EXPECT_EQ (processor->state.plugBank.getSlotName (0).trimEnd(), "Starters");
+    EXPECT_EQ (DataFolderFiles::takeNotices(), notice);
 }
 
 TEST_F (ArrangementRestoreTest, AFolderOfThatNameGivesTheBuiltIns)
@@ -203,6 +240,9 @@ TEST_F (ArrangementRestoreTest, AFolderOfThatNameGivesTheBuiltIns)
     ASSERT_TRUE (presetBankFile().createDirectory());
     EXPECT_EQ (ArrangementRestore::restore (*processor), ArrangementRestore::Source::builtIn);
     expectBuiltIns();
+    EXPECT_EQ (DataFolderFiles::takeNotices(),
+               juce::StringArray (DataFolderFiles::leftInPlaceNotice ("preset bank.vx7_arrbank")));
+    EXPECT_TRUE (presetBankFile().isDirectory());
 }
 
 TEST_F (ArrangementRestoreTest, EverySlotAccessIsBoundsChecked)

@@ -13,13 +13,16 @@
 #include "link/SettingsFile.h"
 #include "model/BankFilePaths.h"
 #include "model/DataFolderFiles.h"
+#include "model/FactoryBankBlob.h"
 #include "model/ObjBankData.h"
 #include "support/AppDataSandbox.h"
 #include "support/MessagePump.h"
+#include "support/SpecialFiles.h"
 #include "support/WidgetTestSupport.h"
 #include "support/sim/SimulatedVx7.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace
 {
@@ -90,6 +93,40 @@ TEST_F (DamagedDataFolderTest, UnreadableBankFilesAreKeptAsideWhenTheBanksAreWri
         EXPECT_FALSE (bank->fileRejected);
         EXPECT_EQ (bytesOnDisk (applicationFolderFile (name)), bank->getBankBytes()) << "the factory bank is written";
         EXPECT_EQ (bytesOnDisk (applicationFolderFile (name + ".unreadable")), userBytesOf (name));
+    }
+}
+
+TEST_F (DamagedDataFolderTest, ABankFileLargerThanAnyBankOrAPipeIsNotReadAndIsKeptAsideAtQuit)
+{
+    // The user's program bank, whole at its start, but grown past the largest bank; a pipe
+    // that nobody writes to in the place of the multi bank.
+    const auto programs = applicationFolderFile ("VX7_Program Data.dat");
+    const auto oversized = (juce::int64)ObjBankData::largestBank + 1;
+    makeSparseFile (programs, unpackFactoryBank (138), oversized);
+    juce::StringArray expectedNotices;
+    for (auto* name : {"VX7_Multi Data.dat", "VX7_Program Data.dat"})
+        expectedNotices.add (DataFolderFiles::keptAsideNotice (name, juce::String (name) + ".unreadable"));
+    {
+        PipeWithoutWriter pipe (applicationFolderFile ("VX7_Multi Data.dat"));
+        auto processor = std::make_unique<QuessaAudioProcessor>();
+        EXPECT_FALSE (pipe.readerWaited()) << "the start waited on the pipe";
+        auto notices = DataFolderFiles::takeNotices();
+        notices.sort (false);
+        EXPECT_EQ (notices, expectedNotices);
+        const auto& bank = processor->state.objectStore.programBank->bankData;
+        EXPECT_FALSE (bank.fileRejected);
+        EXPECT_EQ (bank.getBankBytes(), unpackFactoryBank (138)) << "the factory bank, not the file's";
+
+        // At quit both are kept beside the banks written in their place.
+        ApplicationShutdown::saveAndClose (processor->state);
+        EXPECT_EQ (applicationFolderFile ("VX7_Program Data.dat.unreadable").getSize(), oversized);
+        EXPECT_EQ (bytesOnDisk (programs), unpackFactoryBank (138));
+        struct stat st = {};
+        EXPECT_TRUE (
+            ::stat (applicationFolderFile ("VX7_Multi Data.dat.unreadable").getFullPathName().toRawUTF8(), &st) == 0 &&
+            S_ISFIFO (st.st_mode))
+            << "the pipe is kept";
+        EXPECT_TRUE (applicationFolderFile ("VX7_Multi Data.dat").existsAsFile());
     }
 }
 

@@ -4,11 +4,16 @@
 #include "app/AlreadyRunningWindow.h"
 #include "model/AppLookAndFeel.h"
 #include "model/DataFolderFiles.h"
+#include "model/DataFolderLock.h"
 #include "support/Snapshot.h"
 #include "widgets/Message_Box.h"
 
+#include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace
 {
@@ -68,6 +73,74 @@ protected:
             unsetenv ("VX7_SHIM_UNREADABLE");
         }
     };
+
+    /** The application started from here can create and write no file in the folder, whoever
+        runs the test, root included. */
+    struct ReadOnlyInChild
+    {
+        explicit ReadOnlyInChild (const juce::File& folder)
+        {
+            setenv ("LD_PRELOAD", VX7_UNREADABLE_SHIM, 1);
+            setenv ("VX7_SHIM_READONLY_FOLDER", folder.getFullPathName().toRawUTF8(), 1);
+        }
+        ~ReadOnlyInChild()
+        {
+            unsetenv ("LD_PRELOAD");
+            unsetenv ("VX7_SHIM_READONLY_FOLDER");
+        }
+    };
+
+    /** Whether another process holds the lock on the file: the lock cannot be taken here. A
+        lock taken is let go at once. */
+    static bool lockedElsewhere (const juce::File& lockFile)
+    {
+        const int fd = ::open (lockFile.getFullPathName().toRawUTF8(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        const bool held = ::flock (fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        ::close (fd);
+        return held;
+    }
+
+    /** The files of the system's temporary folders that bear this data folder's mark. */
+    juce::StringArray lockFilesInTemporaryFolders() const
+    {
+        const auto mark = juce::String::toHexString (sandbox.vx7Folder().getFullPathName().hashCode64());
+        juce::StringArray found;
+        for (auto* folder : {"/tmp", "/var/tmp"})
+            for (const auto& f : juce::File (folder).findChildFiles (juce::File::findFilesAndDirectories, false))
+                if (f.getFileName().contains (mark))
+                    found.add (f.getFullPathName());
+        return found;
+    }
+
+    /** The names in the data folder. */
+    juce::StringArray namesInFolder() const
+    {
+        juce::StringArray names;
+        for (const auto& f : sandbox.vx7Folder().findChildFiles (juce::File::findFilesAndDirectories, false))
+            names.add (f.getFileName());
+        names.sort (false);
+        return names;
+    }
+
+    /** Grabs the window of a process until it shows the message box of the already-running
+        window with the text; where its OK button lies. */
+    bool showsAlreadyRunningBox (unsigned long w, const juce::String& text, juce::Point<int>& ok, const char* imageName)
+    {
+        juce::Image shot;
+        for (int i = 0; i < 100; ++i)
+        {
+            shot = probe.grab (w);
+            if (shot.isValid() && shot.getWidth() >= AlreadyRunningWindow::width &&
+                showsMessage (shot, {}, AlreadyRunningWindow::width, AlreadyRunningWindow::height, text, &ok))
+                break;
+            juce::Thread::sleep (50);
+        }
+        saveTestImage (shot, imageName);
+        return shot.isValid() && shot.getWidth() == AlreadyRunningWindow::width &&
+               showsMessage (shot, {}, AlreadyRunningWindow::width, AlreadyRunningWindow::height, text);
+    }
 };
 } // namespace
 
@@ -145,4 +218,72 @@ TEST_F (DataFolderWindowTest, ASecondStartOnTheSameFolderSaysTheApplicationIsRun
 
     probe.requestClose (window);
     EXPECT_TRUE (app.waitForExit (ChildApp::quitTimeoutMs).has_value());
+}
+
+TEST_F (DataFolderWindowTest, TheLockIsHeldInTheDataFolderAndARunThatCrashedLeavesNoneBehind)
+{
+    ASSERT_FALSE (sandbox.vx7Folder().exists()) << "the first start makes the folder";
+    const auto lockFile = DataFolderLock::lockFileOf (sandbox.vx7Folder());
+
+    startApplication (VX7_APP_PATH);
+    EXPECT_TRUE (lockedElsewhere (lockFile)) << "the running application holds the lock in its data folder";
+    EXPECT_TRUE (lockFilesInTemporaryFolders().isEmpty()) << lockFilesInTemporaryFolders().joinIntoString (", ");
+
+    // A crash: the lock goes with the process, and the next start runs.
+    app.sendSignal (SIGKILL);
+    ASSERT_TRUE (app.waitForExit (ChildApp::quitTimeoutMs).has_value());
+    EXPECT_FALSE (lockedElsewhere (lockFile));
+    startApplication (VX7_APP_PATH);
+    const auto shot = grabUntil ([] (const juce::Image&) { return true; });
+    EXPECT_EQ (shot.getWidth(), 1024) << "the main window, not the already-running box";
+    EXPECT_TRUE (lockedElsewhere (lockFile));
+
+    probe.requestClose (window);
+    const auto code = app.waitForExit (ChildApp::quitTimeoutMs);
+    ASSERT_TRUE (code.has_value());
+    EXPECT_EQ (*code, 0);
+    EXPECT_FALSE (lockedElsewhere (lockFile));
+    EXPECT_TRUE (lockFilesInTemporaryFolders().isEmpty()) << lockFilesInTemporaryFolders().joinIntoString (", ");
+}
+
+TEST_F (DataFolderWindowTest, ADataFolderThatCannotBeWrittenRunsWithoutTheLockAndSaysSo)
+{
+    const auto folder = sandbox.vx7Folder();
+    ASSERT_TRUE (folder.createDirectory());
+    ASSERT_TRUE (folder.getChildFile ("Favorites.dat").replaceWithData (juce::MemoryBlock (96, true).getData(), 96));
+    const ReadOnlyInChild readOnly (folder);
+
+    startApplication (VX7_APP_PATH);
+    juce::Thread::sleep (500);
+    ASSERT_TRUE (probe.click (window, 512, 650)); // the start-up cover goes
+    const auto text = DataFolderFiles::folderNotWritableNotice();
+    const auto shot = grabUntil ([&] (const juce::Image& s) { return showsMessage (s, {}, 1024, 768, text); });
+    saveTestImage (shot, "read-only-data-folder");
+    EXPECT_TRUE (showsMessage (shot, {}, 1024, 768, text)) << "the message box does not show: " << text;
+    EXPECT_TRUE (lockFilesInTemporaryFolders().isEmpty()) << lockFilesInTemporaryFolders().joinIntoString (", ");
+
+    probe.requestClose (window);
+    const auto code = app.waitForExit (ChildApp::quitTimeoutMs);
+    ASSERT_TRUE (code.has_value());
+    EXPECT_EQ (*code, 0);
+    EXPECT_EQ (namesInFolder(), juce::StringArray ("Favorites.dat")) << "nothing is written";
+    EXPECT_TRUE (lockFilesInTemporaryFolders().isEmpty()) << lockFilesInTemporaryFolders().joinIntoString (", ");
+}
+
+TEST_F (DataFolderWindowTest, AStartThatCannotTellWhetherAnotherRunsSaysSoAndEnds)
+{
+    // A folder in the lock file's place: the lock cannot be taken, and it cannot be told
+    // whether another application holds the folder.
+    const auto lockFile = DataFolderLock::lockFileOf (sandbox.vx7Folder());
+    ASSERT_TRUE (lockFile.createDirectory());
+
+    startApplication (VX7_APP_PATH);
+    juce::Point<int> ok;
+    ASSERT_TRUE (showsAlreadyRunningBox (window, AlreadyRunningWindow::unsureMessageFor (windowTitle), ok,
+                                         "unsure-whether-running"));
+    ASSERT_TRUE (probe.click (window, ok.x, ok.y));
+    const auto code = app.waitForExit (ChildApp::quitTimeoutMs);
+    ASSERT_TRUE (code.has_value()) << "the start did not end";
+    EXPECT_EQ (*code, 0);
+    EXPECT_EQ (namesInFolder(), juce::StringArray (lockFile.getFileName())) << "nothing is written";
 }

@@ -1,8 +1,13 @@
 // Start in an empty application-data folder: the start-up cover searches the ports, the
 // instrument answers its identity request, the footer shows it on-line and the cover closes.
 #include "EndToEndSession.h"
+#include "app/ArrangementRestore.h"
+#include "app/DataFolderNotice.h"
 #include "link/PortsFile.h"
 #include "model/BankFilePaths.h"
+#include "model/DataFolderFiles.h"
+#include "support/SpecialFiles.h"
+#include "widgets/Message_Box.h"
 
 namespace
 {
@@ -45,4 +50,42 @@ TEST_F (EndToEndStartTest, TheCoverFindsTheInstrumentInAnEmptyFolderAndTheFooter
     ASSERT_TRUE (PortsFile::decode (bytes, remembered));
     EXPECT_EQ (remembered[0], "NONE");
     EXPECT_EQ (remembered[1], "NONE");
+}
+
+TEST_F (EndToEndStartTest, APresetBankFileThatCannotBeUsedIsToldOnTheMainScreenAndLeftAsItIs)
+{
+    ASSERT_TRUE (applicationFolder().createDirectory());
+    const auto text = DataFolderFiles::leftInPlaceNotice ("preset bank.vx7_arrbank");
+    const juce::MemoryBlock cutShort ("VX7___Plugin_Bank", 17);
+
+    // The start tells it in the main screen's message box once the cover is gone, and OK
+    // closes the box.
+    auto startAndSeeTheNotice = [&]
+    {
+        start();
+        ASSERT_TRUE (waitOnline());
+        ASSERT_TRUE (pumpUntil ([this] { return screen().getDataFolderNotice()->getShownBox() != nullptr; }, 10000));
+        auto* box = screen().getDataFolderNotice()->getShownBox();
+        EXPECT_EQ (box->text, text);
+        EXPECT_EQ (processor().state.plugBank.getSlotName (0).trimEnd(), "Starters") << "the built-in arrangements";
+        click (box->okButton);
+        EXPECT_EQ (screen().getDataFolderNotice()->getShownBox(), nullptr) << "told once";
+        quit();
+        DataFolderFiles::reset(); // the next run
+    };
+
+    {
+        SCOPED_TRACE ("a pipe");
+        PipeWithoutWriter pipe (presetBankFile());
+        startAndSeeTheNotice();
+        EXPECT_FALSE (pipe.readerWaited()) << "the start waited on the pipe";
+    }
+    {
+        SCOPED_TRACE ("a bank cut short");
+        ASSERT_TRUE (presetBankFile().replaceWithData (cutShort.getData(), cutShort.getSize()));
+        startAndSeeTheNotice();
+        juce::MemoryBlock onDisk;
+        ASSERT_TRUE (presetBankFile().loadFileAsData (onDisk));
+        EXPECT_EQ (onDisk, cutShort) << "the file is left as it is";
+    }
 }

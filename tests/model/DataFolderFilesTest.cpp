@@ -90,10 +90,22 @@ TEST_F (DataFolderFilesTest, ReadsOfTheFolder)
     EXPECT_EQ (DataFolderFiles::read (file, bytes, 10), DataFolderFiles::Result::missing);
 
     file.replaceWithText ("0123456789abcdef");
-    ASSERT_EQ (DataFolderFiles::read (file, bytes, 10), DataFolderFiles::Result::read);
-    EXPECT_EQ (bytes, juce::MemoryBlock ("0123456789", 10)) << "at most the bytes asked for";
     ASSERT_EQ (DataFolderFiles::read (file, bytes, 100), DataFolderFiles::Result::read);
     EXPECT_EQ (bytes.getSize(), 16u);
+    ASSERT_EQ (DataFolderFiles::read (file, bytes, 16), DataFolderFiles::Result::read);
+    EXPECT_EQ (bytes.getSize(), 16u);
+    EXPECT_TRUE (DataFolderFiles::takeNotices().isEmpty());
+
+    // A file larger than its reader takes is not used in part: it is recorded, and kept aside
+    // before its name is written.
+    const auto longFile = applicationFolderFile ("long.dat");
+    longFile.replaceWithText ("0123456789abcdef");
+    ASSERT_EQ (DataFolderFiles::read (longFile, bytes, 10), DataFolderFiles::Result::unreadable);
+    EXPECT_TRUE (bytes.isEmpty());
+    EXPECT_EQ (DataFolderFiles::takeNotices(),
+               juce::StringArray (DataFolderFiles::keptAsideNotice ("long.dat", "long.dat.unreadable")));
+    ASSERT_TRUE (AtomicFileWriter::writeText (longFile, "0123"));
+    EXPECT_EQ (applicationFolderFile ("long.dat.unreadable").loadFileAsString(), "0123456789abcdef");
 
     // A folder in the file's place: its changes cannot be kept, and the user hears it once.
     const auto folder = applicationFolderFile ("folder.dat");

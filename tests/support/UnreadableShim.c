@@ -1,7 +1,9 @@
 /* A library preloaded (LD_PRELOAD) into the application that a whole-window test starts as a
    child process: a read-only open of a file whose name (the last component of the path) is
    listed in the environment variable VX7_SHIM_UNREADABLE (names separated by '|') fails with
-   EACCES, whoever runs the test, root included. Every other open goes to the real function.
+   EACCES, and an open that writes or creates a file inside the folder named by the variable
+   VX7_SHIM_READONLY_FOLDER (an absolute path) fails with EROFS, whoever runs the test, root
+   included. Every other open goes to the real function.
    Plain C, no sanitizer: an instrumented application carries its sanitizer's runtime itself. */
 
 /* The functions below are defined under their own names: no fortified inline wrappers and no
@@ -45,13 +47,31 @@ static int isListed (const char* path)
     }
 }
 
-/* Whether the open is refused (errno is then EACCES): a read-only open of a listed file. */
+/* Whether the path lies inside the read-only folder. */
+static int isInReadOnlyFolder (const char* path)
+{
+    const char* folder = getenv ("VX7_SHIM_READONLY_FOLDER");
+    if (path == NULL || folder == NULL || *folder == '\0')
+        return 0;
+    const size_t length = strlen (folder);
+    return strncmp (path, folder, length) == 0 && path[length] == '/';
+}
+
+/* Whether the open is refused: a read-only open of a listed file (errno EACCES), an open that
+   writes or creates inside the read-only folder (errno EROFS). */
 static int refused (const char* path, int flags)
 {
-    if ((flags & O_ACCMODE) != O_RDONLY || ! isListed (path))
-        return 0;
-    errno = EACCES;
-    return 1;
+    if ((flags & O_ACCMODE) == O_RDONLY && isListed (path))
+    {
+        errno = EACCES;
+        return 1;
+    }
+    if (((flags & O_ACCMODE) != O_RDONLY || (flags & (O_CREAT | O_TRUNC)) != 0) && isInReadOnlyFolder (path))
+    {
+        errno = EROFS;
+        return 1;
+    }
+    return 0;
 }
 
 /* The next definition of the named function (the C library's), looked up once. */
