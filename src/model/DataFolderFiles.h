@@ -13,11 +13,11 @@ class BoundedFileStream;
     A reader takes a file's bytes with `read`, or opens it with `open`, within a limit of size
     that suits the file. Either opens the file without waiting on it and judges what it opened:
     a file that exists but cannot be opened or read whole, that is no ordinary file (a pipe, a
-    device) or that is larger than the limit is recorded; a file that reads but does not parse is recorded by its reader
-   with `markUnparsable`. Before the first write to a recorded name (`AtomicFileWriter` asks `prepareWrite`), the old
-   file is moved beside it as "<name>.unreadable" (or
-    "<name>.unreadable-2" and so on, never replacing an earlier one), so the user's bytes
-    survive while the application goes on with factory or empty data. A file that is never
+    device) or that is larger than the limit is recorded; a file that reads but does not parse
+    is recorded by its reader with `markUnreadable`. Before the first write to a recorded name
+    (`AtomicFileWriter` asks `prepareWrite`), the old file is moved beside it as
+    "<name>.unreadable" (or "<name>.unreadable-2" and so on, never replacing an earlier one),
+    so the user's bytes survive while the application goes on with factory or empty data. A file that is never
     written (`Keep::inPlace`) stays where it is.
 
     Each such file, each file of the folder whose write fails (a folder in its place) and a
@@ -49,13 +49,13 @@ public:
     };
 
     /** Reads a whole file of the application's folder of at most maxBytes. A folder in the
-        file's place of a file that is written gives the notice that its changes cannot be kept;
-        of a file that is never written (Keep::inPlace), it is recorded as unreadable. */
+        place of a file that is written gives the notice that its changes cannot be kept; one in
+        the place of a file that is never written (Keep::inPlace) is recorded as unreadable. */
     static Result read (const juce::File& file, juce::MemoryBlock& bytes, size_t maxBytes,
                         Keep keep = Keep::asideBeforeWrite);
 
     /** Opens a file of the application's folder of at most maxBytes for reading; nullptr when
-        it cannot be (recorded as read records it when it exists). */
+        there is none, or when it cannot be read (recorded and told as by read). */
     static std::unique_ptr<BoundedFileStream> open (const juce::File& file, size_t maxBytes,
                                                     Keep keep = Keep::asideBeforeWrite);
 
