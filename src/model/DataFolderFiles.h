@@ -17,8 +17,8 @@ class BoundedFileStream;
     is recorded by its reader with `markUnreadable`. Before the first write to a recorded name
     (`AtomicFileWriter` asks `prepareWrite`), the old file is moved beside it as
     "<name>.unreadable" (or "<name>.unreadable-2" and so on, never replacing an earlier one),
-    so the user's bytes survive while the application goes on with factory or empty data. A file that is never
-    written (`Keep::inPlace`) stays where it is.
+    so the user's bytes survive while the application goes on with factory or empty data. A
+    file that is never written (`Keep::inPlace`) stays where it is.
 
     Each such file, each file of the folder whose write fails (a folder in its place) and a
     folder that cannot be written give one notice each for the user per run (once the folder is
