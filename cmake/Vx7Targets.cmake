@@ -59,22 +59,18 @@ function(vx7_use_pch group)
   endforeach()
 endfunction()
 
-# Unity batches. Without precompiled headers (the plain gcc build) nearly all of a file's
-# compile goes to parsing the framework's headers and emitting their inline code; compiled a batch
-# at a time, in one generated source that includes them, the files of a library or test folder pay
-# for that once a batch (eight library sources: about a third of the CPU time apart). The
-# generated sources include the files by paths relative to themselves (CMake's own UNITY_BUILD
-# writes absolute ones), so that ccache serves a fresh clone in another folder. Names at file
-# scope (anonymous namespaces and static functions included) must therefore be unique within a
-# library or test folder, or the file is listed in VX7_UNITY_SEPARATE. With the precompiled headers
-# (the clang builds) the headers cost little already and the instrumented batches only lengthen
-# the build's longest compiles, so batches are then off. 0 turns them off.
-if(VX7_PCH)
-  set(vx7_unity_default 0)
-else()
-  set(vx7_unity_default 8)
-endif()
-set(VX7_UNITY_BATCH ${vx7_unity_default} CACHE STRING "Sources compiled together in one unity source (0: off)")
+# Unity batches. A file of ours compiles mostly the framework's code: without precompiled
+# headers (the plain gcc build) its headers are parsed again for every file, and in every build
+# the inline code a file uses is generated (and, in the instrumented builds, instrumented) again
+# for every file. Compiled a batch at a time, in one generated source that includes them, the
+# files of a library or test folder pay for that once a batch: eight sources take about a third
+# of the CPU time they take apart with gcc, and less than half with the instrumented clang builds.
+# The generated sources include the files by paths relative to themselves (CMake's own
+# UNITY_BUILD writes absolute ones), so that ccache serves a fresh clone in another folder. Names
+# at file scope (anonymous namespaces and static functions included) must therefore be unique
+# within a library or test folder, or the file is listed in VX7_UNITY_SEPARATE. 0 turns batches
+# off.
+set(VX7_UNITY_BATCH 8 CACHE STRING "Sources compiled together in one unity source (0: off)")
 # Files compiled on their own (paths from the top of the tree): they define at file scope a name
 # that another file of their library or folder defines too. Renaming is the other cure.
 set(VX7_UNITY_SEPARATE
