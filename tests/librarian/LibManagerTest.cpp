@@ -236,8 +236,13 @@ TEST_F (LibManagerTest, APressOnTheKeyPlayerDragsTheWindowAndThePlayerKeepsTheKe
     ASSERT_NE (m, nullptr);
     auto& player = m->getKeyPlayer();
     ASSERT_TRUE (pumpUntil ([&] { return window->getPeer() != nullptr && window->isShowing(); }));
+    // The window gets the keyboard (through the player), then the player gives it up: the focus
+    // the player has after the press is the press's.
     player.grabKeyboardFocus();
-    ASSERT_TRUE (pumpUntil ([&] { return player.hasKeyboardFocus (false); })) << "the player has the keyboard";
+    ASSERT_TRUE (pumpUntil ([&] { return player.hasKeyboardFocus (false); })) << "the window has the keyboard";
+    player.giveAwayKeyboardFocus();
+    pumpFor (20);
+    ASSERT_FALSE (player.hasKeyboardFocus (false)) << "the player has not the keyboard before the press";
 
     // The press at x 200 of the strip lands where the player lies; the window hands it to the
     // component there that takes clicks, which is the manager, and so are the drags after it.
@@ -259,6 +264,8 @@ TEST_F (LibManagerTest, APressOnTheKeyPlayerDragsTheWindowAndThePlayerKeepsTheKe
     send (strip + juce::Point<int> (30, 15), leftButton);
     send (strip + juce::Point<int> (30, 15), {});
     EXPECT_EQ (window->getPosition(), start + juce::Point<int> (30, 15)) << "the window follows the drag";
+    EXPECT_TRUE (player.hasKeyboardFocus (false)) << "the press gave the player the keyboard";
+    pumpFor (20);
     EXPECT_TRUE (player.hasKeyboardFocus (false)) << "the player keeps the keyboard";
     window.reset();
 }
