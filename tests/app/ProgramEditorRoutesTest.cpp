@@ -324,7 +324,7 @@ TEST_F (ProgramEditorRoutesTest, TheParameterTableShowsTheRowsOfTheProgramOnTheC
     openTable();
     struct Row
     {
-        const char *id, *name, *subSystem, *controller, *value;
+        juce::String id, name, subSystem, controller, value;
     };
     const auto expectRows = [&grid] (const std::vector<Row>& rows, const char* what)
     {
@@ -384,7 +384,7 @@ TEST_F (ProgramEditorRoutesTest, TheParameterTableShowsTheRowsOfTheProgramOnTheC
     settle();
     EXPECT_EQ (channelMessagesSince (mark), wireStream (channel, {1, 0, 9, 0, 2}, 41)) << "sent";
     EXPECT_EQ (entryByte (0, 3), 16) << "not mirrored into the image";
-    EXPECT_EQ (grid.cellText (0, vptGrid::controllerNumber), "");
+    EXPECT_EQ (grid.cellText (0, vptGrid::controllerNumber), juce::String());
     EXPECT_EQ (assignmentCount(), 0);
 }
 

@@ -236,12 +236,13 @@ TEST_F (LibManagerTest, APressOnTheKeyPlayerDragsTheWindowAndThePlayerKeepsTheKe
     ASSERT_NE (m, nullptr);
     auto& player = m->getKeyPlayer();
     ASSERT_TRUE (pumpUntil ([&] { return window->getPeer() != nullptr && window->isShowing(); }));
-    // The window gets the keyboard (through the player), then the player gives it up: the focus
-    // the player has after the press is the press's.
-    player.grabKeyboardFocus();
-    ASSERT_TRUE (pumpUntil ([&] { return player.hasKeyboardFocus (false); })) << "the window has the keyboard";
-    player.giveAwayKeyboardFocus();
-    pumpFor (20);
+    // The keyboard is with a text field of the window before the press (as with the library's
+    // name dialog): the focus the player has after the press is the press's.
+    juce::TextEditor field;
+    field.setBounds (400, 300, 120, 24);
+    m->addAndMakeVisible (field);
+    field.grabKeyboardFocus();
+    ASSERT_TRUE (pumpUntil ([&] { return field.hasKeyboardFocus (false); })) << "the field has the keyboard";
     ASSERT_FALSE (player.hasKeyboardFocus (false)) << "the player has not the keyboard before the press";
 
     // The press at x 200 of the strip lands where the player lies; the window hands it to the
@@ -267,6 +268,7 @@ TEST_F (LibManagerTest, APressOnTheKeyPlayerDragsTheWindowAndThePlayerKeepsTheKe
     EXPECT_TRUE (player.hasKeyboardFocus (false)) << "the press gave the player the keyboard";
     pumpFor (20);
     EXPECT_TRUE (player.hasKeyboardFocus (false)) << "the player keeps the keyboard";
+    m->removeChildComponent (&field);
     window.reset();
 }
 

@@ -176,7 +176,7 @@ TEST (TransferOperations, InputThreadKeepsMessagesWhileTheMessageThreadRunsTrans
 
                 // Every operation is one step: a running transfer always shows a whole range
                 // and a current id from its first id to one past its last.
-                for (int look = 0; look < 8; ++look)
+                for (int look = 0; look < 64; ++look)
                 {
                     const auto t = mailbox.copyTransferState();
                     if (t.active != 0)
