@@ -1,7 +1,8 @@
 // The program editors on the real main screen in its window, with the simulated VX7: the change
-// codes of a channel's program reach the open editor whichever editor was built first, the
-// drawbars follow the controllers the instrument sends, the parameter table view shows the
-// rows of the program on the channel only, the layered editor's display names the program
+// codes of a channel's program reach the open editor whichever editor was built first, replies
+// while no editor is open leave each code once, the drawbars follow the controllers the
+// instrument sends, the parameter table view shows the rows of the program on the channel only
+// (none for fewer than four assignments), the layered editor's display names the program
 // chosen on the computer, the wheel over a small layer row changes nothing, a step count
 // beyond Number Steps stays inside it, and every EXIT lies in the window at every size and
 // does what its caption says.
