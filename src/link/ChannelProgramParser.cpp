@@ -12,6 +12,7 @@ constexpr int rows = VirtualParameterTable::rowCount;
 constexpr int headerSize = 4;           // 16-bit word, 16-bit record count
 constexpr int minimumRecords = 20;      // header and records together
 constexpr int assignmentHeaderSize = 4; // 16-bit word, 16-bit entry count
+constexpr int minimumAssignments = 4;   // a shorter assignment list is not taken
 constexpr int firstNamedSubsystem = 1, lastNamedSubsystem = 4;
 constexpr int controllerCount = 128;
 constexpr int bankSelectControllers[] = {0, 32};
@@ -159,19 +160,22 @@ void clearRecords (SectionLists section)
 }
 
 /** Parses the assignment list that starts at listStart (-1: none) into the table: every
-    entry that lies wholly in the image, at most 39; the rows past them are cleared. */
+    entry that lies wholly in the image, at most 39. A list of fewer than four such entries is
+    not taken: it leaves no rows. The rows past the entries taken are cleared. */
 void parseAssignments (const ImageBytes& image, juce::int64 listStart, VirtualParameterTable& table)
 {
     int parsed = 0;
     if (listStart >= 0 && image.contains (listStart, assignmentHeaderSize))
     {
-        const int entries = juce::jlimit (0, rows, (int)image.s16 (listStart + 2));
+        const auto first = listStart + assignmentHeaderSize;
+        const auto inImage = juce::jlimit ((juce::int64)0, (juce::int64)rows,
+                                           (image.size() - first) / ProgramImage::assignmentEntrySize);
+        int entries = juce::jlimit (0, (int)inImage, (int)image.s16 (listStart + 2));
+        if (entries < minimumAssignments)
+            entries = 0;
         for (; parsed < entries; ++parsed)
         {
-            const auto entry =
-                listStart + assignmentHeaderSize + (juce::int64)ProgramImage::assignmentEntrySize * parsed;
-            if (! image.contains (entry, ProgramImage::assignmentEntrySize))
-                break;
+            const auto entry = first + (juce::int64)ProgramImage::assignmentEntrySize * parsed;
             const auto* e = reinterpret_cast<const juce::int8*> (image.data() + entry);
             put (table.assignmentSubsystems, parsed, e[0]);
             put (table.assignmentIds, parsed, e[1]);
@@ -238,7 +242,7 @@ void ChannelProgramParser::parseProgramBlock (const ImageBytes& image, VirtualPa
     else
         clearRecords (section);
 
-    // The assignment list after the records, for any number of entries.
+    // The assignment list after the records, when it holds four entries or more.
     parseAssignments (image, end, table);
 }
 

@@ -13,7 +13,9 @@
     Nothing read from an image is trusted: record lists stop at their 39 entries and at the
     end of the bytes, and every count stored is the number of entries actually read. A parse
     leaves the table with the rows of the parsed program only: a section whose bytes are
-    missing or too short reads empty, and assignment rows past the count are cleared. */
+    missing or too short reads empty, and assignment rows past the count are cleared. An
+    assignment list of fewer than four entries is not taken: the program has no assignment
+    rows, as ObjProgramEditClass::getAssignmentCount gives none for it. */
 class ChannelProgramParser
 {
 public:

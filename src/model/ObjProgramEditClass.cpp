@@ -97,7 +97,7 @@ void ObjProgramEditClass::setLayerData (const juce::MemoryBlock& data, int layer
     {
         const juce::ScopedLock sl (lock);
         layers.getUnchecked (layer)->data = data;
-        changeCodes.add ((juce::int16)layer);
+        changeCodes.addIfNotAlreadyThere ((juce::int16)layer);
     }
     sendChangeMessage();
 }
@@ -105,7 +105,9 @@ void ObjProgramEditClass::setLayerData (const juce::MemoryBlock& data, int layer
 void ObjProgramEditClass::recordChangeCode (int code)
 {
     const juce::ScopedLock sl (lock);
-    changeCodes.add ((juce::int16)code);
+    // A code still waiting is not added again: with no editor open to take them, the replies
+    // of a whole session leave one entry per code.
+    changeCodes.addIfNotAlreadyThere ((juce::int16)code);
 }
 
 juce::Array<juce::int16> ObjProgramEditClass::takeChangeCodes()

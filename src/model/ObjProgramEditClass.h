@@ -52,14 +52,16 @@ public:
 
     juce::String getName() const;
 
-    /** Replaces one layer's data (layer 0..31), records the layer number and sends the
-        change message after the lock is released. */
+    /** Replaces one layer's data (layer 0..31), records the layer number (as
+        recordChangeCode does) and sends the change message after the lock is released. */
     void setLayerData (const juce::MemoryBlock& data, int layer);
 
-    /** Appends a change code under the lock; the caller sends the change message afterwards. */
+    /** Appends a change code under the lock, unless the list holds it already (so the list
+        never grows past the codes there are); the caller sends the change message afterwards. */
     void recordChangeCode (int code);
 
-    /** The codes recorded since the last call, oldest first; the list is left empty. */
+    /** The codes recorded since the last call, each once, in the order of their first
+        recording; the list is left empty. */
     juce::Array<juce::int16> takeChangeCodes();
 
     /** A pad setting by its display id from the pad-settings part (0 for anything outside). */

@@ -237,7 +237,7 @@ TEST_F (MainScreenRoutesTest, TheMixerBandStaysABandThroughKeysTheFooterAndResiz
     pumpFor (20);
     EXPECT_EQ (mixer.getBounds(), band());
     EXPECT_TRUE (screen().isMixerShown());
-    EXPECT_TRUE (pageOnTop (*selector) || selector->getBounds().contains (juce::Point<int> (512, 400)));
+    EXPECT_TRUE (pageOnTop (*selector)) << "what lies under the page's centre is the selector";
 
     // MIXER then shows the whole mixer again, at the full page.
     clickTab (mixerTab);

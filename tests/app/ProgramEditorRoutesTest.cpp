@@ -1,7 +1,8 @@
 // The program editors on the real main screen in its window, with the simulated VX7: the change
-// codes of a channel's program reach the open editor whichever editor was built first, the
-// drawbars follow the controllers the instrument sends, the parameter table view shows the
-// rows of the program on the channel only, the layered editor's display names the program
+// codes of a channel's program reach the open editor whichever editor was built first, replies
+// while no editor is open leave each code once, the drawbars follow the controllers the
+// instrument sends, the parameter table view shows the rows of the program on the channel only
+// (none for fewer than four assignments), the layered editor's display names the program
 // chosen on the computer, the wheel over a small layer row changes nothing, a step count
 // beyond Number Steps stays inside it, and every EXIT lies in the window at every size and
 // does what its caption says.
@@ -197,6 +198,48 @@ TEST_F (ProgramEditorRoutesTest, AClosedOrganEditorLeavesTheLayeredEditorItsCode
     expectCodesReachTheEditorBuiltFirst (false);
 }
 
+// The instrument's program-part replies while no editor is open: the channel's list of change
+// codes holds each code once, however many replies come, and an editor opened after them takes
+// the list and gets the codes of its channel as before.
+TEST_F (ProgramEditorRoutesTest, RepliesWhileNoEditorIsOpenLeaveTheChangeCodesBounded)
+{
+    constexpr int channel = 2, rounds = 60;
+    startOnline();
+    play (channel, factoryProgram (false));
+    ASSERT_FALSE (screen().isOrganEditorShown() || screen().isLayeredEditorShown());
+    auto& program = *state().objectStore.channelPrograms[channel];
+    const auto codesWaiting = [&program]
+    {
+        const juce::ScopedLock lock (program.getStoreLock());
+        return program.changeCodes.size();
+    };
+
+    // Layers 0 to 3 (codes 0-3), the virtual-parameter block (33), the arpeggiator block (36)
+    // and the pad settings (37), each many times.
+    for (int round = 0; round < rounds; ++round)
+    {
+        for (int layer = 0; layer < 4; ++layer)
+            sim.send (SimulatedVx7::programPartReply (channel, 1, layer, Bytes (318, (std::uint8_t)round)));
+        sim.send (SimulatedVx7::programPartReply (channel, 4, 0, Bytes (40, (std::uint8_t)round)));
+        sim.send (SimulatedVx7::programPartReply (channel, 6, 0, arpPart ({})));
+        sim.send (SimulatedVx7::programPartReply (channel, 11, 0, Bytes (300, (std::uint8_t)round)));
+    }
+    settle();
+    {
+        const juce::ScopedLock lock (program.getStoreLock());
+        const Bytes lastLayer (318, (std::uint8_t) (rounds - 1));
+        ASSERT_EQ (bytesOf (program.layers[3]->data), lastLayer) << "the replies were taken";
+    }
+    EXPECT_LE (codesWaiting(), 7) << "each code once, not once a reply";
+
+    openEditor (channel);
+    ASSERT_TRUE (screen().isLayeredEditorShown());
+    EXPECT_EQ (codesWaiting(), 0) << "the editor takes the list when it opens";
+    auto& layered = *screen().getLayeredEditor();
+    expectCodesReach (layeredArp, *layered.fxPage, channel, [&] { click (layered.button (ProgramEdit::arpButton)); });
+    EXPECT_EQ (codesWaiting(), 0);
+}
+
 TEST_F (ProgramEditorRoutesTest, DrawbarsFollowTheControllersTheInstrumentSends)
 {
     constexpr int channel = 6;
@@ -233,7 +276,7 @@ TEST_F (ProgramEditorRoutesTest, DrawbarsFollowTheControllersTheInstrumentSends)
 
 TEST_F (ProgramEditorRoutesTest, TheParameterTableShowsTheRowsOfTheProgramOnTheChannelOnly)
 {
-    constexpr int channel = 3, five = 5000, two = 5001;
+    constexpr int channel = 3, five = 5000, four = 5001, two = 5002;
     startOnline();
     const std::vector<std::pair<uint32_t, std::string>> records{{1, "Cutoff"}, {2, "Reso"},   {3, "Drive"},
                                                                 {4, "Tone"},   {5, "Attack"}, {6, "Decay"}};
@@ -242,54 +285,77 @@ TEST_F (ProgramEditorRoutesTest, TheParameterTableShowsTheRowsOfTheProgramOnTheC
         makeProgram (1, records, {{1, 1, 10, 71}, {1, 2, 11, 72}, {1, 3, 12, 73}, {1, 4, 13, 74}, {1, 5, 14, 75}})
             .block(),
         nullptr, 0);
+    programs().replaceRecord (
+        four, makeProgram (1, records, {{2, 6, 20, 16}, {3, 3, 21, 17}, {1, 2, 22, 18}, {4, 4, 23, 19}}).block(),
+        nullptr, 0);
     programs().replaceRecord (two, makeProgram (1, records, {{2, 6, 20, 16}, {3, 3, 21, 17}}).block(), nullptr, 0);
 
-    // The five-assignment program, then the two-assignment one on the channel.
+    const auto openTable = [this]
+    {
+        click (screen().getLayeredEditor()->button (ProgramEdit::infoButton));
+        ASSERT_TRUE (pumpUntil ([this] { return screen().isParameterInfoShown(); }, 5000));
+    };
+    const auto assignmentCount = [this]
+    {
+        const auto& program = *state().objectStore.channelPrograms[channel];
+        const juce::ScopedLock lock (program.getStoreLock());
+        return program.virtualParameters->assignmentCount;
+    };
+    /** Byte b of assignment entry i of the channel's program image. */
+    const auto entryByte = [this] (int i, int b)
+    {
+        const auto& program = *state().objectStore.channelPrograms[channel];
+        const juce::ScopedLock lock (program.getStoreLock());
+        const ImageBytes image (program.image);
+        return image.u8 (ProgramImage (image).recordsEnd() + 4 + 4 * i + b);
+    };
+
+    // The five-assignment program, then the four-assignment one on the channel.
     play (channel, five);
     openEditor (channel);
-    click (screen().getLayeredEditor()->button (ProgramEdit::infoButton));
-    ASSERT_TRUE (pumpUntil ([this] { return screen().isParameterInfoShown(); }, 5000));
+    openTable();
     auto& grid = screen().getParameterInfo()->grid();
     EXPECT_EQ (grid.cellText (4, vptGrid::parameterName), "Attack");
     EXPECT_EQ (grid.cellText (4, vptGrid::controllerNumber), "# 75");
     click (screen().getParameterInfo()->button (VinfoPclass::exitButtonId));
     click (screen().getLayeredEditor()->button (ProgramEdit::exitButton));
 
-    play (channel, two);
+    play (channel, four);
     openEditor (channel);
-    click (screen().getLayeredEditor()->button (ProgramEdit::infoButton));
-    ASSERT_TRUE (pumpUntil ([this] { return screen().isParameterInfoShown(); }, 5000));
+    openTable();
     struct Row
     {
-        const char *id, *name, *subSystem, *controller, *value;
+        juce::String id, name, subSystem, controller, value;
     };
-    const Row rows[] = {{"6", "Decay", "Aux 1", "# 16", "20"},
-                        {"3", "Drive", "Aux 2", "# 17", "21"},
-                        {"", "", "", "", ""},
-                        {"", "", "", "", ""},
-                        {"", "", "", "", ""}};
-    for (int r = 0; r < (int)std::size (rows); ++r)
+    const auto expectRows = [&grid] (const std::vector<Row>& rows, const char* what)
     {
-        EXPECT_EQ (grid.cellText (r, vptGrid::uniqueId), rows[r].id) << "row " << r;
-        EXPECT_EQ (grid.cellText (r, vptGrid::parameterName), rows[r].name) << "row " << r;
-        EXPECT_EQ (grid.cellText (r, vptGrid::subSystem), rows[r].subSystem) << "row " << r;
-        EXPECT_EQ (grid.cellText (r, vptGrid::controllerNumber), rows[r].controller) << "row " << r;
-        EXPECT_EQ (grid.cellText (r, vptGrid::entryValue), rows[r].value) << "row " << r;
-    }
-    {
-        const auto& program = *state().objectStore.channelPrograms[channel];
-        const juce::ScopedLock lock (program.getStoreLock());
-        EXPECT_EQ (program.virtualParameters->assignmentCount, 2);
-    }
+        for (int r = 0; r < (int)rows.size(); ++r)
+        {
+            EXPECT_EQ (grid.cellText (r, vptGrid::uniqueId), rows[(size_t)r].id) << what << ", row " << r;
+            EXPECT_EQ (grid.cellText (r, vptGrid::parameterName), rows[(size_t)r].name) << what << ", row " << r;
+            EXPECT_EQ (grid.cellText (r, vptGrid::subSystem), rows[(size_t)r].subSystem) << what << ", row " << r;
+            EXPECT_EQ (grid.cellText (r, vptGrid::controllerNumber), rows[(size_t)r].controller)
+                << what << ", row " << r;
+            EXPECT_EQ (grid.cellText (r, vptGrid::entryValue), rows[(size_t)r].value) << what << ", row " << r;
+        }
+    };
+    const Row none{"", "", "", "", ""};
+    expectRows ({{"6", "Decay", "Aux 1", "# 16", "20"},
+                 {"3", "Drive", "Aux 2", "# 17", "21"},
+                 {"2", "Reso", "Synth", "# 18", "22"},
+                 {"4", "Tone", "Prg Insert", "# 19", "23"},
+                 none},
+                "four assignments");
+    EXPECT_EQ (assignmentCount(), 4);
 
-    // A click on the third row's controller opens nothing; one on the second row's opens the
+    // A click on the fifth row's controller opens nothing; one on the second row's opens the
     // value entry, and the value chosen goes into that row of this program.
     auto clickCell = [&] (int row, int column)
     {
         const auto& col = vptGrid::columns[column];
         clickAt (grid, {col.x + col.width / 2, row * vptGrid::rowHeight + vptGrid::rowHeight / 2});
     };
-    clickCell (2, vptGrid::controllerNumber);
+    clickCell (4, vptGrid::controllerNumber);
     EXPECT_FALSE (screen().isValueEntryShown());
     clickCell (1, vptGrid::controllerNumber);
     ASSERT_TRUE (pumpUntil ([this] { return screen().isValueEntryShown(); }, 5000));
@@ -297,16 +363,30 @@ TEST_F (ProgramEditorRoutesTest, TheParameterTableShowsTheRowsOfTheProgramOnTheC
     settle();
     EXPECT_EQ (grid.cellText (1, vptGrid::controllerNumber), "# 40");
     EXPECT_EQ (grid.cellText (1, vptGrid::uniqueId), "3");
-    EXPECT_EQ (grid.cellText (2, vptGrid::controllerNumber), "");
-    {
-        auto& program = *state().objectStore.channelPrograms[channel];
-        const juce::ScopedLock lock (program.getStoreLock());
-        const ImageBytes image (program.image);
-        const auto entries = ProgramImage (image).recordsEnd() + 4;
-        EXPECT_EQ (image.u8 (entries + 4 + 3), 40) << "the second entry's controller";
-        EXPECT_EQ (image.u8 (entries + 3), 16) << "the first entry's stays";
-        EXPECT_EQ (program.getAssignmentEntryCount(), 2);
-    }
+    EXPECT_EQ (grid.cellText (4, vptGrid::controllerNumber), "");
+    EXPECT_EQ (entryByte (1, 3), 40) << "the second entry's controller";
+    EXPECT_EQ (entryByte (0, 3), 16) << "the first entry's stays";
+
+    // The value entry opens on the first row; meanwhile the instrument plays the program of two
+    // assignments on the channel. A list of fewer than four entries is not taken: the table
+    // shows no row, neither of this program nor of the one before, and the value chosen is sent
+    // but not mirrored into the program.
+    clickCell (0, vptGrid::controllerNumber);
+    ASSERT_TRUE (pumpUntil ([this] { return screen().isValueEntryShown(); }, 5000));
+    sim.send ({(std::uint8_t) (0xb0 + channel), 32, (std::uint8_t) (two / 128)});
+    sim.send ({(std::uint8_t) (0xc0 + channel), (std::uint8_t) (two % 128)});
+    settle();
+    ASSERT_EQ (state().rememberedPrograms[channel].load(), two);
+    expectRows ({none, none, none, none, none}, "two assignments");
+    EXPECT_EQ (assignmentCount(), 0);
+
+    const auto mark = sim.received().size();
+    screen().getParameterInfo()->valueControl().setValueByUser (41);
+    settle();
+    EXPECT_EQ (channelMessagesSince (mark), wireStream (channel, {1, 0, 9, 0, 2}, 41)) << "sent";
+    EXPECT_EQ (entryByte (0, 3), 16) << "not mirrored into the image";
+    EXPECT_EQ (grid.cellText (0, vptGrid::controllerNumber), juce::String());
+    EXPECT_EQ (assignmentCount(), 0);
 }
 
 TEST_F (ProgramEditorRoutesTest, TheLayeredEditorsDisplayNamesTheProgramChosenOnTheComputer)

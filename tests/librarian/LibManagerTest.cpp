@@ -236,8 +236,14 @@ TEST_F (LibManagerTest, APressOnTheKeyPlayerDragsTheWindowAndThePlayerKeepsTheKe
     ASSERT_NE (m, nullptr);
     auto& player = m->getKeyPlayer();
     ASSERT_TRUE (pumpUntil ([&] { return window->getPeer() != nullptr && window->isShowing(); }));
-    player.grabKeyboardFocus();
-    ASSERT_TRUE (pumpUntil ([&] { return player.hasKeyboardFocus (false); })) << "the player has the keyboard";
+    // The keyboard is with a text field of the window before the press (as with the library's
+    // name dialog): the focus the player has after the press is the press's.
+    juce::TextEditor field;
+    field.setBounds (400, 300, 120, 24);
+    m->addAndMakeVisible (field);
+    field.grabKeyboardFocus();
+    ASSERT_TRUE (pumpUntil ([&] { return field.hasKeyboardFocus (false); })) << "the field has the keyboard";
+    ASSERT_FALSE (player.hasKeyboardFocus (false)) << "the player has not the keyboard before the press";
 
     // The press at x 200 of the strip lands where the player lies; the window hands it to the
     // component there that takes clicks, which is the manager, and so are the drags after it.
@@ -259,7 +265,10 @@ TEST_F (LibManagerTest, APressOnTheKeyPlayerDragsTheWindowAndThePlayerKeepsTheKe
     send (strip + juce::Point<int> (30, 15), leftButton);
     send (strip + juce::Point<int> (30, 15), {});
     EXPECT_EQ (window->getPosition(), start + juce::Point<int> (30, 15)) << "the window follows the drag";
+    EXPECT_TRUE (player.hasKeyboardFocus (false)) << "the press gave the player the keyboard";
+    pumpFor (20);
     EXPECT_TRUE (player.hasKeyboardFocus (false)) << "the player keeps the keyboard";
+    m->removeChildComponent (&field);
     window.reset();
 }
 

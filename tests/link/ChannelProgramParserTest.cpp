@@ -187,7 +187,7 @@ ImageBuilder withAssignments (const std::vector<std::array<int, 4>>& entries, in
     return b;
 }
 
-TEST (ChannelProgramParser, AssignmentListsOfEveryLengthAreTaken)
+TEST (ChannelProgramParser, AssignmentListsOfFourEntriesOrMoreAreTaken)
 {
     VirtualParameterTable table;
     ChannelProgramParser::parseProgramBlock (
@@ -196,30 +196,46 @@ TEST (ChannelProgramParser, AssignmentListsOfEveryLengthAreTaken)
     EXPECT_EQ (table.assignmentSubsystems[1], 2);
     EXPECT_EQ (table.assignmentValues[2], -3); // sign-extended
     EXPECT_EQ (table.assignmentControllers[3], -1);
-
-    // three entries, then one, then none: each list is taken whole and the rows past it clear
-    ChannelProgramParser::parseProgramBlock (withAssignments ({{4, 9, 1, 20}, {4, 9, 1, 21}, {4, 9, 1, 22}}).view(),
-                                             table);
-    EXPECT_EQ (table.assignmentCount, 3);
-    EXPECT_EQ (table.assignmentControllers[0], 20);
-    EXPECT_EQ (table.assignmentControllers[2], 22);
-    EXPECT_EQ (table.assignmentControllers[3], 0);
-    EXPECT_EQ (table.assignmentSubsystems[3], 0);
-    ChannelProgramParser::parseProgramBlock (withAssignments ({{2, 7, 3, 11}}).view(), table);
-    EXPECT_EQ (table.assignmentCount, 1);
-    EXPECT_EQ (table.assignmentIds[0], 7);
     EXPECT_EQ (table.getAssignmentName (0), "Drive");
-    EXPECT_EQ (table.assignmentControllers[1], 0);
-    ChannelProgramParser::parseProgramBlock (withAssignments ({}).view(), table);
-    EXPECT_EQ (table.assignmentCount, 0);
-    EXPECT_EQ (table.assignmentIds[0], 0);
 
-    // a count far beyond the image: only the entries that are there
-    ChannelProgramParser::parseProgramBlock (
-        withAssignments ({{1, 7, 5, 10}, {1, 7, 5, 11}, {1, 7, 5, 12}, {1, 7, 5, 13}, {1, 7, 5, 14}}, 30000).view(),
-        table);
-    EXPECT_EQ (table.assignmentCount, 5);
-    EXPECT_EQ (table.assignmentControllers[4], 14);
+    // A list of fewer than four entries (counted as they lie in the image) is not taken: after
+    // a program of five entries it leaves no row at all, of either program.
+    const std::vector<std::array<int, 4>> five = {
+        {1, 7, 5, 10}, {1, 7, 5, 11}, {1, 7, 5, 12}, {1, 9, 5, 13}, {1, 7, 5, 14}};
+    struct Case
+    {
+        const char* what;
+        ImageBuilder image;
+        int count;
+    };
+    const Case cases[] = {
+        {"three entries", withAssignments ({{4, 9, 1, 20}, {4, 9, 1, 21}, {4, 9, 1, 22}}), 0},
+        {"one entry", withAssignments ({{2, 7, 3, 11}}), 0},
+        {"no entry", withAssignments ({}), 0},
+        {"three entries of a count of 30000", withAssignments ({{4, 9, 1, 20}, {4, 9, 1, 21}, {4, 9, 1, 22}}, 30000),
+         0},
+        {"four entries", withAssignments ({{4, 9, 1, 20}, {4, 9, 1, 21}, {4, 9, 1, 22}, {4, 7, 1, 23}}), 4},
+        {"five entries of a count of 30000", withAssignments (five, 30000), 5},
+    };
+    for (const auto& c : cases)
+    {
+        ChannelProgramParser::parseProgramBlock (withAssignments (five).view(), table);
+        ASSERT_EQ (table.assignmentCount, 5);
+        ChannelProgramParser::parseProgramBlock (c.image.view(), table);
+        EXPECT_EQ (table.assignmentCount, c.count) << c.what;
+        for (int row = c.count; row < VirtualParameterTable::rowCount; ++row)
+        {
+            EXPECT_EQ (table.assignmentIds[row], 0) << c.what << ", row " << row;
+            EXPECT_EQ (table.assignmentSubsystems[row], 0) << c.what << ", row " << row;
+            EXPECT_EQ (table.assignmentValues[row], 0) << c.what << ", row " << row;
+            EXPECT_EQ (table.assignmentControllers[row], 0) << c.what << ", row " << row;
+        }
+        if (c.count > 0)
+        {
+            EXPECT_EQ (table.assignmentControllers[c.count - 1], c.count == 4 ? 23 : 14) << c.what;
+        }
+        EXPECT_EQ (ChannelProgramParser::controllerNames (table).size(), (size_t)c.count) << c.what;
+    }
 }
 
 TEST (ChannelProgramParser, FirstAssignmentOfAControllerNamesIt)

@@ -193,17 +193,25 @@ TEST_F (ChannelProgramsTest, CraftedImagesWithLyingCountsStayInsideTheirBytes)
     table = tableCopy (8);
     EXPECT_EQ (table.programCount, 39);
 
-    // three assignments are taken as they are: nothing of the channel's previous program stays
+    // three assignments are not taken: the program has no assignment rows, and nothing of the
+    // channel's previous program stays
     state.setChannelProgram (1, 9);
+    ASSERT_EQ (tableCopy (9).assignmentCount, 5);
     putProgram (2003, craftedProgram (5, 3, false));
     state.setChannelProgram (2003, 9);
     table = tableCopy (9);
-    EXPECT_EQ (table.assignmentCount, 3);
-    EXPECT_EQ (table.assignmentControllers[0], 7);
-    EXPECT_EQ (table.assignmentControllers[2], 32);
-    EXPECT_EQ (table.assignmentControllers[3], 0);
-    EXPECT_EQ (table.assignmentIds[4], 0);
-    EXPECT_EQ (controllerName (9, 7), "Param 1");
+    EXPECT_EQ (table.assignmentCount, 0);
+    for (int i = 0; i < 5; ++i)
+    {
+        EXPECT_EQ (table.assignmentControllers[i], 0) << i;
+        EXPECT_EQ (table.assignmentIds[i], 0) << i;
+    }
+    EXPECT_EQ (table.programCount, 5); // the records are the program's own
+    EXPECT_TRUE (controllerName (9, 7).isEmpty()) << "no controller named by the three entries";
+    {
+        const juce::ScopedLock sl (state.objectStore.storeLock);
+        EXPECT_EQ (state.objectStore.channelPrograms[9]->getAssignmentCount(), 0) << "as the drawbars read it";
+    }
 }
 
 TEST_F (ChannelProgramsTest, ChangingAnFxChainRowReparsesWithTheNewChain)

@@ -1,6 +1,7 @@
 #include "model/FIFO_Class.h"
 
 #include <atomic>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <thread>
 #include <vector>
@@ -157,8 +158,11 @@ TEST (TransferOperations, InputThreadKeepsMessagesWhileTheMessageThreadRunsTrans
     FIFO_Class mailbox;
     std::atomic<bool> done{false};
     std::atomic<int> tornCopies{0};
-    std::atomic<int> stored{0};
+    std::atomic<int> copies{0};       // looks at the transfer the input thread has finished
+    std::atomic<int> activeCopies{0}; // of them, those that saw a running transfer
     constexpr int rounds = 4000;
+    constexpr int roundsBetweenMeetings = 200;
+    constexpr int meetings = rounds / roundsBetweenMeetings;
 
     // The MIDI input thread keeps messages and looks at the transfer the whole time.
     std::thread input (
@@ -169,24 +173,51 @@ TEST (TransferOperations, InputThreadKeepsMessagesWhileTheMessageThreadRunsTrans
             {
                 const juce::uint8 message[] = {0x07, 0x46, 0x08, 0x00, 0x5a, (juce::uint8) (n++ & 0x7f), 0xf7};
                 mailbox.storeIncomingMessage (juce::MemoryBlock (message, sizeof (message)));
-                ++stored;
 
                 // Every operation is one step: a running transfer always shows a whole range
                 // and a current id from its first id to one past its last.
-                const auto t = mailbox.copyTransferState();
-                if (t.active != 0 && (t.lastId != t.firstId + 2 || t.currentId < t.firstId ||
-                                      t.currentId > t.lastId + 1 || t.objectType != t.firstId % 200))
-                    ++tornCopies;
+                for (int look = 0; look < 64; ++look)
+                {
+                    const auto t = mailbox.copyTransferState();
+                    if (t.active != 0)
+                    {
+                        if (t.lastId != t.firstId + 2 || t.currentId < t.firstId || t.currentId > t.lastId + 1 ||
+                            t.objectType != t.firstId % 200)
+                            ++tornCopies;
+                        ++activeCopies;
+                    }
+                    ++copies;
+                }
             }
         });
 
-    while (stored.load() == 0)
-        std::this_thread::yield();
+    // Every few hundred rounds the rounds stop in the middle of a transfer until the input thread
+    // has looked at it twice: the second look began after the transfer started, so it saw the
+    // transfer running, and the rounds between meetings ran while the input thread did. A
+    // thread that never comes fails the test after a minute rather than hanging it.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes (1);
+    const auto meetTheInputThread = [&]
+    {
+        const int before = copies.load();
+        while (copies.load() < before + 2)
+        {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::yield();
+        }
+        return true;
+    };
 
+    int met = 0;
     for (int i = 1; i <= rounds; ++i)
     {
         mailbox.armTransfer (TransferState::rangeTransfer, i % 200, i, i + 2);
         EXPECT_TRUE (mailbox.advanceTransfer (i % 200, i, 0, 100));
+        if (i % roundsBetweenMeetings == 0 && meetTheInputThread())
+        {
+            ++met;
+            EXPECT_EQ (mailbox.copyKeptMessage().getSize(), 7u) << "a message kept while the transfer runs";
+        }
         EXPECT_EQ (mailbox.refuseTransfer(), i);
         EXPECT_EQ (mailbox.refuseTransfer(), i + 1);
         EXPECT_EQ (mailbox.refuseTransfer(), i + 2);
@@ -194,16 +225,12 @@ TEST (TransferOperations, InputThreadKeepsMessagesWhileTheMessageThreadRunsTrans
         const auto kept = mailbox.copyKeptMessage();
         EXPECT_TRUE (kept.getSize() == 7 || kept.isEmpty());
     }
-    // On a busy machine the input thread may not have been scheduled during the rounds;
-    // let it store one more message beside them before it stops.
-    const int storedByTheRounds = stored.load();
-    while (stored.load() < storedByTheRounds + 1)
-        std::this_thread::yield();
     done = true;
     input.join();
 
+    ASSERT_EQ (met, meetings) << "the input thread ran beside the rounds";
+    EXPECT_GE (activeCopies.load(), meetings) << "and looked at running transfers";
     EXPECT_EQ (tornCopies.load(), 0);
-    EXPECT_GT (stored.load(), 1);
     const auto t = mailbox.copyTransferState();
     EXPECT_EQ (t.active, 0);
     EXPECT_EQ (t.currentId, rounds + 3); // the last round keeps its current id

@@ -39,7 +39,7 @@ TEST (SkinImages, StripsAndSheetsHaveTheirGrid)
 
     // every wheel frame is drawn; the centre mark rises as the frames go on
     const auto strip = skinImage (SkinId::wheelStrip);
-    auto markRow = [&strip, &wheel] (int frame)
+    auto markRow = [&] (int frame)
     {
         const int x = wheel.frameLeft + frame * wheel.framePitch + wheel.frameWidth / 2;
         int best = -1;

@@ -1,6 +1,7 @@
 #include "ProgramEditorTestSupport.h"
 #include "editors/program/VinfoPclass.h"
 #include "editors/program/vptGrid.h"
+#include "link/ChannelProgramParser.h"
 #include "model/ProgramImage.h"
 #include "model/ProgramTexts.h"
 #include "widgets/LscrollClass.h"
@@ -31,7 +32,7 @@ protected:
     static constexpr int channel = 2;
 
     /** Channel 2's program with the assignments (a record per assignment), its table rows
-        filled as the parser fills them. */
+        parsed from it as a program change parses them. */
     void loadAssignments (const std::vector<Assignment>& assignments)
     {
         std::vector<std::pair<uint32_t, std::string>> records;
@@ -39,19 +40,9 @@ protected:
             records.push_back ({(uint32_t)a.id, "Param " + std::to_string (a.id)});
         loadChannelProgram (state, channel, makeProgram (1, records, assignments).block());
 
-        auto& table = *state.objectStore.channelPrograms[channel]->virtualParameters;
-        table.programCount = (int)records.size();
-        table.assignmentCount = (int)assignments.size();
-        for (int i = 0; i < (int)assignments.size(); ++i)
-        {
-            const auto& a = assignments[(size_t)i];
-            table.programIds.set (i, a.id);
-            table.programNames.set (i, "Param " + juce::String (a.id));
-            table.assignmentSubsystems.set (i, a.subsystem);
-            table.assignmentIds.set (i, a.id);
-            table.assignmentValues.set (i, (juce::int8)a.value);
-            table.assignmentControllers.set (i, (juce::int8)a.controller);
-        }
+        auto& program = *state.objectStore.channelPrograms[channel];
+        const juce::ScopedLock sl (program.getStoreLock());
+        ChannelProgramParser::parseProgramBlock (ImageBytes (program.image), *program.virtualParameters);
     }
 
     /** Byte b of assignment entry i in channel 2's program image. */
@@ -75,7 +66,7 @@ protected:
 
 TEST_F (VinfoPclassTest, TheGridShowsTheTableRowsOfTheProgramsAssignments)
 {
-    loadAssignments ({{1, 20, 64, 7}, {13, 21, 0xff, 1}, {12, 22, 5, 127}});
+    loadAssignments ({{1, 20, 64, 7}, {13, 21, 0xff, 1}, {12, 22, 5, 127}, {2, 23, 9, 10}});
     page.open (channel, 1024, 768);
 
     struct Case
@@ -96,8 +87,10 @@ TEST_F (VinfoPclassTest, TheGridShowsTheTableRowsOfTheProgramsAssignments)
         {2, vptGrid::subSystem, "Layer Insert 8"},
         {2, vptGrid::controllerName, physicalControllerName (22)}, // 127: the id stands in
         {2, vptGrid::controllerNumber, "# 127"},
-        {3, vptGrid::uniqueId, ""},
-        {3, vptGrid::subSystem, ""},
+        {3, vptGrid::subSystem, "Aux 1"},
+        {3, vptGrid::entryValue, "9"},
+        {4, vptGrid::uniqueId, ""},
+        {4, vptGrid::subSystem, ""},
         {38, vptGrid::entryValue, ""},
     };
     for (const auto& c : cases)
@@ -160,9 +153,9 @@ TEST_F (VinfoPclassTest, AClickOnAValueCellSetsTheControlUpAndAsksForItsList)
     EXPECT_TRUE (sent().empty()) << "setting up sends nothing";
 }
 
-TEST_F (VinfoPclassTest, AChosenValueIsSentAndMirroredForOneToFourAssignments)
+TEST_F (VinfoPclassTest, AChosenValueIsSentAndMirroredForFourAssignmentsOrMore)
 {
-    for (int count = 1; count <= 4; ++count)
+    for (int count = 4; count <= 6; ++count)
     {
         std::vector<Assignment> assignments;
         for (int i = 0; i < count; ++i)
@@ -189,20 +182,54 @@ TEST_F (VinfoPclassTest, AChosenValueIsSentAndMirroredForOneToFourAssignments)
         EXPECT_EQ (entryByte (row, 1), 30 + row);
         page.events.clear();
     }
-    EXPECT_EQ (state.objectStore.channelPrograms[channel]->getAssignmentCc (3), 64);
+    EXPECT_EQ (state.objectStore.channelPrograms[channel]->getAssignmentCc (5), 64);
+}
+
+// A program of one to three assignments has no rows: its cells are empty and open nothing, and a
+// value chosen for it (the value entry was opened on the program before it) is sent but not
+// mirrored into its image or its rows.
+TEST_F (VinfoPclassTest, AProgramOfFewerThanFourAssignmentsHasNoRowsAndNoValueIsMirroredIntoIt)
+{
+    const std::vector<Assignment> four = {{1, 30, 10, 20}, {1, 31, 11, 21}, {1, 32, 12, 22}, {1, 33, 13, 23}};
+    for (int count = 1; count <= 3; ++count)
+    {
+        loadAssignments (four);
+        page.open (channel, 1024, 768);
+        clickCell (vptGrid::controllerNumber, 0);
+        ASSERT_EQ (page.events.size(), 1) << count;
+        page.events.clear();
+
+        loadAssignments ({four.begin(), four.begin() + count});
+        for (int row = 0; row < 4; ++row)
+            for (int column : {vptGrid::uniqueId, vptGrid::subSystem, vptGrid::controllerNumber, vptGrid::entryValue})
+                EXPECT_EQ (page.grid().cellText (row, column), "") << count << ": row " << row << "/" << column;
+
+        auto& program = *state.objectStore.channelPrograms[channel];
+        const auto before = program.image;
+        page.valueControl().setValue (64, true, true);
+        deliver ({&page.valueControl()});
+        EXPECT_EQ (sent(), wireStream (channel, {1, 0, 9, 0, 2}, 64)) << count << ": sent";
+        EXPECT_EQ (program.image, before) << count << ": not mirrored into the image";
+        EXPECT_EQ (program.virtualParameters->assignmentControllers[0], 0) << count << ": nor into the rows";
+        EXPECT_EQ (page.grid().cellText (0, vptGrid::controllerNumber), "") << count;
+
+        for (int column : {vptGrid::controllerNumber, vptGrid::entryValue})
+            clickCell (column, 0);
+        EXPECT_TRUE (page.events.isEmpty()) << count << ": no row to edit";
+    }
 }
 
 TEST_F (VinfoPclassTest, AValueForAnEntryTheImageDoesNotHoldIsSentButNotStored)
 {
-    loadAssignments ({{1, 30, 10, 20}});
+    loadAssignments ({{1, 30, 10, 20}, {1, 31, 11, 21}, {1, 32, 12, 22}, {1, 33, 13, 23}});
     page.open (channel, 1024, 768);
     const auto before = state.objectStore.channelPrograms[channel]->image;
     clickCell (vptGrid::controllerNumber, 0);
     auto& value = page.valueControl();
-    value.addr2 = 1; // past the one entry
+    value.addr2 = 4; // past the four entries
     value.setValueByUser (50);
     deliver ({&value});
-    EXPECT_EQ (sent(), wireStream (channel, {1, 0, 9, 1, 2}, 50));
+    EXPECT_EQ (sent(), wireStream (channel, {1, 0, 9, 4, 2}, 50));
     EXPECT_EQ (state.objectStore.channelPrograms[channel]->image, before);
 }
 
