@@ -63,9 +63,9 @@ endfunction()
 # headers (the plain gcc build) its headers are parsed again for every file, and in every build
 # the inline code a file uses is generated (and, in the instrumented builds, instrumented) again
 # for every file. Compiled a batch at a time, in one generated source that includes them, the
-# files of a library or test folder pay for that once a batch: eight sources take about a third
-# of the CPU time they take apart with gcc, and less than half with the instrumented clang builds.
-# The generated sources include the files by paths relative to themselves (CMake's own
+# files of a library or test folder pay for that once a batch: eight sources take a fifth to a
+# quarter of the CPU time they take apart with gcc, and less than half in the instrumented clang
+# builds. The generated sources include the files by paths relative to themselves (CMake's own
 # UNITY_BUILD writes absolute ones), so that ccache serves a fresh clone in another folder. Names
 # at file scope (anonymous namespaces and static functions included) must therefore be unique
 # within a library or test folder, or the file is listed in VX7_UNITY_SEPARATE. 0 turns batches
