@@ -73,6 +73,7 @@ void RecTrn::buttonClicked (QelBut* button, int)
         {
             // The transfer ends at once: replies still on their way find nothing to answer.
             state.objectStore.transferMailbox->cancelTransfer (true);
+            cancelledAt = juce::Time::getMillisecondCounter();
             startTimer (closeDelayMs);
         }
         return;
@@ -107,6 +108,14 @@ void RecTrn::openTransferDialog (int type, int dialogMode)
 
 void RecTrn::timerCallback()
 {
+    // The framework's timer can call back early after its thread has been idle: the dialog
+    // stays the whole delay after CANCEL.
+    const auto waited = (int)(juce::Time::getMillisecondCounter() - cancelledAt);
+    if (waited >= 0 && waited < closeDelayMs)
+    {
+        startTimer (closeDelayMs - waited);
+        return;
+    }
     stopTimer();
     closeTransferDialog();
 }

@@ -44,6 +44,7 @@ private:
     void closeTransferDialog();
 
     MidiCntrState& state;
+    juce::uint32 cancelledAt = 0; // when CANCEL was pressed (millisecond counter)
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (RecTrn)
 };
