@@ -236,6 +236,9 @@ TEST_F (LibManagerTest, APressOnTheKeyPlayerDragsTheWindowAndThePlayerKeepsTheKe
     ASSERT_NE (m, nullptr);
     auto& player = m->getKeyPlayer();
     ASSERT_TRUE (pumpUntil ([&] { return window->getPeer() != nullptr && window->isShowing(); }));
+    // The display's word that the window has the focus comes first, so that it cannot hand the
+    // keyboard back to the field after the press.
+    ASSERT_TRUE (pumpUntil ([&] { return window->getPeer()->isFocused(); })) << "the window has the focus";
     // The keyboard is with a text field of the window before the press (as with the library's
     // name dialog): the focus the player has after the press is the press's.
     juce::TextEditor field;
