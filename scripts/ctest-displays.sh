@@ -4,8 +4,8 @@
 # Whole-window tests (resource "displays", tests/CMakeLists.txt) each take a display of their
 # own for as long as they run: with DISPLAY set they take turns on that display; without it,
 # virtual X servers (Xvfb) are started, one per parallel job up to four (VX7_TEST_DISPLAY_COUNT),
-# so that several whole-window tests run at once, and stopped at the end. The other tests use
-# the first display. VX7_TEST_JOBS gives the parallel jobs (default: the cores).
+# so that several whole-window tests run at once, and one more for the other tests; all are
+# stopped at the end. VX7_TEST_JOBS gives the parallel jobs (default: the cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir="$1"
@@ -26,8 +26,10 @@ if [ -n "${DISPLAY:-}" ]; then
 else
   count="${VX7_TEST_DISPLAY_COUNT:-$((jobs < 4 ? jobs : 4))}"
   [ "$count" -ge 1 ] || count=1
-  echo "test: running the tests under $count virtual X servers (Xvfb)."
-  for i in $(seq 1 "$count"); do
+  echo "test: running the tests under $((count + 1)) virtual X servers (Xvfb)."
+  # Server 0 is the other tests' own, so that no whole-window test's application takes the focus
+  # from a window they open; servers 1 to count are the whole-window tests'.
+  for i in $(seq 0 "$count"); do
     # The server picks a free display number and writes it to descriptor 3 once it listens.
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display$i" >"$work/xvfb$i.log" 2>&1 &
     servers+=($!)
@@ -42,9 +44,12 @@ else
       cat "$work/xvfb$i.log" >&2
       exit 1
     fi
-    displays+=(":$number")
+    if [ "$i" -eq 0 ]; then
+      export DISPLAY=":$number"
+    else
+      displays+=(":$number")
+    fi
   done
-  export DISPLAY="${displays[0]}"
 fi
 
 # The resource spec: one slot per display, ids d0, d1 ... in the order of VX7_TEST_DISPLAYS,
