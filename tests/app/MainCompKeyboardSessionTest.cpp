@@ -48,6 +48,7 @@ struct MainCompKeyboardSessionTest : EndToEndArrangementSteps
         window().toFront (true);
         ASSERT_TRUE (
             pumpUntil ([this] { return window().getPeer()->isFocused() && window().isActiveWindow(); }, 10000));
+        handleQueuedWindowEvents();
         pumpFor (300);
         clickThroughPeer (screen().getFooter()->keyPlayer(), {100, 10});
     }
@@ -127,9 +128,7 @@ TEST_F (MainCompKeyboardSessionTest, NotesHeldOnTheKeyboardPlayerAreReleasedWhen
 {
     startOnline();
     auto& player = screen().getFooter()->keyPlayer();
-    window().toFront (true);
-    ASSERT_TRUE (pumpUntil ([this] { return window().isActiveWindow(); }, 10000));
-    clickThroughPeer (player, {100, 10});
+    clickPlayerInActiveWindow();
     ASSERT_TRUE (player.hasKeyboardFocus (false)) << "a click on the player gives it the focus";
 
     sim.clearReceived();

@@ -236,9 +236,11 @@ TEST_F (LibManagerTest, APressOnTheKeyPlayerDragsTheWindowAndThePlayerKeepsTheKe
     ASSERT_NE (m, nullptr);
     auto& player = m->getKeyPlayer();
     ASSERT_TRUE (pumpUntil ([&] { return window->getPeer() != nullptr && window->isShowing(); }));
-    // The display's word that the window has the focus comes first, so that it cannot hand the
-    // keyboard back to the field after the press.
+    // The display's word that the window has the focus comes first, as it does for a user, so that
+    // it cannot hand the keyboard to the window after the press: the focus-in may wait in the
+    // display library's queue, read there by the focus check, until something more arrives.
     ASSERT_TRUE (pumpUntil ([&] { return window->getPeer()->isFocused(); })) << "the window has the focus";
+    handleQueuedWindowEvents();
     // The keyboard is with a text field of the window before the press (as with the library's
     // name dialog): the focus the player has after the press is the press's.
     juce::TextEditor field;
