@@ -29,9 +29,9 @@ juce::String AlreadyRunningWindow::messageFor (const juce::String& applicationNa
     return applicationName + " is already running";
 }
 
-juce::String AlreadyRunningWindow::unsureMessageFor (const juce::String& applicationName)
+juce::String AlreadyRunningWindow::unsureMessageFor (const juce::String& applicationName, const juce::String& problem)
 {
-    return applicationName + " cannot make sure it is not already running";
+    return applicationName + " cannot make sure it is not already running: " + problem;
 }
 
 void AlreadyRunningWindow::closeButtonPressed()

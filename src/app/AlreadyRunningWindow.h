@@ -5,8 +5,8 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 /** The window a second start on the same data folder shows instead of the application: the
-    application's message box saying that it is already running (or that it cannot tell
-    whether it is), with OK alone, which quits. */
+    application's message box saying that it is already running (or that it cannot make sure
+    it is not, and why), with OK alone, which quits. */
 class AlreadyRunningWindow : public juce::DocumentWindow, private MSGBListener
 {
 public:
@@ -19,8 +19,10 @@ public:
 
     /** The text shown: the application's name, then " is already running". */
     static juce::String messageFor (const juce::String& applicationName);
-    /** The text of a start that cannot tell whether another one runs on the data folder. */
-    static juce::String unsureMessageFor (const juce::String& applicationName);
+    /** The text of a start that cannot tell whether another one runs on the data folder: the
+        application's name, " cannot make sure it is not already running: ", then the problem,
+        which names the lock file and the cause. */
+    static juce::String unsureMessageFor (const juce::String& applicationName, const juce::String& problem);
 
     void closeButtonPressed() override;
     /** The box fills the whole window. */

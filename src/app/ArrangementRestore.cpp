@@ -23,7 +23,7 @@ ArrangementRestore::Source ArrangementRestore::restore (QuessaAudioProcessor& pr
     // user is told.
     const auto file = presetBankFile();
     juce::MemoryBlock bytes;
-    const auto keep = DataFolderFiles::Keep::inPlace;
+    const auto keep = DataFolderFiles::Keep::inPlaceForBuiltIn;
     if (DataFolderFiles::read (file, bytes, (size_t)maxFileSize, keep) == DataFolderFiles::Result::read)
     {
         if (isWholeBankBlob (bytes))

@@ -22,11 +22,13 @@ void DataFolderNotice::handleAsyncUpdate()
 
 void DataFolderNotice::showPending()
 {
-    pending.addArray (DataFolderFiles::takeNotices());
-    if (box != nullptr || pending.isEmpty() || (mayShow && ! mayShow()))
+    for (auto& notice : DataFolderFiles::takeNotices())
+        pending.push_back (std::move (notice));
+    if (box != nullptr || pending.empty() || (mayShow && ! mayShow()))
         return;
-    // Everything recorded so far in one box, a line (or more) for each.
-    const auto text = pending.joinIntoString ("\n");
+    // Everything recorded so far in one box: the notices of a kind in one sentence, then their
+    // files.
+    const auto text = FolderNotice::describe (pending);
     pending.clear();
     openBox (text);
 }

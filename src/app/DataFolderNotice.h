@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/FolderNotice.h"
 #include "widgets/DeferredPageDelete.h"
 #include "widgets/Message_Box.h"
 
@@ -10,8 +11,9 @@
 /** Tells the user what the data folder's files gave (a file that could not be read and what
     becomes of it, a file or the folder that cannot be written), each notice of DataFolderFiles
     once per run, in the application's message box with OK alone. The notices recorded by the
-    time a box opens are listed together in it, one after the other; notices that come while it
-    shows wait for a box of their own after OK. The box lies over the main screen, or over the
+    time a box opens are told together in it (those of one kind in one sentence, then their
+    files, a name a line); notices that come while it shows wait for a box of their own after
+    OK. The box lies over the main screen, or over the
     page the owner names with setHost (the library window, which covers the screen). Nothing is
     shown when all is well. Message thread; new notices recorded on any thread arrive
     asynchronously. */
@@ -50,7 +52,7 @@ private:
     juce::Component& screen;
     juce::Component::SafePointer<juce::Component> host;
     std::function<bool()> mayShow;
-    juce::StringArray pending;
+    std::vector<FolderNotice> pending;
     std::unique_ptr<Message_Box> box;
     DeferredPageDelete retired;
 

@@ -65,27 +65,42 @@ void LoomdaleApplication::initialise (const juce::String&)
         });
 
     // One application on a data folder: a second one would write over the first one's files.
-    // Without the lock it runs only where nothing can be written (the user hears that changes
-    // cannot be kept); where it cannot be told whether another one runs, it does not run.
-    instanceLock = std::make_unique<DataFolderLock> (applicationFolder());
-    const auto lock = instanceLock->getOutcome();
-    const bool alone = lock == DataFolderLock::Outcome::held ||
-                       (lock == DataFolderLock::Outcome::folderNotWritable && ! DataFolderFiles::checkFolderWritable());
-    if (! alone)
+    // Without the lock it runs where nothing can be written (the user hears that changes cannot
+    // be kept, and nothing is written), and where the folder takes no locks (the user hears that
+    // another may run); where something at the lock's name keeps it from being used, it does
+    // not run and says what.
+    using Outcome = DataFolderLock::Outcome;
+    auto lock = Outcome::unsure;
+    bool writable = true;
+    for (int attempt = 0; attempt < 2; ++attempt)
     {
+        instanceLock = std::make_unique<DataFolderLock> (applicationFolder());
+        lock = instanceLock->getOutcome();
+        if (lock != Outcome::folderNotWritable)
+            break;
+        // A folder found writable after all (it changed meanwhile) is tried again.
+        writable = DataFolderFiles::checkFolderWritable();
+        if (! writable)
+            break;
+    }
+    if (lock == Outcome::heldElsewhere || lock == Outcome::unsure || (lock == Outcome::folderNotWritable && writable))
+    {
+        const auto problem = instanceLock->getProblem();
         instanceLock = nullptr;
         const auto name = getApplicationName();
         alreadyRunning = std::make_unique<AlreadyRunningWindow> (
-            name, lock == DataFolderLock::Outcome::heldElsewhere ? AlreadyRunningWindow::messageFor (name)
-                                                                 : AlreadyRunningWindow::unsureMessageFor (name));
+            name, lock == Outcome::heldElsewhere ? AlreadyRunningWindow::messageFor (name)
+                                                 : AlreadyRunningWindow::unsureMessageFor (name, problem));
         return;
     }
 
     // Temporary files of writes cut short by an earlier run go; then the folder's state is
     // checked, so that the user hears when changes cannot be kept.
     AtomicFileWriter::removeLeftovers (applicationFolder(), startedAt);
-    if (lock == DataFolderLock::Outcome::held)
+    if (lock != Outcome::folderNotWritable)
         DataFolderFiles::checkFolderWritable();
+    if (lock == Outcome::locksUnsupported)
+        DataFolderFiles::noteLocksUnsupported();
 
     QuessaAudioProcessorEditor::registerWithProcessor();
     session = std::make_unique<ApplicationSession> (getApplicationName());

@@ -16,10 +16,11 @@ class DataFolderLock;
     then the settings, the banks and the ports) and quits the normal way on a close request or
     on SIGTERM/SIGINT. One application runs on a data folder, which holds its lock
     (DataFolderLock): a second start on the same folder says that it is already running and
-    ends, and so does a start that cannot tell whether another one runs, saying so (the
-    framework's own single-instance support cannot tell data folders apart, and cannot bring
-    the running window to the front here). A start on a folder where nothing can be written
-    runs without the lock. */
+    ends, and so does a start where something at the lock's name keeps the lock from being
+    used, saying what (the framework's own single-instance support cannot tell data folders
+    apart, and cannot bring the running window to the front here). A start on a folder where
+    nothing can be written runs without the lock and writes nothing; one on a folder that takes
+    no locks runs and tells the user that another may run on it. */
 class LoomdaleApplication : public juce::JUCEApplication
 {
 public:

@@ -34,12 +34,6 @@ namespace
 {
 const char* const tempInfix = ".tmp";
 
-juce::File tempNameFor (const juce::File& target)
-{
-    return target.getParentDirectory().getChildFile (
-        "." + target.getFileName() + tempInfix + juce::String::toHexString (juce::Random::getSystemRandom().nextInt()));
-}
-
 /** Whether a name is one the writer gives its temporary files: ".<name>.tmp<hex digits>". */
 bool isTempName (const juce::String& name)
 {
@@ -50,6 +44,12 @@ bool isTempName (const juce::String& name)
     return digits.isNotEmpty() && digits.length() <= 8 && digits.containsOnly ("0123456789abcdef");
 }
 } // namespace
+
+juce::File AtomicFileWriter::temporaryNameFor (const juce::File& target)
+{
+    return target.getParentDirectory().getChildFile (
+        "." + target.getFileName() + tempInfix + juce::String::toHexString (juce::Random::getSystemRandom().nextInt()));
+}
 
 bool AtomicFileWriter::writeBytes (const juce::File& target, const void* data, size_t size)
 {
@@ -85,7 +85,7 @@ bool AtomicFileWriter::write (const juce::File& target, const void* data, size_t
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt)
     {
-        temp = tempNameFor (target);
+        temp = temporaryNameFor (target);
         if (DataFolderFiles::refusesWrite (temp))
             return false;
         fd = ::open (temp.getFullPathName().toRawUTF8(), O_WRONLY | O_CREAT | O_EXCL, 0644);

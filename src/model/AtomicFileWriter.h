@@ -19,6 +19,10 @@ public:
         left in a folder, those last modified before the given time; the number removed. */
     static int removeLeftovers (const juce::File& folder, juce::Time startedBefore);
 
+    /** A fresh name for a temporary file beside the target (".<name>.tmp<hex digits>"), of the
+        form removeLeftovers takes for a write's leftover. */
+    static juce::File temporaryNameFor (const juce::File& target);
+
 private:
     static bool write (const juce::File& target, const void* data, size_t size);
 };

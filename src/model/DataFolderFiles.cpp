@@ -22,8 +22,10 @@ struct DataFolderRecords
     std::map<juce::String, juce::File> pendingAside; // full path -> the name it is kept under
     juce::StringArray told;                          // full paths already in a notice
     juce::StringArray toldNotWritable;               // full paths already named as not writable
-    juce::StringArray notices;
+    std::vector<FolderNotice> notices;
     bool toldFolderNotWritable = false;
+    bool toldLocksUnsupported = false;
+    bool folderReadOnly = false; // found not writable: nothing of it is written in this run
     std::function<void()> callback;
     DataFolderFiles::Access access;
 };
@@ -64,27 +66,6 @@ bool DataFolderFiles::isInFolder (const juce::File& file)
     return file.isAChildOf (applicationFolder());
 }
 
-juce::String DataFolderFiles::keptAsideNotice (const juce::String& name, const juce::String& asideName)
-{
-    return "\"" + name + "\" could not be read: it is left as it is, and before it is next written it is kept as \"" +
-           asideName + "\"";
-}
-
-juce::String DataFolderFiles::leftInPlaceNotice (const juce::String& name)
-{
-    return "\"" + name + "\" could not be read: it is left as it is, and its changes will not be kept";
-}
-
-juce::String DataFolderFiles::notWritableNotice (const juce::String& name)
-{
-    return "\"" + name + "\" cannot be written: changes will not be kept";
-}
-
-juce::String DataFolderFiles::folderNotWritableNotice()
-{
-    return "The data folder cannot be written: changes will not be kept";
-}
-
 DataFolderFiles::Result DataFolderFiles::read (const juce::File& file, juce::MemoryBlock& bytes, size_t maxBytes,
                                                Keep keep)
 {
@@ -123,7 +104,7 @@ std::unique_ptr<BoundedFileStream> DataFolderFiles::openJudged (const juce::File
     {
         // A folder in the file's place: the changes of a file that is written cannot be kept.
         result = Result::folder;
-        if (keep == Keep::inPlace)
+        if (keep != Keep::asideBeforeWrite)
             markUnreadable (file, keep);
         else
             noteWriteFailed (file);
@@ -151,19 +132,32 @@ juce::File DataFolderFiles::freeAsideName (const juce::File& file)
 
 void DataFolderFiles::markUnreadable (const juce::File& file, Keep keep)
 {
-    juce::String notice;
+    FolderNotice notice;
     {
         const juce::ScopedLock sl (records().lock);
         auto& r = records();
         const auto path = file.getFullPathName();
+        // In a folder that cannot be written nothing is written in this run: the file stays.
+        if (keep == Keep::asideBeforeWrite && r.folderReadOnly)
+            keep = Keep::inPlace;
         if (keep == Keep::asideBeforeWrite && r.pendingAside.count (path) == 0)
             r.pendingAside[path] = freeAsideName (file);
         if (r.told.contains (path))
             return;
         r.told.add (path);
-        notice = keep == Keep::asideBeforeWrite
-                     ? keptAsideNotice (file.getFileName(), r.pendingAside[path].getFileName())
-                     : leftInPlaceNotice (file.getFileName());
+        const auto name = file.getFileName();
+        switch (keep)
+        {
+        case Keep::asideBeforeWrite:
+            notice = FolderNotice::keptAside (name, r.pendingAside[path].getFileName());
+            break;
+        case Keep::inPlace:
+            notice = FolderNotice::leftInPlace (name);
+            break;
+        case Keep::inPlaceForBuiltIn:
+            notice = FolderNotice::builtInUsed (name);
+            break;
+        }
     }
     addNotice (notice);
 }
@@ -207,7 +201,7 @@ void DataFolderFiles::noteWriteFailed (const juce::File& target)
         if (r.toldFolderNotWritable || ! r.toldNotWritable.addIfNotAlreadyThere (target.getFullPathName()))
             return;
     }
-    addNotice (notWritableNotice (target.getFileName()));
+    addNotice (FolderNotice::notWritable (target.getFileName()));
 }
 
 bool DataFolderFiles::checkFolderWritable()
@@ -231,30 +225,42 @@ bool DataFolderFiles::checkFolderWritable()
     {
         {
             const juce::ScopedLock sl (records().lock);
+            records().folderReadOnly = true;
             if (records().toldFolderNotWritable)
                 return false;
             records().toldFolderNotWritable = true;
         }
-        addNotice (folderNotWritableNotice());
+        addNotice (FolderNotice::folderNotWritable());
     }
     return ok;
 }
 
-void DataFolderFiles::addNotice (const juce::String& notice)
+void DataFolderFiles::noteLocksUnsupported()
+{
+    {
+        const juce::ScopedLock sl (records().lock);
+        if (records().toldLocksUnsupported)
+            return;
+        records().toldLocksUnsupported = true;
+    }
+    addNotice (FolderNotice::locksUnsupported (applicationFolder().getFullPathName()));
+}
+
+void DataFolderFiles::addNotice (const FolderNotice& notice)
 {
     // Called under the lock, so a callback cleared by its owner's destructor is never called
     // after it (the callback only posts a message).
     const juce::ScopedLock sl (records().lock);
-    records().notices.add (notice);
+    records().notices.push_back (notice);
     if (records().callback)
         records().callback();
 }
 
-juce::StringArray DataFolderFiles::takeNotices()
+std::vector<FolderNotice> DataFolderFiles::takeNotices()
 {
     const juce::ScopedLock sl (records().lock);
-    auto taken = records().notices;
-    records().notices.clear();
+    std::vector<FolderNotice> taken;
+    taken.swap (records().notices);
     return taken;
 }
 
@@ -273,6 +279,8 @@ void DataFolderFiles::setAccess (Access access)
 bool DataFolderFiles::refusesWrite (const juce::File& file)
 {
     const juce::ScopedLock sl (records().lock);
+    if (records().folderReadOnly && isInFolder (file))
+        return true;
     return records().access.refuseWrite && records().access.refuseWrite (file);
 }
 
@@ -285,6 +293,8 @@ void DataFolderFiles::reset()
     r.toldNotWritable.clear();
     r.notices.clear();
     r.toldFolderNotWritable = false;
+    r.toldLocksUnsupported = false;
+    r.folderReadOnly = false;
     r.callback = nullptr;
     r.access = {};
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "model/FolderNotice.h"
+
 #include <functional>
 #include <juce_core/juce_core.h>
 #include <map>
 #include <memory>
+#include <vector>
 
 class BoundedFileStream;
 
@@ -24,7 +27,9 @@ class BoundedFileStream;
     folder that cannot be written give one notice each for the user per run (once the folder is
     told, the failed writes of its files are not told again); the main screen takes them with
     `takeNotices` and is told of new ones through the notice callback. A notice holds whatever
-    happens later in the run: a file to be kept aside may never be written.
+    happens later in the run: a file to be kept aside may never be written, and once the folder
+    is found not writable nothing of it is written for the rest of the run (a file that could
+    not be read is then left as it is).
 
     Tests put a seam in front of the opening of the folder's files with `setAccess`, so that a
     file reads as unreadable (or a folder as read-only) whoever runs the test, root included.
@@ -45,7 +50,8 @@ public:
     enum class Keep
     {
         asideBeforeWrite, ///< moved to "<name>.unreadable" before its name is first written
-        inPlace           ///< never written by the application: left where it is
+        inPlace,          ///< not written in this run: left where it is, its changes not kept
+        inPlaceForBuiltIn ///< never written: left where it is, the built-in arrangements stand in
     };
 
     /** Reads a whole file of the application's folder of at most maxBytes. A folder in the
@@ -71,11 +77,15 @@ public:
 
     /** Tries to create (and removes) a file in the application's folder, creating the folder
         when it is missing; a folder that cannot be written gives the notice that changes will
-        not be kept. */
+        not be kept, and nothing of it is written for the rest of the run. */
     static bool checkFolderWritable();
 
+    /** Records, once per run, that whether another copy runs on the folder cannot be told
+        (its file system takes no locks). */
+    static void noteLocksUnsupported();
+
     /** The notices not yet taken, oldest first; each is given once per run. */
-    static juce::StringArray takeNotices();
+    static std::vector<FolderNotice> takeNotices();
 
     /** Called (on the thread that recorded it) after a new notice is recorded. */
     static void setNoticeCallback (std::function<void()> callback);
@@ -91,17 +101,12 @@ public:
         std::function<bool (const juce::File&)> refuseWrite;
     };
     static void setAccess (Access access);
-    /** Whether the seam refuses to create the file (false without a seam). */
+    /** Whether the file may not be created: the seam refuses it, or it lies in the folder after
+        the folder was found not writable. */
     static bool refusesWrite (const juce::File& file);
 
     /** Forgets every record and notice and removes the seam (a new run, for tests). */
     static void reset();
-
-    /** The texts of the notices. */
-    static juce::String keptAsideNotice (const juce::String& name, const juce::String& asideName);
-    static juce::String leftInPlaceNotice (const juce::String& name);
-    static juce::String notWritableNotice (const juce::String& name);
-    static juce::String folderNotWritableNotice();
 
     /** The suffix of a kept file's name. */
     static const char* const asideSuffix; // ".unreadable"
@@ -112,5 +117,5 @@ private:
                                                           Result& result);
     /** A free name beside the file for its kept copy. */
     static juce::File freeAsideName (const juce::File& file);
-    static void addNotice (const juce::String& notice);
+    static void addNotice (const FolderNotice& notice);
 };

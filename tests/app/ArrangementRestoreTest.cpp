@@ -142,7 +142,7 @@ TEST_F (ArrangementRestoreTest, WithoutAFileTheBuiltInRecordsAreUsed)
     EXPECT_EQ (ArrangementRestore::restore (*processor), ArrangementRestore::Source::builtIn);
     expectBuiltIns();
     EXPECT_FALSE (presetBankFile().exists()) << "the preset bank file is never written";
-    EXPECT_TRUE (DataFolderFiles::takeNotices().isEmpty()) << "no file is nothing to tell";
+    EXPECT_TRUE (DataFolderFiles::takeNotices().empty()) << "no file is nothing to tell";
 }
 
 TEST_F (ArrangementRestoreTest, AWholeFileGivesAllSixtyFourRecords)
@@ -202,7 +202,7 @@ TEST_F (ArrangementRestoreTest, AnythingButAWholeBankGivesTheBuiltIns)
         EXPECT_EQ (b.getSlotName (63), juce::String::repeatedString ("-", 24));
         // The user hears that the file was not used, and it stays as it is.
         EXPECT_EQ (DataFolderFiles::takeNotices(),
-                   juce::StringArray (DataFolderFiles::leftInPlaceNotice ("preset bank.vx7_arrbank")));
+                   FolderNotices{FolderNotice::builtInUsed ("preset bank.vx7_arrbank")});
         juce::MemoryBlock onDisk;
         presetBankFile().loadFileAsData (onDisk);
         EXPECT_EQ (onDisk, c.bytes);
@@ -212,7 +212,7 @@ TEST_F (ArrangementRestoreTest, AnythingButAWholeBankGivesTheBuiltIns)
 TEST_F (ArrangementRestoreTest, AFileThatCannotBeReadOrAPipeGivesTheBuiltInsAtOnceAndIsTold)
 {
     ASSERT_TRUE (presetBankFile().getParentDirectory().createDirectory());
-    const auto notice = juce::StringArray (DataFolderFiles::leftInPlaceNotice ("preset bank.vx7_arrbank"));
+    const auto notice = FolderNotices{FolderNotice::builtInUsed ("preset bank.vx7_arrbank")};
 
     // A whole bank that this run cannot open (the seam refuses it, whoever runs the test).
     writePresetBankFile (fileBank());
@@ -240,8 +240,7 @@ TEST_F (ArrangementRestoreTest, AFolderOfThatNameGivesTheBuiltIns)
     ASSERT_TRUE (presetBankFile().createDirectory());
     EXPECT_EQ (ArrangementRestore::restore (*processor), ArrangementRestore::Source::builtIn);
     expectBuiltIns();
-    EXPECT_EQ (DataFolderFiles::takeNotices(),
-               juce::StringArray (DataFolderFiles::leftInPlaceNotice ("preset bank.vx7_arrbank")));
+    EXPECT_EQ (DataFolderFiles::takeNotices(), FolderNotices{FolderNotice::builtInUsed ("preset bank.vx7_arrbank")});
     EXPECT_TRUE (presetBankFile().isDirectory());
 }
 

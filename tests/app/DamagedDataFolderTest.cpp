@@ -21,6 +21,7 @@
 #include "support/WidgetTestSupport.h"
 #include "support/sim/SimulatedVx7.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -36,6 +37,16 @@ juce::MemoryBlock userBytesOf (const juce::String& name)
 {
     const auto text = "the user's " + name + " " + juce::String::repeatedString ("x", 200);
     return {text.toRawUTF8(), text.getNumBytesAsUTF8()};
+}
+
+/** The notices' texts in order, for comparing notices recorded in any order. */
+juce::StringArray sortedTexts (const FolderNotices& notices)
+{
+    juce::StringArray texts;
+    for (const auto& n : notices)
+        texts.add (n.text());
+    texts.sort (false);
+    return texts;
 }
 
 juce::MemoryBlock bytesOnDisk (const juce::File& f)
@@ -68,20 +79,18 @@ protected:
 
 TEST_F (DamagedDataFolderTest, UnreadableBankFilesAreKeptAsideWhenTheBanksAreWrittenAtQuit)
 {
-    juce::StringArray names, expectedNotices;
+    juce::StringArray names;
+    FolderNotices expectedNotices;
     for (auto* name : damagedBankFiles)
     {
         names.add (name);
         putUserFile (name, userBytesOf (name));
-        expectedNotices.add (DataFolderFiles::keptAsideNotice (name, juce::String (name) + ".unreadable"));
+        expectedNotices.push_back (FolderNotice::keptAside (name, juce::String (name) + ".unreadable"));
     }
     refuseToRead (names);
 
     auto processor = std::make_unique<QuessaAudioProcessor>();
-    auto notices = DataFolderFiles::takeNotices();
-    notices.sort (false);
-    expectedNotices.sort (false);
-    EXPECT_EQ (notices, expectedNotices);
+    EXPECT_EQ (sortedTexts (DataFolderFiles::takeNotices()), sortedTexts (expectedNotices));
 
     ApplicationShutdown::saveAndClose (processor->state);
     for (int i = 0; i < 11; ++i)
@@ -103,16 +112,14 @@ TEST_F (DamagedDataFolderTest, ABankFileLargerThanAnyBankOrAPipeIsNotReadAndIsKe
     const auto programs = applicationFolderFile ("VX7_Program Data.dat");
     const auto oversized = (juce::int64)ObjBankData::largestBank + 1;
     makeSparseFile (programs, unpackFactoryBank (138), oversized);
-    juce::StringArray expectedNotices;
+    FolderNotices expectedNotices;
     for (auto* name : {"VX7_Multi Data.dat", "VX7_Program Data.dat"})
-        expectedNotices.add (DataFolderFiles::keptAsideNotice (name, juce::String (name) + ".unreadable"));
+        expectedNotices.push_back (FolderNotice::keptAside (name, juce::String (name) + ".unreadable"));
     {
         PipeWithoutWriter pipe (applicationFolderFile ("VX7_Multi Data.dat"));
         auto processor = std::make_unique<QuessaAudioProcessor>();
         EXPECT_FALSE (pipe.readerWaited()) << "the start waited on the pipe";
-        auto notices = DataFolderFiles::takeNotices();
-        notices.sort (false);
-        EXPECT_EQ (notices, expectedNotices);
+        EXPECT_EQ (sortedTexts (DataFolderFiles::takeNotices()), sortedTexts (expectedNotices));
         const auto& bank = processor->state.objectStore.programBank->bankData;
         EXPECT_FALSE (bank.fileRejected);
         EXPECT_EQ (bank.getBankBytes(), unpackFactoryBank (138)) << "the factory bank, not the file's";
@@ -136,8 +143,7 @@ TEST_F (DamagedDataFolderTest, ABankFileOfGarbageIsLeftAsItIsAndTheUserIsTold)
     putUserFile ("VX7_Song_Data.dat", garbage);
     auto processor = std::make_unique<QuessaAudioProcessor>();
     EXPECT_TRUE (processor->state.objectStore.songBank.bankData.fileRejected);
-    EXPECT_EQ (DataFolderFiles::takeNotices(),
-               juce::StringArray (DataFolderFiles::leftInPlaceNotice ("VX7_Song_Data.dat")));
+    EXPECT_EQ (DataFolderFiles::takeNotices(), FolderNotices{FolderNotice::leftInPlace ("VX7_Song_Data.dat")});
     ApplicationShutdown::saveAndClose (processor->state);
     EXPECT_EQ (bytesOnDisk (applicationFolderFile ("VX7_Song_Data.dat")), garbage);
     EXPECT_FALSE (applicationFolderFile ("VX7_Song_Data.dat.unreadable").exists());
@@ -211,8 +217,10 @@ TEST_F (DamagedDataFolderTest, TheSmallFilesTheLibraryAndThePresetBankAreKeptAsi
             EXPECT_EQ (bytesOnDisk (applicationFolderFile (juce::String (use.name) + ".unreadable")), bytes);
             EXPECT_TRUE (file.existsAsFile()) << "the change is written";
             EXPECT_NE (bytesOnDisk (file), bytes);
-            EXPECT_TRUE (DataFolderFiles::takeNotices().contains (
-                DataFolderFiles::keptAsideNotice (use.name, juce::String (use.name) + ".unreadable")));
+            const auto notices = DataFolderFiles::takeNotices();
+            EXPECT_NE (std::find (notices.begin(), notices.end(),
+                                  FolderNotice::keptAside (use.name, juce::String (use.name) + ".unreadable")),
+                       notices.end());
         }
 }
 
@@ -244,8 +252,8 @@ TEST_F (DamagedDataFolderTest, AFolderInThePlaceOfAFileIsToldAtStartAndStays)
     ASSERT_TRUE (applicationFolderFile ("Favorites.dat").createDirectory());
     auto processor = std::make_unique<QuessaAudioProcessor>();
     processor->state.loadFavorites();
-    const juce::StringArray eachNamed{DataFolderFiles::notWritableNotice ("VX7_Alg Data.dat"),
-                                      DataFolderFiles::notWritableNotice ("Favorites.dat")};
+    const FolderNotices eachNamed{FolderNotice::notWritable ("VX7_Alg Data.dat"),
+                                  FolderNotice::notWritable ("Favorites.dat")};
     EXPECT_EQ (DataFolderFiles::takeNotices(), eachNamed) << "each file is named";
     ApplicationShutdown::saveAndClose (processor->state);
     EXPECT_TRUE (applicationFolderFile ("VX7_Alg Data.dat").getChildFile ("inside").existsAsFile());
@@ -259,7 +267,7 @@ TEST_F (DamagedDataFolderTest, AReadOnlyDataFolderIsToldOnce)
     auto processor = std::make_unique<QuessaAudioProcessor>();
     processor->state.loadFavorites();
     EXPECT_FALSE (processor->state.saveFavorites());
-    EXPECT_EQ (DataFolderFiles::takeNotices(), juce::StringArray (DataFolderFiles::folderNotWritableNotice()));
+    EXPECT_EQ (DataFolderFiles::takeNotices(), FolderNotices{FolderNotice::folderNotWritable()});
 }
 
 TEST_F (DamagedDataFolderTest, TheMainScreenTellsTheNoticesInOneMessageBoxOnceTheCoverIsGone)
@@ -286,12 +294,12 @@ TEST_F (DamagedDataFolderTest, TheMainScreenTellsTheNoticesInOneMessageBoxOnceTh
     release (*cover, 512, 650);
     pumpUntil ([&] { return notice->getShownBox() != nullptr; }, 2000);
 
-    // What the start found, in one box with OK alone: a line for each file.
-    const juce::StringArray expected{DataFolderFiles::leftInPlaceNotice ("VX7_Song_Data.dat"),
-                                     DataFolderFiles::keptAsideNotice ("Favorites.dat", "Favorites.dat.unreadable")};
+    // What the start found, in one box with OK alone: a sentence for each kind.
+    const auto expected = FolderNotice::leftInPlace ("VX7_Song_Data.dat").text() + "\n\n" +
+                          FolderNotice::keptAside ("Favorites.dat", "Favorites.dat.unreadable").text();
     auto* box = notice->getShownBox();
     ASSERT_NE (box, nullptr);
-    EXPECT_EQ (box->text, expected.joinIntoString ("\n"));
+    EXPECT_EQ (box->text, expected);
     EXPECT_EQ (box->getBounds(), screen.getLocalBounds());
     EXPECT_FALSE (box->cancelButton.isVisible()) << "the box asks nothing";
     // OK, clicked where the screen shows it.
@@ -310,5 +318,5 @@ TEST_F (DamagedDataFolderTest, TheMainScreenTellsTheNoticesInOneMessageBoxOnceTh
     ASSERT_TRUE (applicationFolderFile ("vx7ports.dat").createDirectory());
     processor->state.savePortsFile();
     ASSERT_TRUE (pumpUntil ([&] { return notice->getShownBox() != nullptr; }, 2000));
-    EXPECT_EQ (notice->getShownBox()->text, DataFolderFiles::notWritableNotice ("vx7ports.dat"));
+    EXPECT_EQ (notice->getShownBox()->text, FolderNotice::notWritable ("vx7ports.dat").text());
 }

@@ -80,7 +80,8 @@ TEST_F (DataFolderNoticeTest, AFolderWithTheWrongOwnerIsToldInOneBoxAndTheLibrar
     auto names = filesReadAtStart();
     for (const auto& name : names)
         ASSERT_TRUE (applicationFolderFile (name).replaceWithText ("the user's " + name));
-    ASSERT_TRUE (getLibraryFilePath().replaceWithText ("the user's library"));
+    names.add (getLibraryFilePath().getFileName());
+    ASSERT_TRUE (getLibraryFilePath().replaceWithText ("the user's " + names[names.size() - 1]));
     DataFolderFiles::setAccess ({[] (const juce::File& f) { return DataFolderFiles::isInFolder (f); },
                                  [] (const juce::File& f) { return DataFolderFiles::isInFolder (f); }});
 
@@ -94,28 +95,32 @@ TEST_F (DataFolderNoticeTest, AFolderWithTheWrongOwnerIsToldInOneBoxAndTheLibrar
     auto& notice = *screen().getDataFolderNotice();
     ASSERT_TRUE (pumpUntil ([&] { return notice.getShownBox() != nullptr; }, 5000));
 
-    // One box, a line for each file and one for the folder.
+    // One box: a sentence for the folder, one for the files that could not be read, then
+    // their names, a line each. Nothing is written in this run, so no file is said to be kept
+    // under another name.
     auto* box = notice.getShownBox();
-    juce::StringArray expected (DataFolderFiles::folderNotWritableNotice());
+    const auto told = juce::StringArray::fromLines (box->text);
+    ASSERT_EQ (told.size(), 3 + names.size() - 1) << box->text;
+    EXPECT_EQ (told[0], "The data folder cannot be written: changes will not be kept");
+    EXPECT_EQ (told[1], "");
+    EXPECT_EQ (told[2], "These files could not be read: they are left as they are, and their changes will "
+                        "not be kept:");
     for (const auto& name : names)
-        expected.add (DataFolderFiles::keptAsideNotice (name, name + ".unreadable"));
-    auto told = juce::StringArray::fromLines (box->text);
-    EXPECT_EQ (told.size(), expected.size()) << box->text;
-    told.sort (false);
-    expected.sort (false);
-    EXPECT_EQ (told, expected);
-    // The words hold whether or not the file is written later in the run (the ports file is
-    // written only when its ports change).
-    EXPECT_TRUE (told.contains ("\"vx7ports.dat\" could not be read: it is left as it is, and before it is next "
-                                "written it is kept as \"vx7ports.dat.unreadable\""));
+    {
+        if (name != getLibraryFilePath().getFileName())
+        {
+            EXPECT_TRUE (told.contains ("\"" + name + "\"")) << name;
+        }
+    }
+    EXPECT_FALSE (box->text.contains ("unreadable")) << box->text;
 
-    // The box covers the window and its text fits it above OK, each notice on a line or more.
+    // The box covers the window and its text fits it above OK, a name a line.
     EXPECT_EQ (box->getParentComponent(), &screen());
     EXPECT_EQ (box->getBounds(), screen().getLocalBounds());
     EXPECT_EQ (screen().getLocalBounds(), juce::Rectangle<int> (0, 0, 1024, 768));
     int lines = 0;
     EXPECT_TRUE (textLines (*box, lines)) << "the text runs off the box or over OK";
-    EXPECT_GE (lines, expected.size());
+    EXPECT_GE (lines, told.size() - 1);
     EXPECT_TRUE (box->getLocalBounds().contains (box->okButton.getBounds()));
     saveTestImage (mainWindow().createComponentSnapshot (mainWindow().getLocalBounds()), "data-folder-notices");
 
@@ -127,7 +132,7 @@ TEST_F (DataFolderNoticeTest, AFolderWithTheWrongOwnerIsToldInOneBoxAndTheLibrar
     auto& manager = openLibrary();
     ASSERT_TRUE (pumpUntil ([&] { return notice.getShownBox() != nullptr; }, 5000));
     box = notice.getShownBox();
-    EXPECT_EQ (box->text, DataFolderFiles::keptAsideNotice ("Library.vx7_arrlib", "Library.vx7_arrlib.unreadable"));
+    EXPECT_EQ (box->text, FolderNotice::leftInPlace ("Library.vx7_arrlib").text());
     EXPECT_EQ (box->getParentComponent(), &manager);
     EXPECT_EQ (box->getBounds(), manager.getLocalBounds());
     clickTheOnlyButton (*manager.getTopLevelComponent(), *box);
@@ -135,4 +140,57 @@ TEST_F (DataFolderNoticeTest, AFolderWithTheWrongOwnerIsToldInOneBoxAndTheLibrar
     EXPECT_EQ (notice.getShownBox(), nullptr);
     closeLibrary (manager);
     EXPECT_EQ (notice.getShownBox(), nullptr) << "nothing more to tell";
+
+    // What was told holds: at quit every file is left as it was, and nothing is added.
+    quit();
+    DataFolderFiles::setAccess ({});
+    for (const auto& name : names)
+        EXPECT_EQ (applicationFolderFile (name).loadFileAsString(), "the user's " + name) << name;
+    EXPECT_EQ (applicationFolder().getNumberOfChildFiles (juce::File::findFilesAndDirectories), names.size());
+}
+
+// A data folder restored with the wrong owner but writable again: the 13 files that could not be
+// read in one sentence and their names, over a small window. Where the names do not all fit,
+// those that fit are shown and "and N more" tells how many are not; OK stays inside the box.
+TEST_F (DataFolderNoticeTest, ManyNoticesInASmallWindowKeepOKInsideTheBox)
+{
+    ASSERT_TRUE (applicationFolder().createDirectory());
+    const auto names = filesReadAtStart();
+    for (const auto& name : names)
+        ASSERT_TRUE (applicationFolderFile (name).replaceWithText ("the user's " + name));
+    DataFolderFiles::setAccess ({[] (const juce::File& f) { return DataFolderFiles::isInFolder (f); }, {}});
+    // One more file of the kind that is never written, and one that cannot be written.
+    ASSERT_TRUE (applicationFolderFile ("preset bank.vx7_arrbank").replaceWithText ("the user's preset bank"));
+    ASSERT_TRUE (applicationFolderFile ("Favorites.dat").createDirectory());
+
+    start();
+    mainWindow().setSize (500, 300);
+    pumpFor (500);
+    if (screen().isAboutShown())
+        click (*screen().getAboutPanel());
+    ASSERT_TRUE (pumpUntil ([this] { return ! screen().isAboutShown(); }, 10000));
+    auto& notice = *screen().getDataFolderNotice();
+    ASSERT_TRUE (pumpUntil ([&] { return notice.getShownBox() != nullptr; }, 5000));
+    auto* box = notice.getShownBox();
+    ASSERT_EQ (box->getBounds(), juce::Rectangle<int> (0, 0, 500, 300));
+    saveTestImage (mainWindow().createComponentSnapshot (mainWindow().getLocalBounds()), "data-folder-notices-500x300");
+
+    // Each kind in a sentence of its own; each file named once.
+    const auto told = juce::StringArray::fromLines (box->text);
+    EXPECT_TRUE (told.contains (FolderNotice::notWritable ("Favorites.dat").text()));
+    EXPECT_TRUE (told.contains (FolderNotice::builtInUsed ("preset bank.vx7_arrbank").text()));
+    const auto keptSentence = told.indexOf ("These files could not be read: each is left as it is, and before it is "
+                                            "next written it is kept with \".unreadable\" added to its name:");
+    ASSERT_GE (keptSentence, 0) << box->text;
+    for (const auto& name : names)
+        EXPECT_TRUE (told.contains ("\"" + name + "\"")) << name;
+
+    // OK and the text lie inside the box, the text above OK.
+    EXPECT_TRUE (box->getLocalBounds().contains (box->okButton.getBounds())) << box->okButton.getBounds().toString();
+    int lines = 0;
+    EXPECT_TRUE (textLines (*box, lines)) << "the text runs off the box or over OK";
+    EXPECT_LE (box->textTop + box->textHeight, box->okButton.getY());
+    clickTheOnlyButton (mainWindow(), *box);
+    pumpFor (100);
+    EXPECT_EQ (notice.getShownBox(), nullptr);
 }

@@ -55,7 +55,7 @@ TEST_F (EndToEndStartTest, TheCoverFindsTheInstrumentInAnEmptyFolderAndTheFooter
 TEST_F (EndToEndStartTest, APresetBankFileThatCannotBeUsedIsToldOnTheMainScreenAndLeftAsItIs)
 {
     ASSERT_TRUE (applicationFolder().createDirectory());
-    const auto text = DataFolderFiles::leftInPlaceNotice ("preset bank.vx7_arrbank");
+    const auto text = FolderNotice::builtInUsed ("preset bank.vx7_arrbank").text();
     const juce::MemoryBlock cutShort ("VX7___Plugin_Bank", 17);
 
     // The start tells it in the main screen's message box once the cover is gone, and OK

@@ -46,8 +46,8 @@ TEST_F (DataFolderFilesTest, AnUnreadableBankFileIsKeptAsideBeforeItsNameIsWritt
     const auto factory = store.keyMapBank.bankData.getBankBytes();
     ASSERT_FALSE (factory.isEmpty());
     EXPECT_FALSE (store.keyMapBank.bankData.fileRejected);
-    EXPECT_EQ (DataFolderFiles::takeNotices(), juce::StringArray (DataFolderFiles::keptAsideNotice (
-                                                   "VX7_KeyMap_Data.dat", "VX7_KeyMap_Data.dat.unreadable")));
+    EXPECT_EQ (DataFolderFiles::takeNotices(),
+               FolderNotices{FolderNotice::keptAside ("VX7_KeyMap_Data.dat", "VX7_KeyMap_Data.dat.unreadable")});
     EXPECT_EQ (bytesOf (file), keptUserBytes) << "reading changes nothing";
 
     // The first write moves the user's file aside; later writes only write.
@@ -58,7 +58,7 @@ TEST_F (DataFolderFilesTest, AnUnreadableBankFileIsKeptAsideBeforeItsNameIsWritt
     ASSERT_TRUE (AtomicFileWriter::writeText (file, "again"));
     EXPECT_EQ (bytesOf (aside), keptUserBytes);
     EXPECT_FALSE (applicationFolderFile ("VX7_KeyMap_Data.dat.unreadable-2").exists());
-    EXPECT_TRUE (DataFolderFiles::takeNotices().isEmpty()) << "told once";
+    EXPECT_TRUE (DataFolderFiles::takeNotices().empty()) << "told once";
 }
 
 TEST_F (DataFolderFilesTest, AnEarlierKeptFileIsNeverReplaced)
@@ -74,7 +74,7 @@ TEST_F (DataFolderFilesTest, AnEarlierKeptFileIsNeverReplaced)
     EXPECT_EQ (DataFolderFiles::read (file, read, 96), DataFolderFiles::Result::unreadable);
     EXPECT_TRUE (read.isEmpty());
     EXPECT_EQ (DataFolderFiles::takeNotices(),
-               juce::StringArray (DataFolderFiles::keptAsideNotice ("Favorites.dat", "Favorites.dat.unreadable-3")));
+               FolderNotices{FolderNotice::keptAside ("Favorites.dat", "Favorites.dat.unreadable-3")});
 
     ASSERT_TRUE (AtomicFileWriter::writeText (file, "new"));
     EXPECT_EQ (first.loadFileAsString(), "kept by an earlier run");
@@ -94,7 +94,7 @@ TEST_F (DataFolderFilesTest, ReadsOfTheFolder)
     EXPECT_EQ (bytes.getSize(), 16u);
     ASSERT_EQ (DataFolderFiles::read (file, bytes, 16), DataFolderFiles::Result::read);
     EXPECT_EQ (bytes.getSize(), 16u);
-    EXPECT_TRUE (DataFolderFiles::takeNotices().isEmpty());
+    EXPECT_TRUE (DataFolderFiles::takeNotices().empty());
 
     // A file larger than its reader takes is not used in part: it is recorded, and kept aside
     // before its name is written.
@@ -103,7 +103,7 @@ TEST_F (DataFolderFilesTest, ReadsOfTheFolder)
     ASSERT_EQ (DataFolderFiles::read (longFile, bytes, 10), DataFolderFiles::Result::unreadable);
     EXPECT_TRUE (bytes.isEmpty());
     EXPECT_EQ (DataFolderFiles::takeNotices(),
-               juce::StringArray (DataFolderFiles::keptAsideNotice ("long.dat", "long.dat.unreadable")));
+               FolderNotices{FolderNotice::keptAside ("long.dat", "long.dat.unreadable")});
     ASSERT_TRUE (AtomicFileWriter::writeText (longFile, "0123"));
     EXPECT_EQ (applicationFolderFile ("long.dat.unreadable").loadFileAsString(), "0123456789abcdef");
 
@@ -112,20 +112,20 @@ TEST_F (DataFolderFilesTest, ReadsOfTheFolder)
     folder.createDirectory();
     EXPECT_EQ (DataFolderFiles::read (folder, bytes, 10), DataFolderFiles::Result::folder);
     EXPECT_FALSE (AtomicFileWriter::writeText (folder, "x"));
-    EXPECT_EQ (DataFolderFiles::takeNotices(), juce::StringArray (DataFolderFiles::notWritableNotice ("folder.dat")));
+    EXPECT_EQ (DataFolderFiles::takeNotices(), FolderNotices{FolderNotice::notWritable ("folder.dat")});
 
     // A file whose content its reader cannot use, and that is never written: left in place.
     DataFolderFiles::markUnreadable (file, DataFolderFiles::Keep::inPlace);
-    EXPECT_EQ (DataFolderFiles::takeNotices(), juce::StringArray (DataFolderFiles::leftInPlaceNotice ("some.dat")));
+    EXPECT_EQ (DataFolderFiles::takeNotices(), FolderNotices{FolderNotice::leftInPlace ("some.dat")});
     ASSERT_TRUE (AtomicFileWriter::writeText (file, "x"));
     EXPECT_FALSE (applicationFolderFile ("some.dat.unreadable").exists());
-    EXPECT_TRUE (DataFolderFiles::takeNotices().isEmpty());
+    EXPECT_TRUE (DataFolderFiles::takeNotices().empty());
 }
 
 TEST_F (DataFolderFilesTest, AFolderThatCannotBeWrittenIsToldOnce)
 {
     EXPECT_TRUE (DataFolderFiles::checkFolderWritable());
-    EXPECT_TRUE (DataFolderFiles::takeNotices().isEmpty()) << "nothing is said when all is well";
+    EXPECT_TRUE (DataFolderFiles::takeNotices().empty()) << "nothing is said when all is well";
     juce::Array<juce::File> left;
     applicationFolder().findChildFiles (left, juce::File::findFilesAndDirectories, false, "*");
     EXPECT_TRUE (left.isEmpty()) << "the check leaves nothing behind";
@@ -136,13 +136,40 @@ TEST_F (DataFolderFilesTest, AFolderThatCannotBeWrittenIsToldOnce)
     EXPECT_FALSE (DataFolderFiles::checkFolderWritable());
     EXPECT_FALSE (AtomicFileWriter::writeText (applicationFolderFile ("Favorites.dat"), "x"));
     EXPECT_FALSE (AtomicFileWriter::writeText (applicationFolderFile ("tavripvx7.dat"), "x"));
-    EXPECT_EQ (DataFolderFiles::takeNotices(), juce::StringArray (DataFolderFiles::folderNotWritableNotice()));
+    EXPECT_EQ (DataFolderFiles::takeNotices(), FolderNotices{FolderNotice::folderNotWritable()});
     EXPECT_EQ (calls, 1);
 
     // A write outside the folder (a file the user chose) is not the folder's business.
     DataFolderFiles::setAccess ({});
     EXPECT_FALSE (AtomicFileWriter::writeText (sandbox.home(), "x"));
-    EXPECT_TRUE (DataFolderFiles::takeNotices().isEmpty());
+    EXPECT_TRUE (DataFolderFiles::takeNotices().empty());
+}
+
+// Once the folder is found not writable, nothing of it is written for the rest of the run, even
+// where it could be written again later: a file that could not be read is told as left as it is,
+// and stays so.
+TEST_F (DataFolderFilesTest, AFolderFoundNotWritableIsNotWrittenForTheRestOfTheRun)
+{
+    const auto file = applicationFolderFile ("Favorites.dat");
+    ASSERT_TRUE (file.replaceWithData (keptUserBytes.getData(), keptUserBytes.getSize()));
+    DataFolderFiles::setAccess ({[] (const juce::File& f) { return f.getFileName() == "Favorites.dat"; },
+                                 [] (const juce::File&) { return true; }});
+    EXPECT_FALSE (DataFolderFiles::checkFolderWritable());
+    juce::MemoryBlock bytes;
+    EXPECT_EQ (DataFolderFiles::read (file, bytes, 1024), DataFolderFiles::Result::unreadable);
+    EXPECT_EQ (DataFolderFiles::takeNotices(),
+               (FolderNotices{FolderNotice::folderNotWritable(), FolderNotice::leftInPlace ("Favorites.dat")}));
+
+    // The folder can be written again: still nothing is written in this run.
+    DataFolderFiles::setAccess ({[] (const juce::File& f) { return f.getFileName() == "Favorites.dat"; }, {}});
+    EXPECT_FALSE (AtomicFileWriter::writeText (file, "new favourites"));
+    EXPECT_FALSE (AtomicFileWriter::writeText (applicationFolderFile ("vx7ports.dat"), "new ports"));
+    EXPECT_EQ (bytesOf (file), keptUserBytes);
+    EXPECT_EQ (applicationFolder().getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
+    EXPECT_TRUE (DataFolderFiles::takeNotices().empty()) << "the folder's notice covers it";
+
+    // A file the user chose outside the folder is written as ever.
+    EXPECT_TRUE (AtomicFileWriter::writeText (sandbox.home().getChildFile ("chosen.txt"), "x"));
 }
 
 TEST_F (DataFolderFilesTest, LeftoversOfWritesCutShortBeforeTheRunAreRemoved)
@@ -179,8 +206,8 @@ TEST_F (DataFolderFilesTest, EachFileThatCannotBeWrittenIsNamedOnceAndTheFolderT
     for (int round = 0; round < 2; ++round)
         for (auto* name : {"Favorites.dat", "vx7ports.dat"})
             EXPECT_FALSE (AtomicFileWriter::writeText (applicationFolderFile (name), "x"));
-    const juce::StringArray eachNamed{DataFolderFiles::notWritableNotice ("Favorites.dat"),
-                                      DataFolderFiles::notWritableNotice ("vx7ports.dat")};
+    const FolderNotices eachNamed{FolderNotice::notWritable ("Favorites.dat"),
+                                  FolderNotice::notWritable ("vx7ports.dat")};
     EXPECT_EQ (DataFolderFiles::takeNotices(), eachNamed);
 
     // The folder that cannot be written is told after them, once; then its files' failed
@@ -189,5 +216,5 @@ TEST_F (DataFolderFilesTest, EachFileThatCannotBeWrittenIsNamedOnceAndTheFolderT
     EXPECT_FALSE (DataFolderFiles::checkFolderWritable());
     EXPECT_FALSE (DataFolderFiles::checkFolderWritable());
     EXPECT_FALSE (AtomicFileWriter::writeText (applicationFolderFile ("tavripvx7.dat"), "x"));
-    EXPECT_EQ (DataFolderFiles::takeNotices(), juce::StringArray (DataFolderFiles::folderNotWritableNotice()));
+    EXPECT_EQ (DataFolderFiles::takeNotices(), FolderNotices{FolderNotice::folderNotWritable()});
 }

@@ -1,8 +1,10 @@
 #include "support/ChildApp.h"
 
 #include <csignal>
+#include <grp.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -28,7 +30,21 @@ bool ChildApp::start (const juce::String& path, const juce::StringArray& args)
     argv.push_back (nullptr);
 
     exitCode.reset();
-    return posix_spawn (&childPid, storage[0].c_str(), nullptr, nullptr, argv.data(), environ) == 0;
+    if (! runAsUser)
+        return posix_spawn (&childPid, storage[0].c_str(), nullptr, nullptr, argv.data(), environ) == 0;
+
+    // Another user: the rights are dropped in the child, which then runs the program. Only
+    // calls that are safe after a fork of a process with threads run before exec.
+    const uid_t user = *runAsUser;
+    const gid_t group = runAsGroup;
+    childPid = ::fork();
+    if (childPid == 0)
+    {
+        if (::setgroups (0, nullptr) == 0 && ::setgid (group) == 0 && ::setuid (user) == 0)
+            ::execve (storage[0].c_str(), argv.data(), environ);
+        ::_exit (127);
+    }
+    return childPid > 0;
 }
 
 bool ChildApp::isRunning()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <juce_core/juce_core.h>
-
 #include <optional>
 #include <sys/types.h>
 
@@ -14,6 +13,14 @@ public:
     ~ChildApp(); // kills a child still running
 
     bool start (const juce::String& path, const juce::StringArray& args = {});
+
+    /** The next start runs the program as this user and group (a test that runs as root gives
+        the program an ordinary user's rights). */
+    void runAs (uid_t user, gid_t group)
+    {
+        runAsUser = user;
+        runAsGroup = group;
+    }
     pid_t pid() const { return childPid; }
     bool isRunning();
 
@@ -29,5 +36,7 @@ public:
 
 private:
     pid_t childPid = -1;
+    std::optional<uid_t> runAsUser;
+    gid_t runAsGroup = 0;
     std::optional<int> exitCode;
 };

@@ -3,7 +3,9 @@
    listed in the environment variable VX7_SHIM_UNREADABLE (names separated by '|') fails with
    EACCES, and an open that writes or creates a file inside the folder named by the variable
    VX7_SHIM_READONLY_FOLDER (an absolute path) fails with EROFS, whoever runs the test, root
-   included. Every other open goes to the real function.
+   included. Every other open goes to the real function. With VX7_SHIM_FLOCK_ERROR set to
+   ENOLCK, EOPNOTSUPP or ENOSYS, every flock fails with that error, as on a file system that
+   takes no locks.
    Plain C, no sanitizer: an instrumented application carries its sanitizer's runtime itself. */
 
 /* The functions below are defined under their own names: no fortified inline wrappers and no
@@ -15,6 +17,7 @@
 #endif
 
 #include <dlfcn.h>
+#include <sys/file.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <stdarg.h>
@@ -146,6 +149,37 @@ typedef FILE* (*FopenFn) (const char*, const char*);
         const int flags = mode != NULL && mode[0] == 'r' && strchr (mode, '+') == NULL ? O_RDONLY : O_RDWR;            \
         return refused (path, flags) ? NULL : next (path, mode);                                                       \
     }
+
+/* The error that every flock gives, from its name in VX7_SHIM_FLOCK_ERROR; 0 for none. */
+static int flockError (void)
+{
+    const char* name = getenv ("VX7_SHIM_FLOCK_ERROR");
+    if (name == NULL || *name == '\0')
+        return 0;
+    static const struct
+    {
+        const char* name;
+        int error;
+    } errors[] = {{"ENOLCK", ENOLCK}, {"EOPNOTSUPP", EOPNOTSUPP}, {"ENOSYS", ENOSYS}};
+    for (size_t i = 0; i < sizeof errors / sizeof errors[0]; ++i)
+        if (strcmp (errors[i].name, name) == 0)
+            return errors[i].error;
+    return EINVAL;
+}
+
+typedef int (*FlockFn) (int, int);
+
+SHIM_EXPORT int flock (int fd, int operation)
+{
+    SHIM_REAL (FlockFn, flock);
+    const int error = flockError();
+    if (error != 0)
+    {
+        errno = error;
+        return -1;
+    }
+    return next (fd, operation);
+}
 
 SHIM_OPEN (open)
 SHIM_OPEN (open64)
