@@ -6,6 +6,9 @@
 # virtual X servers (Xvfb) are started, one per parallel job up to four (VX7_TEST_DISPLAY_COUNT),
 # so that several whole-window tests run at once, and one more for the other tests; all are
 # stopped at the end. VX7_TEST_JOBS gives the parallel jobs (default: the cores).
+# The exit status is CTest's. Stopped (TERM, INT or HUP), the script ends CTest and everything
+# it started (CTest runs in a process group of its own: the group gets the signal, and KILL after
+# a short grace) and its X servers, then ends by the same signal.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir="$1"
@@ -13,12 +16,42 @@ shift
 jobs="${VX7_TEST_JOBS:-$(nproc)}"
 work="$(mktemp -d)"
 servers=()
+ctest_pid=
+# Ends CTest's process group: the signal given, then KILL for what is left after the grace.
+stop_ctest() {
+  [ -n "$ctest_pid" ] || return 0
+  if kill -s "$1" -- "-$ctest_pid" 2>/dev/null; then
+    for _ in $(seq 1 30); do
+      kill -0 -- "-$ctest_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -s KILL -- "-$ctest_pid" 2>/dev/null || true
+  fi
+  wait "$ctest_pid" 2>/dev/null || true
+  ctest_pid=
+}
 cleanup() {
+  stop_ctest TERM
   for pid in "${servers[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${servers[@]}"; do wait "$pid" 2>/dev/null || true; done
   rm -rf "$work"
 }
+# Stopped by a signal: CTest's group gets the same signal, then the script ends by it.
+on_signal() {
+  trap '' TERM INT HUP
+  stop_ctest "$1"
+  cleanup
+  trap - EXIT "$1"
+  kill -s "$1" $$
+  exit "$2"
+}
+stop_traps() {
+  trap 'on_signal TERM 143' TERM
+  trap 'on_signal INT 130' INT
+  trap 'on_signal HUP 129' HUP
+}
 trap cleanup EXIT
+stop_traps
 
 displays=()
 if [ -n "${DISPLAY:-}" ]; then
@@ -65,4 +98,20 @@ spec="$work/resources.json"
 } >"$spec"
 export VX7_TEST_DISPLAYS="${displays[*]}"
 
-ctest --test-dir "$build_dir" --output-on-failure -j "$jobs" --resource-spec-file "$spec" "$@"
+# CTest starts in a session, and so a process group, of its own; a signal that comes before its
+# id is known waits until then.
+pending=
+trap 'pending="TERM 143"' TERM
+trap 'pending="INT 130"' INT
+trap 'pending="HUP 129"' HUP
+setsid ctest --test-dir "$build_dir" --output-on-failure -j "$jobs" --resource-spec-file "$spec" "$@" <&0 &
+ctest_pid=$!
+stop_traps
+if [ -n "$pending" ]; then
+  # shellcheck disable=SC2086
+  on_signal $pending
+fi
+status=0
+wait "$ctest_pid" || status=$?
+# On the way out (cleanup) whatever CTest's tests left running in its group is ended too.
+exit "$status"

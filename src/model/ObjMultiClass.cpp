@@ -22,7 +22,7 @@ bool ObjMultiClass::setZoneData (const juce::MemoryBlock& bytes, int zone)
             return false;
 
         zones.getUnchecked (zone)->loadZone (bytes);
-        changeCodes.add ((juce::int16)zone);
+        changeCodes.addIfNotAlreadyThere ((juce::int16)zone);
     }
     sendChangeMessage();
     return true;
@@ -31,7 +31,9 @@ bool ObjMultiClass::setZoneData (const juce::MemoryBlock& bytes, int zone)
 void ObjMultiClass::recordChangeCode (int code)
 {
     const juce::ScopedLock sl (lock);
-    changeCodes.add ((juce::int16)code);
+    // A code still waiting is not added again: while no setup editor listens to take them,
+    // the replies of a whole session leave one entry per code.
+    changeCodes.addIfNotAlreadyThere ((juce::int16)code);
 }
 
 juce::Array<juce::int16> ObjMultiClass::takeChangeCodes()

@@ -36,12 +36,15 @@ public:
 
     /** Loads a zone that arrived on its own into zone object zone; refused (false, nothing
         changed) for a zone outside 0..15 or beyond the zone count + 1. Records the zone number
-        and sends the change message. */
+        (as recordChangeCode does) and sends the change message. */
     bool setZoneData (const juce::MemoryBlock& bytes, int zone);
 
-    /** Appends a change code under the lock; the caller sends the change message afterwards. */
+    /** Appends a change code under the lock, unless the list holds it already (so the list
+        never grows past the codes there are); the caller sends the change message afterwards. */
     void recordChangeCode (int code);
 
+    /** The codes recorded since the last call, each once, in the order of their first
+        recording; the list is left empty. */
     juce::Array<juce::int16> takeChangeCodes();
 
     /** Fills zone starts, lengths and conversion marks from the whole image. */

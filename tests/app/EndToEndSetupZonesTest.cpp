@@ -2,7 +2,8 @@
 // comes back on a page with that page's tab lit after EXIT and EDIT, IMPORT ZONE and DONE, and
 // the arpeggiator's EXIT; it counts the zones the instrument's multi has (not those of the bank
 // copy it was chosen from), for the zone buttons, the cells' reads and the MIX page's writes;
-// and a multi without zones does not set off an endless exchange of name requests.
+// a multi without zones does not set off an endless exchange of name requests; and the
+// instrument's replies before the editor is first opened leave each change code once.
 #include "EndToEndSession.h"
 #include "app/AboutPanel.h"
 #include "app/AppBar.h"
@@ -18,8 +19,11 @@
 #include "model/subObjZone.h"
 #include "selectors/StpSelClass.h"
 #include "support/Snapshot.h"
+#include "widgets/LCD_Comp.h"
 #include "widgets/TavCont.h"
 #include "widgets/progBarSM.h"
+
+#include <set>
 
 struct EndToEndSetupZonesTest : EndToEndSession
 {
@@ -128,6 +132,14 @@ struct EndToEndSetupZonesTest : EndToEndSession
         const juce::ScopedLock sl (multi.getStoreLock());
         const auto& image = multi.zones[zone]->image;
         return image.getSize() > (size_t)statusByte ? (int)(juce::uint8)image[statusByte] : -1;
+    }
+
+    /** The change codes waiting in the multi being edited. */
+    std::vector<int> codesWaiting() const
+    {
+        auto& multi = *state().objectStore.editMulti;
+        const juce::ScopedLock sl (multi.getStoreLock());
+        return std::vector<int> (multi.changeCodes.begin(), multi.changeCodes.end());
     }
 
     /** How many name requests of the multi the instrument received since a mark. */
@@ -334,4 +346,79 @@ TEST_F (EndToEndSetupZonesTest, OffLineTheMixPageHasNoOverlay)
     const int before = status.value;
     click (status);
     EXPECT_NE (status.value, before);
+}
+
+// The instrument's multi-part replies (name, common block, zones, zones' part 5) before any setup
+// editor is opened: the multi's list of change codes holds each code once, however many replies
+// come, and the editor opened after them takes the list, shows what arrived and gets the replies
+// that come while it is open.
+TEST_F (EndToEndSetupZonesTest, RepliesWhileNoEditorIsOpenLeaveTheChangeCodesBounded)
+{
+    constexpr int zones = 3, rounds = 60, nameCode = 16, commonCode = 17, part5CodeBase = 100;
+    constexpr size_t commonReplyFrom = 68, commonMark = 100, keyLowByte = 18;
+    auto& selector = openSetupSelector();
+    chooseMulti (selector, threeZoneSlot, zones);
+    instrumentHolds ({active, active, active});
+    ASSERT_EQ (screen().getSetupEditor(), nullptr) << "no setup editor listens for the codes";
+    const auto before = codesWaiting();
+
+    auto common = sim.editMultiCommon();
+    auto zoneImages = sim.editMultiZones();
+    ASSERT_EQ (zoneImages.size(), (size_t)zones);
+    // The single-pad switch of a zone's part 5 (0 or 1) alternates round by round.
+    const auto padOf = [] (int zone, int round) { return (zone + round) % 2; };
+    const auto lastPad = [&padOf] (int zone) { return padOf (zone, rounds - 1); };
+    for (int round = 0; round < rounds; ++round)
+    {
+        const auto name = juce::String ("Replies ") + juce::String (round);
+        for (size_t i = 0; i < 20; ++i)
+            common[i] = (std::uint8_t) (i < (size_t)name.length() ? name[(int)i] : ' ');
+        common[commonMark] = (std::uint8_t)round;
+        sim.send (SimulatedVx7::multiNameReply (common));
+        sim.send (SimulatedVx7::multiPartReply (1, 0, Bytes (common.begin() + (long)commonReplyFrom, common.end())));
+        for (int z = 0; z < zones; ++z)
+        {
+            zoneImages[(size_t)z][keyLowByte] = (std::uint8_t) (20 + z + round);
+            sim.send (SimulatedVx7::multiPartReply (2, z, zoneImages[(size_t)z]));
+            sim.send (SimulatedVx7::multiPartReply (5, z, SimulatedVx7::zonePart5Data (padOf (z, round))));
+        }
+    }
+    settle();
+    auto& multi = *state().objectStore.editMulti;
+    {
+        const juce::ScopedLock sl (multi.getStoreLock());
+        ASSERT_EQ (bytesOf (multi.zones[zones - 1]->image), zoneImages[zones - 1]) << "the replies were taken";
+        ASSERT_EQ ((int)multi.common->image[commonMark], rounds - 1);
+        ASSERT_EQ ((int)(juce::int8)multi.part5ZoneBytes[zones - 1], lastPad (zones - 1));
+    }
+
+    // Each code once, not once a reply, none of them lost.
+    const auto waiting = codesWaiting();
+    EXPECT_LE (waiting.size(), before.size() + 2 + 2 * zones);
+    const std::set<int> distinct (waiting.begin(), waiting.end());
+    EXPECT_EQ (distinct.size(), waiting.size()) << "no code twice";
+    for (int code : {nameCode, commonCode, 0, 1, 2, part5CodeBase, part5CodeBase + 1, part5CodeBase + 2})
+        EXPECT_EQ (distinct.count (code), 1u) << code;
+
+    // The instrument holds what it sent; the editor opened now takes the list and shows it.
+    sim.setEditMulti (common, zoneImages);
+    for (int z = 0; z < zones; ++z)
+        sim.setZoneSinglePad (z, lastPad (z));
+    auto& editor = edit (selector);
+    EXPECT_TRUE (codesWaiting().empty()) << "the editor took the list";
+    ASSERT_NE (editor.zonePage, nullptr);
+    EXPECT_EQ (editor.nameDisplay->name.trim(), juce::String ("Replies ") + juce::String (rounds - 1));
+    EXPECT_EQ (editor.zonePage->cell (Setp_Zone::keyZoneLow).value, 20 + rounds - 1);
+    EXPECT_EQ (editor.zonePage->cell (Setp_Zone::singlePad).value, lastPad (0));
+
+    // A zone and its part 5 that the instrument sends while the editor is open reach it.
+    zoneImages[0][keyLowByte] = 5;
+    sim.setEditMulti (common, zoneImages);
+    sim.setZoneSinglePad (0, 1 - lastPad (0));
+    sim.send (SimulatedVx7::multiPartReply (2, 0, zoneImages[0]));
+    sim.send (SimulatedVx7::multiPartReply (5, 0, SimulatedVx7::zonePart5Data (1 - lastPad (0))));
+    settleQuietly();
+    EXPECT_EQ (editor.zonePage->cell (Setp_Zone::keyZoneLow).value, 5);
+    EXPECT_EQ (editor.zonePage->cell (Setp_Zone::singlePad).value, 1 - lastPad (0));
+    EXPECT_TRUE (codesWaiting().empty());
 }

@@ -176,6 +176,33 @@ TEST_F (MultiFixture, SetZoneDataAcceptsUpToCountPlusOne)
     EXPECT_FALSE (multi.setZoneData (zone, 2));
 }
 
+// A code still waiting is not recorded again: the list holds each code once, in the order of
+// its first recording, until it is taken; after that the code is recorded anew.
+TEST_F (MultiFixture, ACodeWaitsOnceInTheOrderOfItsFirstRecording)
+{
+    ByteImage common;
+    common.padTo (462).set (67, 5);
+    multi.common->image = common.block();
+    const auto zone = makeZone (bigZone (2)).block();
+    const auto taken = [this]
+    {
+        const auto codes = multi.takeChangeCodes();
+        return std::vector<int> (codes.begin(), codes.end());
+    };
+
+    ASSERT_TRUE (multi.setZoneData (zone, 2));
+    multi.recordChangeCode (17);
+    ASSERT_TRUE (multi.setZoneData (zone, 2));
+    multi.recordChangeCode (16);
+    multi.recordChangeCode (17);
+    ASSERT_TRUE (multi.setZoneData (zone, 1));
+    EXPECT_EQ (taken(), (std::vector<int>{2, 17, 16, 1}));
+
+    ASSERT_TRUE (multi.setZoneData (zone, 2));
+    multi.recordChangeCode (2);
+    EXPECT_EQ (taken(), std::vector<int>{2});
+}
+
 TEST_F (MultiFixture, ZoneValuesByGroupAndId)
 {
     auto& zone = *multi.zones[0];
