@@ -19,9 +19,11 @@ public:
 
 /** A translucent overlay with a message and an optional time-out (the owner starts the box's
     timer with its wait). A box that asks offers OK and CANCEL; a box that only tells offers OK
-    alone, in the middle, and takes the keyboard focus when it shows in a window whose window
-    has the focus (or as soon as that window gets it): Return and Escape then act as a click on
-    OK, and the focus goes back where it was when the box leaves the screen.
+    alone, in the middle. Such a box takes the keyboard focus when it shows in a window that has
+    the focus, and later whenever the focus goes to the window or to what the box covers (its
+    parent and all in it), never from another application: Return and Escape, without
+    modifiers, then act as a click on OK. When the box leaves the screen holding the focus, the
+    focus goes back where it was before.
 
     A message of one line lies in a band across the middle. A longer one is laid out in lines
     centred in the middle: each '\n' starts a paragraph, and a paragraph wraps only at spaces

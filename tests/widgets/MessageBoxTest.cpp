@@ -9,7 +9,6 @@
 #include "support/WidgetTestSupport.h"
 #include "widgets/Message_Box.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -262,42 +261,91 @@ struct BoxAnswers : MSGBListener
     juce::StringArray log;
 };
 
-/** A window of its own on the display, without a title bar, whose page holds two text fields
-    (controls that take the keyboard, as under the application's boxes). */
-struct BoxWindow
+/** The peer of a window without a display: the test gives the window the keyboard focus as
+    the window system does (the peer's focus gain), and keys come through the peer as the
+    window system hands them over. Nothing is drawn. The tests of this binary share one display
+    with other binaries whose windows take the focus, so these windows need none. */
+class PeerWithoutDisplay : public juce::ComponentPeer
 {
-    BoxWindow() : window ("Message box keys", juce::Colours::black, 0)
+public:
+    PeerWithoutDisplay (juce::Component& c, int styleFlags) : juce::ComponentPeer (c, styleFlags) {}
+
+    /** The window system gives the window the focus. */
+    void gainFocus()
     {
-        page.setSize (500, 300);
+        focused = true;
+        handleFocusGain();
+    }
+
+    void* getNativeHandle() const override { return nullptr; }
+    void setVisible (bool) override {}
+    void setTitle (const juce::String&) override {}
+    void setBounds (const juce::Rectangle<int>& newBounds, bool) override { bounds = newBounds; }
+    juce::Rectangle<int> getBounds() const override { return bounds; }
+    juce::Point<float> localToGlobal (juce::Point<float> p) override { return p + bounds.getPosition().toFloat(); }
+    juce::Point<float> globalToLocal (juce::Point<float> p) override { return p - bounds.getPosition().toFloat(); }
+    void setMinimised (bool) override {}
+    bool isMinimised() const override { return false; }
+    void setFullScreen (bool) override {}
+    bool isFullScreen() const override { return false; }
+    void setIcon (const juce::Image&) override {}
+    bool contains (juce::Point<int> p, bool) const override { return bounds.withZeroOrigin().contains (p); }
+    OptionalBorderSize getFrameSizeIfPresent() const override { return {}; }
+    juce::BorderSize<int> getFrameSize() const override { return {}; }
+    bool setAlwaysOnTop (bool) override { return true; }
+    void toFront (bool) override {}
+    void toBehind (juce::ComponentPeer*) override {}
+    bool isFocused() const override { return focused; }
+    void grabFocus() override {}
+    void repaint (const juce::Rectangle<int>&) override {}
+    void performAnyPendingRepaintsNow() override {}
+    void setAlpha (float) override {}
+    juce::StringArray getAvailableRenderingEngines() override { return {}; }
+    void textInputRequired (juce::Point<int>, juce::TextInputTarget&) override {}
+
+private:
+    juce::Rectangle<int> bounds;
+    bool focused = false;
+};
+
+/** A top-level window that takes the keyboard itself when it gets the focus (as the
+    application's windows do), with a page that holds two text fields: controls that take the
+    keyboard, as under the application's boxes. */
+struct BoxWindow : juce::Component
+{
+    BoxWindow()
+    {
+        setWantsKeyboardFocus (true);
+        page.setBounds (0, 0, 500, 300);
         first.setBounds (20, 20, 200, 24);
         second.setBounds (20, 60, 200, 24);
         page.addAndMakeVisible (first);
         page.addAndMakeVisible (second);
-        window.setUsingNativeTitleBar (false);
-        window.setTitleBarHeight (0);
-        window.setContentNonOwned (&page, true);
-        window.setTopLeftPosition (40, 40);
+        addAndMakeVisible (page);
+        setBounds (40, 40, 500, 300);
+        setVisible (true);
+        addToDesktop (0);
     }
 
-    ~BoxWindow() { window.clearContentComponent(); }
+    ~BoxWindow() override { removeFromDesktop(); }
 
-    /** Shows the window in front with the keyboard focus, the display's focus events handled. */
-    bool showWithFocus()
+    juce::ComponentPeer* createNewPeer (int styleFlags, void*) override
     {
-        window.setVisible (true);
-        window.toFront (true);
-        if (! pumpUntil ([this] { return window.getPeer() != nullptr && window.getPeer()->isFocused(); }))
-            return false;
-        handleQueuedWindowEvents();
-        pumpFor (50);
-        return true;
+        return new PeerWithoutDisplay (*this, styleFlags);
     }
 
-    /** A key as the window's peer gets it from the display: it goes to the focused component
-        and up through its parents. */
+    /** The window gets the focus, and the focus messages are delivered. */
+    void gainFocus()
+    {
+        static_cast<PeerWithoutDisplay*> (getPeer())->gainFocus();
+        pumpFor (20);
+    }
+
+    /** A key as the window's peer gets it from the window system: it goes to the focused
+        component and up through its parents. */
     void press (const juce::KeyPress& key)
     {
-        window.getPeer()->handleKeyPress (key);
+        getPeer()->handleKeyPress (key);
         pumpFor (20);
     }
 
@@ -308,18 +356,8 @@ struct BoxWindow
         page.removeChildComponent (&box);
     }
 
-    juce::DocumentWindow window;
     juce::Component page;
     juce::TextEditor first, second;
-};
-
-struct Message_BoxKeys : ::testing::Test
-{
-    void SetUp() override
-    {
-        if (std::getenv ("DISPLAY") == nullptr)
-            GTEST_SKIP() << "needs an X display";
-    }
 };
 
 struct KeyCase
@@ -330,7 +368,7 @@ struct KeyCase
     juce::StringArray answers;
 };
 
-TEST_F (Message_BoxKeys, ReturnAndEscapeActAsOkOnABoxWithOkAlone)
+TEST (Message_BoxKeys, ReturnAndEscapeActAsOkOnABoxWithOkAlone)
 {
     using Buttons = Message_Box::Buttons;
     const juce::KeyPress returnKey (juce::KeyPress::returnKey), escapeKey (juce::KeyPress::escapeKey);
@@ -347,7 +385,7 @@ TEST_F (Message_BoxKeys, ReturnAndEscapeActAsOkOnABoxWithOkAlone)
         {"Escape, OK and CANCEL", escapeKey, Buttons::okAndCancel, {}},
     };
     BoxWindow w;
-    ASSERT_TRUE (w.showWithFocus()) << "the window has the focus";
+    w.gainFocus();
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
@@ -378,14 +416,14 @@ TEST_F (Message_BoxKeys, ReturnAndEscapeActAsOkOnABoxWithOkAlone)
     }
 }
 
-TEST_F (Message_BoxKeys, ABoxShownBeforeItsWindowHasTheFocusTakesItWithTheWindow)
+TEST (Message_BoxKeys, ABoxShownBeforeItsWindowHasTheFocusTakesItWithTheWindow)
 {
     BoxWindow w;
     Message_Box box ("Something to take note of", 8, 500, 300, Message_Box::Buttons::okAlone);
     BoxAnswers answers;
     box.addListener (&answers);
     w.page.addAndMakeVisible (box);
-    ASSERT_TRUE (w.showWithFocus()) << "the window has the focus";
+    w.gainFocus();
     EXPECT_TRUE (pumpUntil ([&] { return box.hasKeyboardFocus (false); }, 2000)) << "the box has the keyboard";
     w.press (juce::KeyPress (juce::KeyPress::escapeKey));
     EXPECT_EQ (answers.log, juce::StringArray ("ok 8"));
