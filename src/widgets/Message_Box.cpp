@@ -2,6 +2,10 @@
 
 #include "widgets/WidgetPaint.h"
 
+#include <cmath>
+#include <utility>
+#include <vector>
+
 namespace
 {
 constexpr int buttonStyle = 7;
@@ -20,44 +24,174 @@ bool isOneLine (const juce::String& text, int width)
            WidgetPaint::arial (fontSize).getStringWidthFloat (text) <= (float)(width - 2 * margin);
 }
 
-/** A text of several lines laid out in the box: the glyphs (the first line's top at 0), the
-    height they take, and where its band starts. */
-struct Lines
+/** A piece of a paragraph that is never broken across lines (a word, or a double-quoted span
+    with whatever is glued to it) and the spaces before it. */
+struct BoxTextPiece
 {
-    juce::GlyphArrangement glyphs;
-    int height = 0;
-    int top = 0;
+    juce::String spaces;
+    juce::String text;
 };
 
-Lines layOutLines (const juce::String& text, int width, int height)
+/** The pieces of a paragraph: it breaks at spaces outside double-quoted spans (a quote
+    without a closing one quotes nothing). */
+std::vector<BoxTextPiece> piecesOfParagraph (const juce::String& paragraph)
 {
-    Lines lines;
-    const int room = height - 2 * margin - buttonGap - buttonHeight;
-    for (float size = fontSize; size >= smallestFontSize; size -= 1.0f)
+    const int quotes = paragraph.length() - paragraph.removeCharacters ("\"").length();
+    const int pairedQuotes = quotes - quotes % 2;
+    std::vector<BoxTextPiece> pieces;
+    BoxTextPiece piece;
+    int quotesSeen = 0;
+    bool quoted = false;
+    for (auto c : paragraph)
     {
-        const auto font = WidgetPaint::arial (size);
-        lines.glyphs.clear();
-        lines.glyphs.addJustifiedText (font, text, (float)margin, font.getAscent(), (float)(width - 2 * margin),
-                                       juce::Justification::horizontallyCentred);
-        lines.height = (int)std::ceil (lines.glyphs.getBoundingBox (0, -1, true).getBottom());
-        if (lines.height <= room)
-            break;
+        if (c == ' ' && ! quoted)
+        {
+            if (piece.text.isNotEmpty())
+                pieces.push_back (std::exchange (piece, {}));
+            piece.spaces += c;
+            continue;
+        }
+        if (c == '"' && quotesSeen < pairedQuotes)
+        {
+            ++quotesSeen;
+            quoted = ! quoted;
+        }
+        piece.text += c;
     }
-    lines.top = juce::jmax (margin, (height - lines.height - buttonGap - buttonHeight) / 2);
-    return lines;
+    if (piece.text.isNotEmpty())
+        pieces.push_back (piece);
+    return pieces;
+}
+
+/** Adds the lines of a paragraph at a font to lines, each piece on the line before it while
+    it fits the width (an empty paragraph is an empty line). A piece wider than the width is
+    broken at characters when breakWide holds; otherwise the result is false. */
+bool wrapParagraph (const std::vector<BoxTextPiece>& pieces, const juce::Font& font, float width, bool breakWide,
+                    juce::StringArray& lines)
+{
+    const auto fits = [&] (const juce::String& s) { return font.getStringWidthFloat (s) <= width; };
+    juce::String line;
+    for (const auto& piece : pieces)
+    {
+        const auto joined = line.isEmpty() ? piece.text : line + piece.spaces + piece.text;
+        if (fits (joined))
+        {
+            line = joined;
+            continue;
+        }
+        if (line.isNotEmpty())
+            lines.add (std::exchange (line, {}));
+        if (fits (piece.text))
+        {
+            line = piece.text;
+            continue;
+        }
+        if (! breakWide)
+            return false;
+        for (auto c : piece.text)
+        {
+            const auto longer = line + juce::String::charToString (c);
+            if (line.isNotEmpty() && ! fits (longer))
+                lines.add (std::exchange (line, juce::String::charToString (c)));
+            else
+                line = longer;
+        }
+    }
+    lines.add (line);
+    return true;
+}
+
+/** The room for the text above the buttons. */
+int textRoom (int height)
+{
+    return height - 2 * margin - buttonGap - buttonHeight;
+}
+
+int linesHeight (const Message_Box::Lines& lines)
+{
+    return (int)std::ceil ((float)lines.lines.size() * lines.fontHeight);
+}
+
+/** Where text of this height starts: in the middle of the box with the buttons below it. */
+int textTopFor (int textHeight, int height)
+{
+    return juce::jmax (margin, (height - textHeight - buttonGap - buttonHeight) / 2);
 }
 } // namespace
 
+Message_Box::Lines Message_Box::linesFor (const juce::String& text, int width, int height)
+{
+    const auto textWidth = (float)(width - 2 * margin);
+    const auto room = (float)textRoom (height);
+    std::vector<std::vector<BoxTextPiece>> paragraphs;
+    for (const auto& p : juce::StringArray::fromLines (text))
+        paragraphs.push_back (piecesOfParagraph (p));
+
+    std::vector<juce::StringArray> wrapped;
+    const auto wrapAll = [&] (const juce::Font& font, bool breakWide)
+    {
+        wrapped.assign (paragraphs.size(), {});
+        for (size_t i = 0; i < paragraphs.size(); ++i)
+            if (! wrapParagraph (paragraphs[i], font, textWidth, breakWide, wrapped[i]))
+                return false;
+        return true;
+    };
+    // The lines of the first n paragraphs.
+    const auto firstParagraphs = [&] (size_t n)
+    {
+        juce::StringArray lines;
+        for (size_t i = 0; i < n; ++i)
+            lines.addArray (wrapped[i]);
+        return lines;
+    };
+
+    for (float size = fontSize; size > smallestFontSize; size -= 1.0f)
+    {
+        const auto font = WidgetPaint::arial (size);
+        if (wrapAll (font, false) && (float)firstParagraphs (paragraphs.size()).size() * font.getHeight() <= room)
+            return {firstParagraphs (paragraphs.size()), font.getHeight()};
+    }
+    const auto font = WidgetPaint::arial (smallestFontSize);
+    wrapAll (font, true);
+    Lines result{firstParagraphs (paragraphs.size()), font.getHeight()};
+    const int maxLines = (int)std::floor (room / font.getHeight());
+    if (result.lines.size() <= maxLines)
+        return result;
+
+    // Too many lines even so: the paragraphs that fit whole, then how many are not shown whole.
+    const auto summaryOf = [&] (size_t notShown)
+    {
+        juce::StringArray lines;
+        wrapParagraph (piecesOfParagraph ("and " + juce::String ((int)notShown) + " more"), font, textWidth, true,
+                       lines);
+        return lines;
+    };
+    for (size_t shown = paragraphs.size() - 1;; --shown)
+    {
+        const auto summary = summaryOf (paragraphs.size() - shown);
+        result.lines = firstParagraphs (shown);
+        if (result.lines.size() + summary.size() <= maxLines || shown == 0)
+        {
+            if (shown == 0) // not even the first paragraph: the lines of it that fit
+                for (int i = 0; i < maxLines - summary.size() && i < wrapped[0].size(); ++i)
+                    result.lines.add (wrapped[0][i]);
+            if (result.lines.size() + summary.size() <= maxLines)
+                result.lines.addArray (summary);
+            return result;
+        }
+    }
+}
+
 Message_Box::Message_Box (const juce::String& textIn, int boxIdIn, int width, int height, Buttons buttons)
     : boxId (boxIdIn), text (textIn), textTop ((height - lineBandHeight) / 2), textHeight (lineBandHeight),
-      okButton ("OK", 0, buttonStyle, false, 20, 12.0f), cancelButton ("CANCEL", 0, buttonStyle, false, 20, 12.0f)
+      okButton ("OK", 0, buttonStyle, false, 20, 12.0f), cancelButton ("CANCEL", 0, buttonStyle, false, 20, 12.0f),
+      okOnKeys (buttons == Buttons::okAlone)
 {
     setBounds (0, 0, width, height);
     if (! isOneLine (text, width))
     {
-        const auto lines = layOutLines (text, width, height);
-        textTop = lines.top;
-        textHeight = lines.height;
+        textHeight = linesHeight (linesFor (text, width, height));
+        textTop = textTopFor (textHeight, height);
     }
     const int buttonsTop = textTop + textHeight + buttonGap;
     const bool okAlone = buttons == Buttons::okAlone;
@@ -78,11 +212,21 @@ Message_Box::Message_Box (const juce::String& textIn, int boxIdIn, int width, in
         p.button->setLayoutBounds (p.x, buttonsTop, buttonWidth, buttonHeight);
         p.button->setVisible (p.shown);
     }
+    if (okOnKeys)
+    {
+        setWantsKeyboardFocus (true);
+        juce::Desktop::getInstance().addFocusChangeListener (this);
+    }
 }
 
 Message_Box::~Message_Box()
 {
     stopTimer();
+    if (! okOnKeys)
+        return;
+    juce::Desktop::getInstance().removeFocusChangeListener (this);
+    if (hasKeyboardFocus (true) && focusBefore != nullptr && focusBefore->isShowing())
+        focusBefore->grabKeyboardFocus();
 }
 
 void Message_Box::addListener (MSGBListener* listener)
@@ -109,6 +253,77 @@ void Message_Box::timerCallback()
     listeners.call ([this] (MSGBListener& l) { l.messageBoxTimeout (this, boxId); });
 }
 
+bool Message_Box::keyPressed (const juce::KeyPress& key)
+{
+    const bool closingKey = key.isKeyCode (juce::KeyPress::returnKey) || key.isKeyCode (juce::KeyPress::escapeKey);
+    if (! okOnKeys || ! closingKey || key.getModifiers().isAnyModifierKeyDown() || ! okButton.isVisible())
+        return false;
+    buttonClicked (&okButton, okButton.buttonId);
+    return true;
+}
+
+void Message_Box::visibilityChanged()
+{
+    showingChanged();
+}
+
+void Message_Box::parentHierarchyChanged()
+{
+    showingChanged();
+}
+
+void Message_Box::focusGained (FocusChangeType)
+{
+    holdsFocus = isShowing();
+}
+
+void Message_Box::focusLost (FocusChangeType)
+{
+    // Taken away while the box shows: the user's choice, kept when the box goes. Taken as the
+    // box leaves the screen: given back below.
+    if (isShowing())
+        holdsFocus = false;
+}
+
+void Message_Box::showingChanged()
+{
+    if (! okOnKeys)
+        return;
+    if (isShowing())
+    {
+        if (! hasKeyboardFocus (true))
+            takeFocus();
+        return;
+    }
+    if (! std::exchange (holdsFocus, false))
+        return;
+    if (focusBefore != nullptr && focusBefore->isShowing())
+        focusBefore->grabKeyboardFocus();
+}
+
+void Message_Box::takeFocus()
+{
+    // Never from another application: the box takes it when its window gets it.
+    auto* peer = getPeer();
+    if (peer == nullptr || ! peer->isFocused())
+        return;
+    auto* current = getCurrentlyFocusedComponent();
+    if (current != this && ! isParentOf (current))
+        focusBefore = current;
+    grabKeyboardFocus();
+}
+
+void Message_Box::globalFocusChanged (juce::Component* focused)
+{
+    // The box covers its parent: the focus given to the window, to the parent or to anything
+    // beneath the box comes to the box.
+    if (! okOnKeys || ! isShowing() || focused == nullptr || focused == this || isParentOf (focused))
+        return;
+    const auto* parent = getParentComponent();
+    if (focused->isParentOf (this) || (parent != nullptr && parent->isParentOf (focused)))
+        takeFocus();
+}
+
 void Message_Box::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (0xdd000000));
@@ -120,7 +335,15 @@ void Message_Box::paint (juce::Graphics& g)
         return;
     }
     // The text may have changed since the box was laid out: its lines go where they fit now.
-    auto lines = layOutLines (text, getWidth(), getHeight());
-    lines.glyphs.moveRangeOfGlyphs (0, -1, 0.0f, (float)lines.top);
-    lines.glyphs.draw (g);
+    const auto lines = linesFor (text, getWidth(), getHeight());
+    const auto font = WidgetPaint::arial (lines.fontHeight);
+    const auto top = (float)textTopFor (linesHeight (lines), getHeight());
+    const auto textWidth = (float)(getWidth() - 2 * margin);
+    juce::GlyphArrangement glyphs;
+    for (int i = 0; i < lines.lines.size(); ++i)
+    {
+        const auto x = (float)margin + (textWidth - font.getStringWidthFloat (lines.lines[i])) / 2.0f;
+        glyphs.addLineOfText (font, lines.lines[i], x, top + (float)i * lines.fontHeight + font.getAscent());
+    }
+    glyphs.draw (g);
 }
