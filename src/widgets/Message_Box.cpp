@@ -166,9 +166,20 @@ Message_Box::Lines Message_Box::linesFor (const juce::String& text, int width, i
                        lines);
         return lines;
     };
+    // Empty paragraphs (the space between groups) are no more to tell, and none ends the lines
+    // shown.
+    const auto notShownFrom = [&] (size_t shown)
+    {
+        size_t n = 0;
+        for (size_t i = shown; i < paragraphs.size(); ++i)
+            n += paragraphs[i].empty() ? 0 : 1;
+        return n;
+    };
     for (size_t shown = paragraphs.size() - 1;; --shown)
     {
-        const auto summary = summaryOf (paragraphs.size() - shown);
+        if (shown > 0 && paragraphs[shown - 1].empty())
+            continue;
+        const auto summary = summaryOf (notShownFrom (shown));
         result.lines = firstParagraphs (shown);
         if (result.lines.size() + summary.size() <= maxLines || shown == 0)
         {

@@ -37,7 +37,7 @@ TEST_F (DataFolderNoticeKeysTest, ReturnClosesANoticeAndEscapeTheNextOne)
     ASSERT_TRUE (pumpUntil ([this] { return ! screen().isAboutShown(); }, 10000));
     auto& notice = *screen().getDataFolderNotice();
     ASSERT_TRUE (pumpUntil ([&] { return notice.getShownBox() != nullptr; }, 5000));
-    const auto firstText = DataFolderFiles::keptAsideNotice (songs.getFileName(), songs.getFileName() + ".unreadable");
+    const auto firstText = FolderNotice::keptAside (songs.getFileName(), songs.getFileName() + ".unreadable").text();
     ASSERT_EQ (notice.getShownBox()->text, firstText);
 
     // The window in front with the focus, the display's focus events handled: the box has the
@@ -60,7 +60,7 @@ TEST_F (DataFolderNoticeKeysTest, ReturnClosesANoticeAndEscapeTheNextOne)
         pumpUntil ([&] { return notice.getShownBox() == nullptr || notice.getShownBox()->text != firstText; }));
     auto* second = notice.getShownBox();
     ASSERT_NE (second, nullptr);
-    EXPECT_EQ (second->text, DataFolderFiles::leftInPlaceNotice (arpeggios.getFileName()));
+    EXPECT_EQ (second->text, FolderNotice::leftInPlace (arpeggios.getFileName()).text());
     EXPECT_EQ (second->getParentComponent(), &screen());
     ASSERT_TRUE (pumpUntil ([&] { return second->hasKeyboardFocus (false); }, 2000)) << "the box has the keyboard";
 

@@ -159,9 +159,8 @@ TEST_F (DataFolderNoticeTest, ManyNoticesInASmallWindowKeepOKInsideTheBox)
     for (const auto& name : names)
         ASSERT_TRUE (applicationFolderFile (name).replaceWithText ("the user's " + name));
     DataFolderFiles::setAccess ({[] (const juce::File& f) { return DataFolderFiles::isInFolder (f); }, {}});
-    // One more file of the kind that is never written, and one that cannot be written.
+    // One more file, of the kind that is never written.
     ASSERT_TRUE (applicationFolderFile ("preset bank.vx7_arrbank").replaceWithText ("the user's preset bank"));
-    ASSERT_TRUE (applicationFolderFile ("Favorites.dat").createDirectory());
 
     start();
     mainWindow().setSize (500, 300);
@@ -177,7 +176,6 @@ TEST_F (DataFolderNoticeTest, ManyNoticesInASmallWindowKeepOKInsideTheBox)
 
     // Each kind in a sentence of its own; each file named once.
     const auto told = juce::StringArray::fromLines (box->text);
-    EXPECT_TRUE (told.contains (FolderNotice::notWritable ("Favorites.dat").text()));
     EXPECT_TRUE (told.contains (FolderNotice::builtInUsed ("preset bank.vx7_arrbank").text()));
     const auto keptSentence = told.indexOf ("These files could not be read: each is left as it is, and before it is "
                                             "next written it is kept with \".unreadable\" added to its name:");

@@ -3,7 +3,7 @@
 // tells how many more there are; the painted text stays inside the box and off its buttons.
 // Then the keys of a box shown in a window: on a box with OK alone, Return and Escape act as a
 // click on OK, sent as the window sends a key; a box with OK and CANCEL takes no keys.
-#include "model/DataFolderFiles.h"
+#include "model/FolderNotice.h"
 #include "support/MessagePump.h"
 #include "support/Snapshot.h"
 #include "support/WidgetTestSupport.h"
@@ -17,12 +17,24 @@ namespace MessageBoxTest
 /** The notices of a start on a data folder that can be neither read nor written. */
 juce::String fourteenNotices()
 {
-    juce::StringArray notices (DataFolderFiles::folderNotWritableNotice());
+    juce::StringArray notices (FolderNotice::folderNotWritable().text());
     for (auto* name : {"VX7_Program Data.dat", "VX7_Multi Data.dat", "VX7_FX Chain Data.dat", "VX7_Multi Info Data.dat",
                        "VX7_KeyMap_Data.dat", "VX7_Pat_Int_Data.dat", "VX7_Pat_Shift_Data.dat", "VX7_Pat_Vel_Data.dat",
                        "VX7_Song_Data.dat", "VX7_Alg Data.dat", "VX7_Arp_Data.dat", "tavripvx7.dat", "vx7ports.dat"})
-        notices.add (DataFolderFiles::keptAsideNotice (name, juce::String (name) + ".unreadable"));
+        notices.add (FolderNotice::keptAside (name, juce::String (name) + ".unreadable").text());
     return notices.joinIntoString ("\n");
+}
+
+/** The same start's notices as the main screen tells them: the folder's, then one sentence for
+    the files and their names, then the preset bank's, with empty lines between the kinds. */
+juce::String groupedNotices()
+{
+    FolderNotices notices{FolderNotice::folderNotWritable(), FolderNotice::builtInUsed ("preset bank.vx7_arrbank")};
+    for (auto* name : {"VX7_Program Data.dat", "VX7_Multi Data.dat", "VX7_FX Chain Data.dat", "VX7_Multi Info Data.dat",
+                       "VX7_KeyMap_Data.dat", "VX7_Pat_Int_Data.dat", "VX7_Pat_Shift_Data.dat", "VX7_Pat_Vel_Data.dat",
+                       "VX7_Song_Data.dat", "VX7_Alg Data.dat", "VX7_Arp_Data.dat", "tavripvx7.dat", "vx7ports.dat"})
+        notices.push_back (FolderNotice::leftInPlace (name));
+    return FolderNotice::describe (notices);
 }
 
 /** The double-quoted names of a text, quotes included. */
@@ -96,7 +108,7 @@ struct LayoutCase
 };
 
 const juce::String unreadableName =
-    DataFolderFiles::keptAsideNotice ("VX7_Program Data.dat", "VX7_Program Data.dat.unreadable-2");
+    FolderNotice::keptAside ("VX7_Program Data.dat", "VX7_Program Data.dat.unreadable-2").text();
 const juce::String longWord = juce::String::repeatedString ("VX7_Program_Data_", 20) + "end.dat";
 
 std::vector<LayoutCase> layoutCases()
@@ -124,6 +136,15 @@ std::vector<LayoutCase> layoutCases()
          0},
         {"fourteen notices in a 500 x 300 box", fourteenNotices(), 500, 300, {}, 10.0f, {}, 11, 4},
         {"the fourteen notices in the main window's size", fourteenNotices(), 1024, 768, {}, 18.0f, {}, 14, 0},
+        {"notices told by kind in a 500 x 200 box: the empty lines are not counted",
+         groupedNotices(),
+         500,
+         200,
+         {},
+         10.0f,
+         {},
+         8,
+         7},
         {"a paragraph too long for the box alone",
          juce::String::repeatedString ("word ", 200).trimEnd() + "\nnext",
          300,
@@ -152,9 +173,13 @@ TEST (Message_BoxLayout, TextsAreLaidOutInLinesThatFitTheBoxAboveOk)
         const auto& lines = laidOut.lines;
         const auto paragraphs = juce::StringArray::fromLines (c.text);
         if (! c.lines.isEmpty())
+        {
             EXPECT_EQ (lines, c.lines);
+        }
         if (c.fontHeight > 0.0f)
+        {
             EXPECT_EQ (laidOut.fontHeight, c.fontHeight);
+        }
         EXPECT_TRUE (laidOut.fontHeight >= 10.0f && laidOut.fontHeight <= 18.0f) << laidOut.fontHeight;
         EXPECT_GE (lines.size(), c.fewestLines);
         const auto textWidth = (float)(c.width - 40);
@@ -178,7 +203,18 @@ TEST (Message_BoxLayout, TextsAreLaidOutInLinesThatFitTheBoxAboveOk)
             shownLines.remove (shownLines.size() - 1);
         }
         EXPECT_EQ (notShown, c.notShown);
-        const int shownParagraphs = paragraphs.size() - notShown;
+        // The paragraphs shown: all but the last notShown that hold text, and no empty one just
+        // before the count.
+        int shownParagraphs = paragraphs.size();
+        for (int left = notShown; left > 0 && shownParagraphs > 0; --shownParagraphs)
+            left -= paragraphs[shownParagraphs - 1].isNotEmpty() ? 1 : 0;
+        if (notShown > 0)
+        {
+            EXPECT_TRUE (shownLines.isEmpty() || shownLines[shownLines.size() - 1].isNotEmpty())
+                << "an empty line before the count";
+            while (shownParagraphs > 0 && paragraphs[shownParagraphs - 1].isEmpty())
+                --shownParagraphs;
+        }
         juce::StringArray shown;
         for (int i = 0; i < shownParagraphs; ++i)
             shown.add (paragraphs[i]);
@@ -221,7 +257,7 @@ TEST (Message_BoxLayout, TheFourteenNoticesInASmallBoxShowTheFirstTenAndTheCount
     saveTestImage (paintOf (box), "message-box-500x300");
     const auto lines = Message_Box::linesFor (text, 500, 300).lines;
     ASSERT_EQ (lines.size(), 20);
-    EXPECT_EQ (lines[0], DataFolderFiles::folderNotWritableNotice());
+    EXPECT_EQ (lines[0], FolderNotice::folderNotWritable().text());
     EXPECT_EQ (lines[18], "\"VX7_Song_Data.dat.unreadable\"");
     EXPECT_EQ (lines[19], "and 4 more");
     // The text's 20 lines of 10 points and OK below them, in the middle of the box.
