@@ -31,12 +31,8 @@ TEST_F (DataFolderNoticeKeysTest, ReturnClosesANoticeAndEscapeTheNextOne)
     DataFolderFiles::setAccess ({[songs] (const juce::File& f) { return f == songs; }, {}});
 
     start();
-    pumpFor (500);
-    if (screen().isAboutShown())
-        click (*screen().getAboutPanel());
-    ASSERT_TRUE (pumpUntil ([this] { return ! screen().isAboutShown(); }, 10000));
+    ASSERT_NE (closeCoverUntilANoticeShows(), nullptr);
     auto& notice = *screen().getDataFolderNotice();
-    ASSERT_TRUE (pumpUntil ([&] { return notice.getShownBox() != nullptr; }, 5000));
     const auto firstText = FolderNotice::keptAside (songs.getFileName(), songs.getFileName() + ".unreadable").text();
     ASSERT_EQ (notice.getShownBox()->text, firstText);
 

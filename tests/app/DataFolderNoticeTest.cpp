@@ -88,12 +88,8 @@ TEST_F (DataFolderNoticeTest, AFolderWithTheWrongOwnerIsToldInOneBoxAndTheLibrar
     // As the application starts: the folder is checked, then the session reads its files.
     EXPECT_FALSE (DataFolderFiles::checkFolderWritable());
     start();
-    pumpFor (500);
-    if (screen().isAboutShown())
-        click (*screen().getAboutPanel());
-    ASSERT_TRUE (pumpUntil ([this] { return ! screen().isAboutShown(); }, 10000));
+    ASSERT_NE (closeCoverUntilANoticeShows(), nullptr);
     auto& notice = *screen().getDataFolderNotice();
-    ASSERT_TRUE (pumpUntil ([&] { return notice.getShownBox() != nullptr; }, 5000));
 
     // One box: a sentence for the folder, one for the files that could not be read, then
     // their names, a line each. Nothing is written in this run, so no file is said to be kept
@@ -164,12 +160,8 @@ TEST_F (DataFolderNoticeTest, ManyNoticesInASmallWindowKeepOKInsideTheBox)
 
     start();
     mainWindow().setSize (500, 300);
-    pumpFor (500);
-    if (screen().isAboutShown())
-        click (*screen().getAboutPanel());
-    ASSERT_TRUE (pumpUntil ([this] { return ! screen().isAboutShown(); }, 10000));
+    ASSERT_NE (closeCoverUntilANoticeShows(), nullptr);
     auto& notice = *screen().getDataFolderNotice();
-    ASSERT_TRUE (pumpUntil ([&] { return notice.getShownBox() != nullptr; }, 5000));
     auto* box = notice.getShownBox();
     ASSERT_EQ (box->getBounds(), juce::Rectangle<int> (0, 0, 500, 300));
     saveTestImage (mainWindow().createComponentSnapshot (mainWindow().getLocalBounds()), "data-folder-notices-500x300");

@@ -62,36 +62,24 @@ protected:
         return lit > 100 && wrong < lit / 50;
     }
 
-    /** The application started from here cannot open these files for reading, whoever runs the
-        test, root included: it starts with the library that refuses them preloaded. */
-    struct UnreadableInChild
+    /** The application started from here runs with the test library preloaded, which makes
+        the opens or locks that the variable names fail, whoever runs the test, root included
+        (tests/support/UnreadableShim.c): VX7_SHIM_UNREADABLE (files that cannot be opened for
+        reading), VX7_SHIM_READONLY_FOLDER (a folder where nothing can be created or written),
+        VX7_SHIM_FLOCK_ERROR (the error of every lock). */
+    struct ShimInChild
     {
-        explicit UnreadableInChild (const char* names)
+        ShimInChild (const char* variableIn, const juce::String& value) : variable (variableIn)
         {
             setenv ("LD_PRELOAD", VX7_UNREADABLE_SHIM, 1);
-            setenv ("VX7_SHIM_UNREADABLE", names, 1);
+            setenv (variable, value.toRawUTF8(), 1);
         }
-        ~UnreadableInChild()
+        ~ShimInChild()
         {
             unsetenv ("LD_PRELOAD");
-            unsetenv ("VX7_SHIM_UNREADABLE");
+            unsetenv (variable);
         }
-    };
-
-    /** The application started from here can create and write no file in the folder, whoever
-        runs the test, root included. */
-    struct ReadOnlyInChild
-    {
-        explicit ReadOnlyInChild (const juce::File& folder)
-        {
-            setenv ("LD_PRELOAD", VX7_UNREADABLE_SHIM, 1);
-            setenv ("VX7_SHIM_READONLY_FOLDER", folder.getFullPathName().toRawUTF8(), 1);
-        }
-        ~ReadOnlyInChild()
-        {
-            unsetenv ("LD_PRELOAD");
-            unsetenv ("VX7_SHIM_READONLY_FOLDER");
-        }
+        const char* variable;
     };
 
     /** Whether another process holds the lock on the file: the lock cannot be taken here. A

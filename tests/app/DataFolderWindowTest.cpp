@@ -17,7 +17,7 @@ TEST_F (DataFolderWindowTest, AnUnreadableBankFileIsToldOnceAndKeptAsideAtQuitAn
     const auto bankFile = folder.getChildFile ("VX7_Program Data.dat");
     const juce::String userBytes = "the user's programs, which this run cannot read";
     ASSERT_TRUE (bankFile.replaceWithText (userBytes));
-    const UnreadableInChild unreadable ("VX7_Program Data.dat");
+    const ShimInChild unreadable ("VX7_SHIM_UNREADABLE", "VX7_Program Data.dat");
     // A write cut short by an earlier run left its temporary file; this start removes it.
     const auto leftover = folder.getChildFile (".VX7_Multi Data.dat.tmp1a2b3c4d");
     ASSERT_TRUE (leftover.replaceWithText ("part of a bank"));

@@ -5,7 +5,9 @@
 // banks and the ports), the simulated VX7 behind the loopback ports, and a fresh
 // application-data folder per test that lives across quits and starts. The screens are driven
 // by mouse and key events sent to the component under a point, as the window would send them.
+#include "app/AboutPanel.h"
 #include "app/ApplicationSession.h"
+#include "app/DataFolderNotice.h"
 #include "app/MainComp.h"
 #include "librarian/WriteSnd.h"
 #include "link/QuessaAudioProcessor.h"
@@ -51,6 +53,20 @@ protected:
     MainComp& screen() const { return session->getMainScreen(); }
     QuessaAudioProcessor& processor() const { return session->getProcessor(); }
     MidiCntrState& state() const { return session->getProcessor().state; }
+
+    /** Closes the start-up cover with a click, as the user does, once it has shown a moment,
+        and waits until the data folder's notice box shows; the box, or nullptr. */
+    Message_Box* closeCoverUntilANoticeShows()
+    {
+        pumpFor (500);
+        if (screen().isAboutShown())
+            click (*screen().getAboutPanel());
+        if (! pumpUntil ([this] { return ! screen().isAboutShown(); }, 10000))
+            return nullptr;
+        auto& notice = *screen().getDataFolderNotice();
+        pumpUntil ([&] { return notice.getShownBox() != nullptr; }, 5000);
+        return notice.getShownBox();
+    }
 
     /** Waits until the footer shows the instrument on-line. */
     bool waitOnline (int timeoutMs = 10000)

@@ -16,22 +16,6 @@ namespace
 {
 class InstanceLockWindowTest : public DataFolderWindowSteps
 {
-protected:
-    /** Every lock that the application started from here takes fails with the error, as on a
-        file system that takes no locks. */
-    struct NoLocksInChild
-    {
-        explicit NoLocksInChild (const char* error)
-        {
-            setenv ("LD_PRELOAD", VX7_UNREADABLE_SHIM, 1);
-            setenv ("VX7_SHIM_FLOCK_ERROR", error, 1);
-        }
-        ~NoLocksInChild()
-        {
-            unsetenv ("LD_PRELOAD");
-            unsetenv ("VX7_SHIM_FLOCK_ERROR");
-        }
-    };
 };
 } // namespace
 
@@ -100,7 +84,7 @@ TEST_F (InstanceLockWindowTest, ADataFolderThatCannotBeWrittenRunsWithoutTheLock
     const auto folder = sandbox.vx7Folder();
     ASSERT_TRUE (folder.createDirectory());
     ASSERT_TRUE (folder.getChildFile ("Favorites.dat").replaceWithData (juce::MemoryBlock (96, true).getData(), 96));
-    const ReadOnlyInChild readOnly (folder);
+    const ShimInChild readOnly ("VX7_SHIM_READONLY_FOLDER", folder.getFullPathName());
 
     startApplication (VX7_APP_PATH);
     juce::Thread::sleep (500);
@@ -361,7 +345,7 @@ TEST_F (InstanceLockWindowTest, AFolderThatTakesNoLocksStartsAndEachCopySaysSo)
     for (auto* error : {"ENOLCK", "EOPNOTSUPP", "ENOSYS"})
     {
         SCOPED_TRACE (error);
-        const NoLocksInChild noLocks (error);
+        const ShimInChild noLocks ("VX7_SHIM_FLOCK_ERROR", error);
         startApplication (VX7_APP_PATH);
         ASSERT_TRUE (closeStartupCover());
         juce::Point<int> ok;
