@@ -84,12 +84,12 @@ DataFolderLock::DataFolderLock (const juce::File& folder)
 {
     // A folder that cannot be made (a file in its place, a folder above it that cannot be
     // written) takes no file.
+    const auto file = lockFileOf (folder);
     if (! folder.isDirectory() && ! folder.createDirectory().wasOk())
     {
-        outcome = Outcome::folderNotWritable;
+        fail (Outcome::folderNotWritable, file, "cannot be made: its folder cannot be made");
         return;
     }
-    const auto file = lockFileOf (folder);
     for (int attempt = 0; attempt < 20; ++attempt)
         if (tryLock (folder, file))
             return;
