@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,8 +48,10 @@ bool isTempName (const juce::String& name)
 
 juce::File AtomicFileWriter::temporaryNameFor (const juce::File& target)
 {
-    return target.getParentDirectory().getChildFile (
-        "." + target.getFileName() + tempInfix + juce::String::toHexString (juce::Random::getSystemRandom().nextInt()));
+    // A generator of each thread's own: names are made on any thread.
+    thread_local std::mt19937 generator{std::random_device{}()};
+    return target.getParentDirectory().getChildFile ("." + target.getFileName() + tempInfix +
+                                                     juce::String::toHexString ((int)generator()));
 }
 
 bool AtomicFileWriter::writeBytes (const juce::File& target, const void* data, size_t size)

@@ -20,7 +20,7 @@ public:
     static int removeLeftovers (const juce::File& folder, juce::Time startedBefore);
 
     /** A fresh name for a temporary file beside the target (".<name>.tmp<hex digits>"), of the
-        form removeLeftovers takes for a write's leftover. */
+        form removeLeftovers takes for a write's leftover; any thread. */
     static juce::File temporaryNameFor (const juce::File& target);
 
 private:
