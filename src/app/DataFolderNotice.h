@@ -13,10 +13,9 @@
     once per run, in the application's message box with OK alone. The notices recorded by the
     time a box opens are told together in it (those of one kind in one sentence, then their
     files, a name a line); notices that come while it shows wait for a box of their own after
-    OK. The box lies over the main screen, or over the
-    page the owner names with setHost (the library window, which covers the screen). Nothing is
-    shown when all is well. Message thread; new notices recorded on any thread arrive
-    asynchronously. */
+    OK. The box lies over the main screen, or over the page the owner names with setHost (the
+    library window, which covers the screen). Nothing is shown when all is well. Message
+    thread; new notices recorded on any thread arrive asynchronously. */
 class DataFolderNotice : private MSGBListener, private juce::AsyncUpdater
 {
 public:

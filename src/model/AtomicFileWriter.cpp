@@ -46,12 +46,25 @@ bool isTempName (const juce::String& name)
 }
 } // namespace
 
-juce::File AtomicFileWriter::temporaryNameFor (const juce::File& target)
+int AtomicFileWriter::createTemporaryFile (const juce::File& target, juce::File& temp)
 {
     // A generator of each thread's own: names are made on any thread.
     thread_local std::mt19937 generator{std::random_device{}()};
-    return target.getParentDirectory().getChildFile ("." + target.getFileName() + tempInfix +
-                                                     juce::String::toHexString ((int)generator()));
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt)
+    {
+        temp = target.getParentDirectory().getChildFile ("." + target.getFileName() + tempInfix +
+                                                         juce::String::toHexString ((int)generator()));
+        if (DataFolderFiles::refusesWrite (temp))
+        {
+            errno = EACCES;
+            return -1;
+        }
+        fd = ::open (temp.getFullPathName().toRawUTF8(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST)
+            return -1;
+    }
+    return fd;
 }
 
 bool AtomicFileWriter::writeBytes (const juce::File& target, const void* data, size_t size)
@@ -85,16 +98,7 @@ bool AtomicFileWriter::write (const juce::File& target, const void* data, size_t
 
     // A fresh name next to the target, so the final rename never crosses file systems.
     juce::File temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt)
-    {
-        temp = temporaryNameFor (target);
-        if (DataFolderFiles::refusesWrite (temp))
-            return false;
-        fd = ::open (temp.getFullPathName().toRawUTF8(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-        if (fd < 0 && errno != EEXIST)
-            return false;
-    }
+    const int fd = createTemporaryFile (target, temp);
     if (fd < 0)
         return false;
 

@@ -19,9 +19,11 @@ public:
         left in a folder, those last modified before the given time; the number removed. */
     static int removeLeftovers (const juce::File& folder, juce::Time startedBefore);
 
-    /** A fresh name for a temporary file beside the target (".<name>.tmp<hex digits>"), of the
-        form removeLeftovers takes for a write's leftover; any thread. */
-    static juce::File temporaryNameFor (const juce::File& target);
+    /** Makes a new temporary file beside the target, open for writing, under a fresh name
+        (".<name>.tmp<hex digits>", the form removeLeftovers takes for a write's leftover), never
+        one that exists; its descriptor and name, or -1 with errno set when none can be made
+        (EACCES where the test seam refuses it). Any thread. */
+    static int createTemporaryFile (const juce::File& target, juce::File& temp);
 
 private:
     static bool write (const juce::File& target, const void* data, size_t size);

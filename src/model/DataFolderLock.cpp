@@ -190,15 +190,9 @@ bool DataFolderLock::replace (const juce::File& folder, const juce::File& file)
     // The new file is made first, beside the old one: where none can be made, the folder cannot
     // be written. A start that ends before it takes the old one's place leaves a temporary file
     // that the next start removes.
-    juce::String tempName;
-    int made = -1;
-    for (int attempt = 0; attempt < 100 && made < 0; ++attempt)
-    {
-        tempName = AtomicFileWriter::temporaryNameFor (file).getFullPathName();
-        made = ::open (tempName.toRawUTF8(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (made < 0 && errno != EEXIST)
-            break;
-    }
+    juce::File temp;
+    const int made = AtomicFileWriter::createTemporaryFile (file, temp);
+    const auto tempName = temp.getFullPathName();
     if (made < 0)
     {
         const int error = errno;

@@ -31,7 +31,8 @@ public:
     The font is the largest from 18 down to 10 at which every piece fits the box's width and
     every line fits above the buttons. At 10 a piece still too wide is broken at characters, and
     when the lines still do not fit, the paragraphs that fit whole are shown and then a line
-    "and N more" for the N paragraphs not shown whole. The text and the buttons always lie
+    "and N more" for the N paragraphs with text not shown whole (an empty line
+    is neither counted nor left just before it). The text and the buttons always lie
     inside the box. The box never closes itself. */
 class Message_Box : public juce::Component, public qelbutListener, public juce::Timer, private juce::FocusChangeListener
 {
