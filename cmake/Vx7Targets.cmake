@@ -82,10 +82,14 @@ set(VX7_UNITY_SEPARATE
     src/librarian/WriteSnd.cpp
     tests/link/FuzzFindingsTest.cpp
     tests/widgets/QelButTest.cpp)
+# Files that set a switch of the framework's before its headers: compiled on their own, and
+# without the precompiled header (which has the headers read already).
+set(VX7_BEFORE_FRAMEWORK
+    src/app/WindowEventWake.cpp)
 
 # vx7_unity_sources(var name sources...): the sources to compile for target name: headers, the
-# files with definitions of their own (vx7_test_paths) and those listed in VX7_UNITY_SEPARATE as
-# they are, the other .cpp files in generated batches of VX7_UNITY_BATCH.
+# files with definitions of their own (vx7_test_paths) and those listed in VX7_UNITY_SEPARATE or
+# VX7_BEFORE_FRAMEWORK as they are, the other .cpp files in generated batches of VX7_UNITY_BATCH.
 function(vx7_unity_sources var name)
   if(NOT VX7_UNITY_BATCH GREATER 1)
     set(${var} ${ARGN} PARENT_SCOPE)
@@ -96,7 +100,7 @@ function(vx7_unity_sources var name)
   foreach(src IN LISTS ARGN)
     file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${src})
     get_source_file_property(defs ${src} COMPILE_DEFINITIONS)
-    if(defs OR rel IN_LIST VX7_UNITY_SEPARATE OR NOT src MATCHES "\\.cpp$")
+    if(defs OR rel IN_LIST VX7_UNITY_SEPARATE OR rel IN_LIST VX7_BEFORE_FRAMEWORK OR NOT src MATCHES "\\.cpp$")
       list(APPEND out ${src})
     else()
       list(APPEND batched ${src})
@@ -191,6 +195,12 @@ function(vx7_layer target folder)
     target_link_libraries(${target} PUBLIC ${target}_data)
   endif()
   vx7_use_pch(framework ${target})
+  foreach(src IN LISTS srcs)
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${src})
+    if(rel IN_LIST VX7_BEFORE_FRAMEWORK)
+      set_source_files_properties(${src} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
+  endforeach()
 endfunction()
 
 # vx7_write_layer_rules(file): the layer order and what each layer reaches, for the include check.

@@ -63,6 +63,7 @@ void LoomdaleApplication::initialise (const juce::String&)
             if (auto* app = juce::JUCEApplicationBase::getInstance())
                 app->systemRequestedQuit();
         });
+    windowEvents.start();
 
     // One application on a data folder: a second one would write over the first one's files.
     // Without the lock it runs where nothing can be written (the user hears that changes cannot
@@ -130,6 +131,7 @@ MainComp& LoomdaleApplication::showMainScreen (MainWindow& window, QuessaAudioPr
 void LoomdaleApplication::shutdown()
 {
     quitSignals.stop();
+    windowEvents.stop();
 
     // The window and its main screen go, then the settings, the banks and the ports.
     session = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/QuitSignalWatcher.h"
+#include "app/WindowEventWake.h"
 #include "model/AppLookAndFeel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -71,4 +72,5 @@ private:
     std::unique_ptr<AlreadyRunningWindow> alreadyRunning;
     std::unique_ptr<ApplicationSession> session;
     QuitSignalWatcher quitSignals;
+    WindowEventWake windowEvents;
 };

@@ -23,8 +23,8 @@ TEST_F (LibraryWindowTest, DoneTakesTheLibraryWindowOffTheMainWindowWithoutAMous
 {
     // The start-up cover closes with a click.
     ASSERT_TRUE (closeStartupCover());
-    juce::Thread::sleep (300);
-    const auto mainScreen = probe.grabScreenAt (window);
+    const auto mainScreen = grabWhenSettled (true);
+    saveTestImage (mainScreen, "app-library-main-screen");
     ASSERT_FALSE (libraryWindowShown (mainScreen));
 
     // The top bar's menu button opens the library window over the main window.
@@ -37,7 +37,8 @@ TEST_F (LibraryWindowTest, DoneTakesTheLibraryWindowOffTheMainWindowWithoutAMous
     // clicked, so nothing but the window's going can make the main window paint.
     juce::Thread::sleep (600);
     ASSERT_TRUE (probe.click (window, 1024 - 130 + 50, 768 - 70 + 17));
-    shot = grabUntil ([] (const juce::Image& i) { return ! libraryWindowShown (i); }, true);
+    grabUntil ([] (const juce::Image& i) { return ! libraryWindowShown (i); }, true);
+    shot = grabWhenSettled (true);
     saveTestImage (shot, "app-library-window-closed");
     EXPECT_FALSE (libraryWindowShown (shot)) << "the library window's picture stays over the main window";
     EXPECT_EQ (shot.getPixelAt (5, 700), mainScreen.getPixelAt (5, 700));

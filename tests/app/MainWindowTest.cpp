@@ -26,21 +26,6 @@ protected:
         }
         return bounds;
     }
-
-    /** The start-up cover (no instrument answers here) waits for a click; afterwards the
-        screen's colour shows right of the top bar's tabs. */
-    bool dismissStartupCover()
-    {
-        if (! probe.click (window, 512, 650))
-            return false;
-        for (int i = 0; i < 100; ++i)
-        {
-            juce::Thread::sleep (50);
-            if (probe.grab (window).getPixelAt (900, 62).getARGB() == 0xff191919u)
-                return true;
-        }
-        return false;
-    }
 };
 
 /** The file's modification time in nanoseconds; 0 when it is missing. */
@@ -62,9 +47,8 @@ TEST_F (MainWindowTest, OpensAtItsPlaceAndQuitsCleanlyOnClose)
 {
     EXPECT_EQ (settledBounds(), juce::Rectangle<int> (100, 0, 1024, 768));
 
-    juce::Thread::sleep (300); // let it paint
-    ASSERT_TRUE (dismissStartupCover());
-    const auto shot = probe.grab (window);
+    ASSERT_TRUE (closeStartupCover());
+    const auto shot = grabWhenSettled();
     ASSERT_TRUE (shot.isValid());
     saveTestImage (shot, "main-window");
     // No system title bar: the top bar starts at the window's top edge, the screen's colour
@@ -98,11 +82,10 @@ TEST_F (MainWindowTest, TerminateSignalRunsTheNormalShutdown)
 TEST_F (MainWindowTest, TheCloseToolQuitsAfterSavingSettingsThenTheBanks)
 {
     ASSERT_EQ (settledBounds(), juce::Rectangle<int> (100, 0, 1024, 768));
-    juce::Thread::sleep (500); // let it paint and settle
-    ASSERT_TRUE (dismissStartupCover());
+    ASSERT_TRUE (closeStartupCover());
     const auto startedAtNs = (long long)juce::Time::currentTimeMillis() * 1000000LL;
 
-    const auto shot = probe.grab (window);
+    const auto shot = grabWhenSettled();
     ASSERT_TRUE (shot.isValid());
     saveTestImage (shot, "main-screen");
 
@@ -139,16 +122,14 @@ TEST_F (MainWindowTest, TheCloseToolQuitsAfterSavingSettingsThenTheBanks)
 TEST_F (MainWindowTest, DraggingTheFooterAndThePanelsHandleRaisesAndLowersTheKeyboardPanel)
 {
     ASSERT_EQ (settledBounds(), juce::Rectangle<int> (100, 0, 1024, 768));
-    juce::Thread::sleep (500);
-    ASSERT_TRUE (dismissStartupCover());
+    ASSERT_TRUE (closeStartupCover());
 
     // The footer's top is at 768 - 24; the panel, when raised, covers the lower 460 rows with
     // its keys: a white key's face lies at (160, 768 - 460 + 300).
     const int footerTop = 768 - 24;
     const auto panelShown = [&]
     {
-        juce::Thread::sleep (300);
-        const auto shot = probe.grab (window);
+        const auto shot = grabWhenSettled();
         return shot.getPixelAt (160, 768 - 460 + 300).getBrightness() > 0.7f;
     };
     EXPECT_FALSE (panelShown());

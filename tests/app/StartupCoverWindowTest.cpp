@@ -8,17 +8,6 @@
 
 namespace
 {
-/** Pixels of a rectangle of the image that pass the test. */
-int startupCoverCount (const juce::Image& image, juce::Rectangle<int> area,
-                       const std::function<bool (juce::Colour)>& test)
-{
-    int n = 0;
-    for (int y = area.getY(); y < area.getBottom(); ++y)
-        for (int x = area.getX(); x < area.getRight(); ++x)
-            n += test (image.getPixelAt (x, y)) ? 1 : 0;
-    return n;
-}
-
 bool startupCoverWhite (juce::Colour c)
 {
     return c.getRed() > 0xe0 && c.getGreen() > 0xe0 && c.getBlue() > 0xe0;
@@ -37,19 +26,19 @@ TEST_F (StartupCoverWindowTest, ShowsTheVersionThenTheNoticeAClickClosesItAndThe
     // screen where the background would otherwise be.
     const juce::Rectangle<int> versionArea (50, 32, 150, 24);
     const auto cover =
-        grabUntil ([&] (const juce::Image& i) { return startupCoverCount (i, versionArea, startupCoverWhite) > 40; });
+        grabUntil ([&] (const juce::Image& i) { return countPixels (i, versionArea, startupCoverWhite) > 40; });
     saveTestImage (cover, "app-startup-cover");
-    EXPECT_GT (startupCoverCount (cover, versionArea, startupCoverWhite), 40) << "the version text";
+    EXPECT_GT (countPixels (cover, versionArea, startupCoverWhite), 40) << "the version text";
     EXPECT_NE (cover.getPixelAt (900, 62).getARGB(), 0xff191919u) << "the cover hides the screen";
 
     // No port answers: the search tries them all and shows its notice at (214, 79, 600, 100),
     // "NOT CONNECTED!" in white on its dark box.
     const juce::Rectangle<int> noticeText (224, 85, 170, 30);
-    const int whiteBefore = startupCoverCount (cover, noticeText, startupCoverWhite);
+    const int whiteBefore = countPixels (cover, noticeText, startupCoverWhite);
     const auto notice = grabUntil ([&] (const juce::Image& i)
-                                   { return startupCoverCount (i, noticeText, startupCoverWhite) > whiteBefore + 60; });
+                                   { return countPixels (i, noticeText, startupCoverWhite) > whiteBefore + 60; });
     saveTestImage (notice, "app-startup-not-connected");
-    EXPECT_GT (startupCoverCount (notice, noticeText, startupCoverWhite), whiteBefore + 60) << "the notice's text";
+    EXPECT_GT (countPixels (notice, noticeText, startupCoverWhite), whiteBefore + 60) << "the notice's text";
 
     // A click on the cover, away from the link and the notice, closes it: the screen shows
     // (the top bar's lowest rows in the screen's colour again).
@@ -65,11 +54,11 @@ TEST_F (StartupCoverWindowTest, ShowsTheVersionThenTheNoticeAClickClosesItAndThe
     const auto about =
         grabUntil ([] (const juce::Image& i) { return i.getPixelAt (900, 62).getARGB() != 0xff191919u; });
     EXPECT_NE (about.getPixelAt (900, 62).getARGB(), 0xff191919u);
-    EXPECT_GT (startupCoverCount (about, versionArea, startupCoverWhite), 40);
+    EXPECT_GT (countPixels (about, versionArea, startupCoverWhite), 40);
     juce::Thread::sleep (1500);
     const auto later = probe.grab (window);
     saveTestImage (later, "app-about-tab");
-    EXPECT_EQ (startupCoverCount (later, noticeText, startupCoverWhite), whiteBefore) << "no search, no notice";
+    EXPECT_EQ (countPixels (later, noticeText, startupCoverWhite), whiteBefore) << "no search, no notice";
     ASSERT_TRUE (probe.click (window, 512, 650));
     const auto closed =
         grabUntil ([] (const juce::Image& i) { return i.getPixelAt (900, 62).getARGB() == 0xff191919u; });

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <grp.h>
+#include <iostream>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -71,10 +72,50 @@ std::optional<int> ChildApp::waitForExit (int timeoutMs)
             exitCode = WIFEXITED (status) ? WEXITSTATUS (status) : -WTERMSIG (status);
             return exitCode;
         }
-        if (r < 0 || juce::Time::getMillisecondCounterHiRes() >= end)
+        if (r < 0)
             return std::nullopt;
+        if (juce::Time::getMillisecondCounterHiRes() >= end)
+        {
+            if (timeoutMs >= 1000)
+                std::cerr << "The child " << childPid << " still runs after " << timeoutMs << " ms.\n"
+                          << describeThreads() << std::endl;
+            return std::nullopt;
+        }
         juce::Thread::sleep (10);
     }
+}
+
+juce::String ChildApp::describeThreads() const
+{
+    if (childPid <= 0)
+        return {};
+    const juce::String pid (childPid);
+    juce::ChildProcess debugger;
+    if (juce::File ("/usr/bin/gdb").existsAsFile() &&
+        debugger.start (juce::StringArray{"/usr/bin/gdb", "-batch", "-nx", "-p", pid, "-ex", "thread apply all bt 40"}))
+    {
+        // Read as it comes (a full pipe would stop the debugger), for half a minute at most.
+        juce::MemoryOutputStream out;
+        const auto end = juce::Time::getMillisecondCounterHiRes() + 30000;
+        char buffer[4096];
+        for (;;)
+        {
+            const int n = debugger.readProcessOutput (buffer, sizeof (buffer));
+            if (n > 0)
+                out.write (buffer, (size_t)n);
+            else if (! debugger.isRunning() || juce::Time::getMillisecondCounterHiRes() >= end)
+                break;
+        }
+        debugger.kill();
+        const auto text = out.toString();
+        if (text.contains ("Thread "))
+            return text;
+    }
+    juce::String text;
+    for (const auto& task : juce::File ("/proc/" + pid + "/task").findChildFiles (juce::File::findDirectories, false))
+        text << "thread " << task.getFileName() << " " << task.getChildFile ("comm").loadFileAsString().trim()
+             << ": waits in " << task.getChildFile ("wchan").loadFileAsString().trim() << "\n";
+    return text;
 }
 
 void ChildApp::sendSignal (int signalNumber)

@@ -25,8 +25,13 @@ public:
     bool isRunning();
 
     /** The exit code once the child has ended by itself within the time; empty if it is
-        still running, or -signal if a signal ended it. */
+        still running, or -signal if a signal ended it. A wait of a second or more that ends
+        with the child still running prints where each of its threads stands. */
     std::optional<int> waitForExit (int timeoutMs);
+
+    /** Where each thread of the running child stands: the debugger's backtraces where one can
+        be attached, else each thread's name and what it waits on in the kernel. */
+    juce::String describeThreads() const;
 
     /** How long a quit may take: the application writes the settings and every bank file and
         syncs each to the disk, which on a busy disk can take seconds. */

@@ -1,15 +1,15 @@
-// Entry point of every test binary: the display of a whole-window test, a framework GUI
-// context, the application's default look, an X error handler when a display is there, and a
-// private HOME so that no test ever reads or writes the user's real application data.
+// Entry point of every test binary: the display of a whole-window test (with the atoms a window
+// manager would have made), a framework GUI context, the application's default look, an X error
+// handler when a display is there, and a private HOME so that no test ever reads or writes the
+// user's real application data.
+#include "model/AppLookAndFeel.h"
 #include "support/AppDataSandbox.h"
 #include "support/TestDisplay.h"
-
-#include "model/AppLookAndFeel.h"
-
-#include <gtest/gtest.h>
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "support/X11Probe.h"
 
 #include <X11/Xlib.h>
+#include <gtest/gtest.h>
+#include <juce_gui_basics/juce_gui_basics.h>
 
 namespace
 {
@@ -33,6 +33,7 @@ int main (int argc, char** argv)
     {
         XSetErrorHandler (ignoreXError);
         XSetIOErrorHandler (ignoreXIoError);
+        X11Probe::createWindowManagerAtoms();
     }
 
     AppDataSandbox processHome; // every test binary runs in its own HOME

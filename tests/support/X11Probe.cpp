@@ -4,20 +4,37 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <cstdlib>
 #include <unistd.h>
 
 #define DPY static_cast<Display*> (display)
 
+namespace
+{
+/** A bare X server has no window manager to create these atoms, and the framework only
+    announces close requests it can name. */
+void internWindowManagerAtoms (Display* display)
+{
+    for (const char* atom : {"WM_PROTOCOLS", "WM_DELETE_WINDOW", "WM_TAKE_FOCUS", "_NET_WM_PING"})
+        XInternAtom (display, atom, False);
+    XSync (display, False);
+}
+} // namespace
+
+void X11Probe::createWindowManagerAtoms()
+{
+    // The connection stays open until the process ends: a bare server that loses its last
+    // client starts afresh, and forgets the atoms made.
+    static Display* const keeper = std::getenv ("DISPLAY") != nullptr ? XOpenDisplay (nullptr) : nullptr;
+    if (keeper != nullptr)
+        internWindowManagerAtoms (keeper);
+}
+
 X11Probe::X11Probe()
 {
     display = XOpenDisplay (nullptr);
-    if (display == nullptr)
-        return;
-    // A bare X server has no window manager to create these atoms, and the framework only
-    // announces close requests it can name: create them before any window is made.
-    for (const char* atom : {"WM_PROTOCOLS", "WM_DELETE_WINDOW", "WM_TAKE_FOCUS", "_NET_WM_PING"})
-        XInternAtom (DPY, atom, False);
-    XSync (DPY, False);
+    if (display != nullptr)
+        internWindowManagerAtoms (DPY); // before the application started from here makes a window
 }
 
 X11Probe::~X11Probe()
@@ -125,7 +142,7 @@ void X11Probe::requestClose (unsigned long window)
     ev.xclient.data.l[0] = (long)XInternAtom (DPY, "WM_DELETE_WINDOW", False);
     ev.xclient.data.l[1] = CurrentTime;
     XSendEvent (DPY, window, False, NoEventMask, &ev);
-    XFlush (DPY);
+    XSync (DPY, False);
 }
 
 bool X11Probe::click (unsigned long window, int x, int y)

@@ -10,6 +10,11 @@ class X11Probe
 {
 public:
     X11Probe(); // opens $DISPLAY
+
+    /** Creates on the display the atoms by which a window manager asks a window to close, which
+        a bare X server lacks, and keeps them there while the process runs: the framework only
+        looks them up when it opens the display, so this comes first. */
+    static void createWindowManagerAtoms();
     ~X11Probe();
 
     bool isOpen() const { return display != nullptr; }
