@@ -157,8 +157,10 @@ TEST_F (TransferDialogsTest, SnapshotsOfThePageAndOfTheDialogMidTransfer)
     page.progBar->toEditor.setText ("4100", false);
     click (page.progBar->startButton);
     ASSERT_TRUE (pumpUntil ([&] { return sim.heldReplyCount() == 1; }));
-    pumpFor (20);
-    EXPECT_EQ (page.progBar->statusLabel.getText(), "Receiving ID#: 4098 Stage Grand 4098    ");
+    // The dialog shows the object whose reply is held, however long the way there takes.
+    const juce::String held ("Receiving ID#: 4098 Stage Grand 4098    ");
+    pumpUntil ([&] { return page.progBar->statusLabel.getText() == held; });
+    EXPECT_EQ (page.progBar->statusLabel.getText(), held);
     EXPECT_EQ (page.progBar->barFill.getWidth(), 192);
     const auto image = snapshotOf (page);
     saveTestImage (image, "transfer-dialog-mid-transfer");
