@@ -34,25 +34,28 @@ namespace
     auto* system = juce::XWindowSystem::getInstanceWithoutCreating();
     return system != nullptr && system->isX11Available() ? system->getDisplay() : nullptr;
 }
+
+/** The events that the client library holds for the display and the loop has not taken: the
+    queue is looked at only, nothing is read from or sent to the server. */
+int eventsWaitingOn (::Display* display)
+{
+    juce::XWindowSystemUtilities::ScopedXLock lock;
+    return juce::X11Symbols::getInstance()->xEventsQueued (display, QueuedAlready);
+}
 } // namespace
 
 int WindowEventWake::eventsWaiting()
 {
     auto* display = applicationDisplay();
-    if (display == nullptr)
-        return 0;
-    // Looks at the queue only: nothing is read from or sent to the server.
-    juce::XWindowSystemUtilities::ScopedXLock lock;
-    return juce::X11Symbols::getInstance()->xEventsQueued (display, QueuedAlready);
+    return display != nullptr ? eventsWaitingOn (display) : 0;
 }
 
 void WindowEventWake::timerCallback()
 {
-    if (eventsWaiting() == 0)
-        return;
     // The handler the loop calls when the connection has something to read: it takes every
     // event waiting, read or not, and returns when there is none.
-    if (auto* display = applicationDisplay())
+    auto* display = applicationDisplay();
+    if (display != nullptr && eventsWaitingOn (display) > 0)
         juce::LinuxEventLoopInternal::invokeEventLoopCallbackForFd (
             juce::X11Symbols::getInstance()->xConnectionNumber (display));
 }

@@ -9,32 +9,23 @@
 
 #define DPY static_cast<Display*> (display)
 
-namespace
-{
-/** A bare X server has no window manager to create these atoms, and the framework only
-    announces close requests it can name. */
-void internWindowManagerAtoms (Display* display)
-{
-    for (const char* atom : {"WM_PROTOCOLS", "WM_DELETE_WINDOW", "WM_TAKE_FOCUS", "_NET_WM_PING"})
-        XInternAtom (display, atom, False);
-    XSync (display, False);
-}
-} // namespace
-
 void X11Probe::createWindowManagerAtoms()
 {
-    // The connection stays open until the process ends: a bare server that loses its last
-    // client starts afresh, and forgets the atoms made.
+    // A bare X server has no window manager to create these atoms, and the framework only
+    // announces close requests it can name. The connection stays open until the process ends:
+    // a bare server that loses its last client starts afresh, and forgets the atoms made.
     static Display* const keeper = std::getenv ("DISPLAY") != nullptr ? XOpenDisplay (nullptr) : nullptr;
-    if (keeper != nullptr)
-        internWindowManagerAtoms (keeper);
+    if (keeper == nullptr)
+        return;
+    for (const char* atom : {"WM_PROTOCOLS", "WM_DELETE_WINDOW", "WM_TAKE_FOCUS", "_NET_WM_PING"})
+        XInternAtom (keeper, atom, False);
+    XSync (keeper, False);
 }
 
 X11Probe::X11Probe()
 {
+    // The window manager's atoms were made when the test binary started (TestMain).
     display = XOpenDisplay (nullptr);
-    if (display != nullptr)
-        internWindowManagerAtoms (DPY); // before the application started from here makes a window
 }
 
 X11Probe::~X11Probe()
